@@ -1,0 +1,50 @@
+#include "host/behaviour/registry.h"
+
+namespace gloam {
+
+const PartKind* Registry::find(std::string_view name) const {
+  auto it = kinds_.find(name);
+  return it == kinds_.end() ? nullptr : &it->second;
+}
+
+std::vector<const PartKind*> Registry::all() const {
+  std::vector<const PartKind*> out;
+  for (auto& [_, k] : kinds_) out.push_back(&k);
+  return out;
+}
+
+namespace {
+std::optional<OperationArg> convert(const OperationArg& a, ArgKind kind) {
+  switch (kind) {
+    case ArgKind::None: return OperationArg{};
+    case ArgKind::Int:
+      if (auto* i = std::get_if<int>(&a)) return *i;
+      if (auto* f = std::get_if<float>(&a)) return static_cast<int>(*f);
+      if (std::holds_alternative<std::monostate>(a)) return 0;
+      return std::nullopt;
+    case ArgKind::Float:
+      if (auto* f = std::get_if<float>(&a)) return *f;
+      if (auto* i = std::get_if<int>(&a)) return static_cast<float>(*i);
+      if (std::holds_alternative<std::monostate>(a)) return 0.0f;
+      return std::nullopt;
+    case ArgKind::Text:
+      if (auto* s = std::get_if<std::string>(&a)) return *s;
+      if (std::holds_alternative<std::monostate>(a)) return std::string();
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+}  // namespace
+
+std::optional<std::string> callOperation(const Registry& registry, Part& target, std::string_view op, const OperationArg& arg) {
+  const PartKind* kind = registry.find(target.typeName());
+  if (!kind) return "unknown type " + std::string(target.typeName());
+  auto it = kind->operations.find(op);
+  if (it == kind->operations.end()) return std::string(target.typeName()) + " has no operation " + std::string(op);
+  auto converted = convert(arg, it->second.arg);
+  if (!converted) return "operation " + std::string(op) + " takes another kind of argument";
+  it->second.call(target, *converted);
+  return std::nullopt;
+}
+
+}  // namespace gloam

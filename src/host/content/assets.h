@@ -1,0 +1,34 @@
+// Assets: textures and audio clips read from the content folder once and shared.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gloam {
+
+struct AudioClip;
+
+struct Texture {
+  std::string path;
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgba;
+};
+
+class Assets {
+ public:
+  explicit Assets(std::string contentDir) : dir_(std::move(contentDir)) {}
+  const std::string& contentDir() const { return dir_; }
+  // Loads once; throws ContentError naming the file when it is missing or unreadable.
+  const Texture* texture(const std::string& path);
+  const AudioClip* clip(const std::string& path);
+  std::string resolve(const std::string& path) const { return dir_ + "/" + path; }
+
+ private:
+  std::string dir_;
+  std::map<std::string, std::unique_ptr<Texture>> textures_;
+  std::map<std::string, std::shared_ptr<AudioClip>> clips_;
+};
+
+}  // namespace gloam

@@ -1,0 +1,89 @@
+// Scene manager: the build list, the loaded scene, and loading by index or name, at once or
+// in the background (parsed and built on a worker thread, activation held back until allowed,
+// switched at the end of a frame on the game thread).
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace gloam {
+
+struct Host;
+class Scene;
+
+struct BuildEntry {
+  int index;
+  std::string name;
+  std::string file;  // relative to content/
+};
+
+// A background load. Progress runs 0..0.9 while building, and reaches 1 once activated.
+class LoadOperation {
+ public:
+  float progress() const { return progress_.load(); }
+  bool isDone() const { return done_.load(); }
+  bool allowActivation = true;
+  int index() const { return index_; }
+
+ private:
+  friend class SceneManager;
+  std::atomic<float> progress_{0};
+  std::atomic<bool> built_{false};
+  std::atomic<bool> done_{false};
+  int index_ = -1;
+  std::unique_ptr<Scene> scene;
+  std::string error;
+  std::thread worker;
+};
+
+class SceneManager {
+ public:
+  explicit SceneManager(Host& host);
+  ~SceneManager();
+
+  // Reads content/build.json. Throws ContentError on a malformed list.
+  void loadBuildList(const std::string& contentDir);
+  void setBuildList(std::vector<BuildEntry> entries) { build_ = std::move(entries); }
+  const std::vector<BuildEntry>& buildList() const { return build_; }
+  const BuildEntry* entry(int index) const;
+  const BuildEntry* entry(const std::string& name) const;
+
+  Scene& current() { return *current_; }
+  int currentIndex() const;
+  const std::string& currentName() const;
+
+  // Requests a switch at the end of this frame. Unknown names or indices are refused with
+  // a log error and return false.
+  bool load(int index);
+  bool load(const std::string& name);
+  // Starts a background load; returns null when refused or when another load is running.
+  LoadOperation* loadInBackground(int index);
+  LoadOperation* loadInBackground(const std::string& name);
+  bool loading() const { return pending_ != nullptr; }
+
+  // Loads a scene file at once (tests, `gloam run`), outside the build list when needed.
+  void loadNow(const std::string& file, int index = -1, const std::string& name = "");
+  void adopt(std::unique_ptr<Scene> scene);
+
+  // End of frame: applies a requested switch or an activated background load.
+  void applyPending();
+  // How many scene switches have happened (playtests wait on it).
+  int switches() const { return switches_; }
+
+ private:
+  void startScene(std::unique_ptr<Scene> scene);
+  std::unique_ptr<Scene> build(const BuildEntry& entry, std::atomic<float>* progress);
+  Host& host_;
+  std::vector<BuildEntry> build_;
+  std::unique_ptr<Scene> current_;
+  const BuildEntry* requested_ = nullptr;
+  std::unique_ptr<LoadOperation> pending_;
+  std::vector<std::unique_ptr<Scene>> retired_;
+  int switches_ = 0;
+};
+
+}  // namespace gloam

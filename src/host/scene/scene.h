@@ -1,0 +1,96 @@
+// Scene: the entities of one loaded level in scene order, their behaviours, the timed
+// sequences, the physics world, and the frame hooks in the documented order.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/behaviour/sequence.h"
+#include "host/physics/physics.h"
+#include "host/scene/entity.h"
+
+namespace gloam {
+
+struct Host;
+class Behaviour;
+class Gui;
+
+// Parts that the host advances every frame (animators, touch controls, audio listeners).
+class TickingPart {
+ public:
+  virtual ~TickingPart() = default;
+  virtual void tick(Host& host) = 0;
+};
+
+class Scene {
+ public:
+  Scene(Host& host, std::string name, int buildIndex);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  Host& host() const { return *host_; }
+  const std::string& name() const { return name_; }
+  int buildIndex() const { return buildIndex_; }
+
+  // Entities, in scene order (parents before children, siblings in authored order).
+  Entity& create(std::string name, Entity* parent = nullptr);
+  const std::vector<Entity*>& entities() const { return order_; }
+  Entity* find(std::string_view name, bool includeInactive = false) const;
+  Entity* findWithTag(std::string_view tag, bool includeInactive = false) const;
+  std::vector<Entity*> findAllWithTag(std::string_view tag, bool includeInactive = false) const;
+  Entity* byId(unsigned id) const;
+
+  // A copy of the entity and its subtree, named "<name> (copy)", active like the original.
+  Entity& copy(const Entity& original, Entity* parent = nullptr);
+  // Destroyed at the end of the frame; its sequences end at once.
+  void destroy(Entity& e);
+  void applyDestroys();
+
+  Scheduler& sequences() { return scheduler_; }
+  PhysicsWorld& physics() { return *physics_; }
+  void setPhysics(std::unique_ptr<PhysicsWorld> world) { physics_ = std::move(world); }
+
+  // Called once the scene is built and is becoming the loaded scene: parts join their
+  // systems and behaviours on active entities load.
+  void activate();
+  bool activated() const { return activated_; }
+
+  // Frame hooks, in order.
+  void runStarts();
+  void runFrameHooks();
+  void runPhysicsHooks();
+  void runTicks();
+  void runGui(Gui& gui);
+  void resumeSequences();
+
+  // Host internals used by entities and parts.
+  void partAttached(Part& p);
+  void partDetached(Part& p);
+  void entityActivated(Entity& e);    // became active in the hierarchy
+  void entityDeactivated(Entity& e);  // became inactive in the hierarchy
+
+  // Where a part or entity came from, for error messages.
+  std::string file;
+
+ private:
+  void forEachBehaviour(const std::function<void(Behaviour&)>& fn);
+  Host* host_;
+  std::string name_;
+  int buildIndex_;
+  std::vector<std::unique_ptr<Entity>> owned_;
+  std::vector<Entity*> order_;
+  std::vector<Behaviour*> behaviours_;
+  std::vector<TickingPart*> ticking_;
+  std::vector<Entity*> pendingDestroy_;
+  Scheduler scheduler_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  unsigned nextId_ = 1;
+  bool activated_ = false;
+  bool behavioursDirty_ = false;
+};
+
+}  // namespace gloam

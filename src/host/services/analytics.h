@@ -1,0 +1,26 @@
+// Analytics: usage events by name, kept for playtests and appended to a JSON-lines file.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+
+namespace gloam {
+
+class Log;
+
+class Analytics {
+ public:
+  explicit Analytics(Log& log) : log_(log) {}
+  // "" keeps events in memory only.
+  void setFile(std::string path) { path_ = std::move(path); }
+  void report(std::string_view event);
+  const std::deque<std::string>& events() const { return events_; }
+
+ private:
+  Log& log_;
+  std::string path_;
+  std::deque<std::string> events_;
+};
+
+}  // namespace gloam
