@@ -12,6 +12,7 @@
 #include "host/behaviour/fields.h"
 #include "host/math/math.h"
 #include "host/scene/part.h"
+#include "host/scene/scene.h"
 
 namespace gloam {
 
@@ -74,7 +75,8 @@ class AudioSystem {
     double ends = 0;      // real seconds; looping voices never end
   };
   const std::vector<Voice>& voices() const { return voices_; }
-  // Every clip started, in order (bounded), for playtests.
+  // The names of the clips started, oldest first, the last kHistory of them, for playtests.
+  static constexpr std::size_t kHistory = 1000;
   const std::vector<std::string>& history() const { return history_; }
   double now() const { return now_; }
 
@@ -89,8 +91,9 @@ class AudioSystem {
 
 std::unique_ptr<AudioDevice> makeNullAudioDevice();
 
-// An audio source part on an entity.
-class AudioSource : public Part {
+// An audio source part on an entity. A disabled source is silent: it stops what it plays
+// and ignores play requests. Deactivating its entity stops its voices too.
+class AudioSource : public Part, public TickingPart {
   GLOAM_PART(AudioSource)
  public:
   const AudioClip* clip = nullptr;
@@ -110,8 +113,14 @@ class AudioSource : public Part {
   void playOneShot(const AudioClip* oneShot, float volumeScale = 1);
   bool isPlaying() const;
   void setEnabled(bool on);
+  // Keeps voices in step with the flag: a source whose `enabled` was set false directly
+  // falls silent, and one-shots that have played out are forgotten.
+  void tick(Host& host) override;
 
  private:
+  AudioSystem* system();
+  VoiceRequest request(const AudioClip* c, float volumeScale, bool looping) const;
+  AudioSystem* audio_ = nullptr;  // kept so the destructor never reaches through the entity
   VoiceId voice_ = 0;
   std::vector<VoiceId> oneShots_;
 };

@@ -1,0 +1,45 @@
+// decodeAudioClip: reads a sound file of the content folder and picks its decoder by the
+// file's first bytes (a renamed file still decodes; a non-audio file is refused).
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "host/audio/decoders.h"
+#include "host/content/content_error.h"
+
+namespace gloam {
+
+namespace {
+
+std::vector<std::uint8_t> readFile(const std::filesystem::path& full, const std::string& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(full, ec)) throw ContentError(file, "", "audio file not found (looked at " + full.string() + ")");
+  std::ifstream in(full, std::ios::binary);
+  if (!in) throw ContentError(file, "", "audio file cannot be opened");
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool startsWith(const std::vector<std::uint8_t>& bytes, const char* magic, std::size_t at = 0) {
+  std::size_t n = std::strlen(magic);
+  return bytes.size() >= at + n && std::memcmp(bytes.data() + at, magic, n) == 0;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> decodeAudioClip(const std::string& contentDir, const std::string& path) {
+  std::filesystem::path full = contentDir.empty() ? std::filesystem::path(path) : std::filesystem::path(contentDir) / path;
+  std::vector<std::uint8_t> bytes = readFile(full, path);
+  auto clip = std::make_shared<AudioClip>();
+  clip->path = path;
+  clip->name = std::filesystem::path(path).stem().string();
+  if (startsWith(bytes, "RIFF") && startsWith(bytes, "WAVE", 8))
+    audio_detail::decodeWav(bytes, path, *clip);
+  else if (startsWith(bytes, "OggS"))
+    audio_detail::decodeOgg(bytes, path, *clip);
+  else
+    throw ContentError(path, "", "not an audio file (expected WAV or Ogg Vorbis)");
+  return clip;
+}
+
+}  // namespace gloam
