@@ -52,6 +52,13 @@ Color lerp(Color a, Color b, float t);
 // to 0..1). Callers stop easing once rotationsEqual(result, target) holds.
 Quat easeRotation(Quat current, Quat target, float rate, float frameTime);
 
+// A turn that eases `rotation` one frame toward `target` and reports when it is over:
+// true once the eased rotation equals the target. The rotation is not snapped onto it.
+inline bool turnToward(Quat& rotation, Quat target, float rate, float frameTime) {
+  rotation = easeRotation(rotation, target, rate, frameTime);
+  return rotationsEqual(rotation, target);
+}
+
 // Moves `current` toward `target` by at most `maxStep`.
 Vec3 moveTowards(Vec3 current, Vec3 target, float maxStep);
 
