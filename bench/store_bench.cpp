@@ -1,0 +1,56 @@
+// Cost of progress store operations on a real file: a write of a changed value (a durable
+// commit), a write of an unchanged value (served by the in-memory copy) and a read.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "host/store/progress_store.h"
+
+namespace {
+
+class StoreFile {
+ public:
+  StoreFile() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "gloam-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    folder_ = pattern;
+    store_.emplace((folder_ / "progress.db").string());
+  }
+  ~StoreFile() {
+    store_.reset();
+    std::filesystem::remove_all(folder_);
+  }
+  gloam::ProgressStore& store() { return *store_; }
+
+ private:
+  std::filesystem::path folder_;
+  std::optional<gloam::ProgressStore> store_;
+};
+
+void StoreWriteChanged(benchmark::State& state) {
+  StoreFile file;
+  int value = 0;
+  for (auto _ : state) file.store().setInt("CurrentLevel", ++value);
+}
+BENCHMARK(StoreWriteChanged)->Unit(benchmark::kMicrosecond);
+
+void StoreWriteUnchanged(benchmark::State& state) {
+  StoreFile file;
+  file.store().setInt("CurrentLevel", 5);
+  for (auto _ : state) file.store().setInt("CurrentLevel", 5);
+}
+BENCHMARK(StoreWriteUnchanged);
+
+void StoreRead(benchmark::State& state) {
+  StoreFile file;
+  for (int i = 0; i < 40; ++i) file.store().setInt("Key" + std::to_string(i), i);
+  file.store().setFloat("ControlSensivity", 0.5f);
+  for (auto _ : state) benchmark::DoNotOptimize(file.store().getFloat("ControlSensivity"));
+}
+BENCHMARK(StoreRead);
+
+}  // namespace
