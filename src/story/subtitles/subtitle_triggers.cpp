@@ -1,0 +1,157 @@
+// The one-shot subtitle triggers. Each GUI pass that draws a line starts its hide
+// sequence anew (several passes run per frame); the first one to end hides the line.
+#include "story/subtitles/subtitle_triggers.h"
+
+#include "host/gui/gui.h"
+#include "host/host.h"
+#include "host/physics/physics.h"
+#include "story/subtitles/counted_subtitle.h"
+#include "story/subtitles/subtitle_style.h"
+
+namespace gloam {
+
+namespace {
+// Removes the entity's trigger volume so that the trigger fires once per scene load.
+void removeOwnTriggerVolume(Behaviour& b) {
+  CollisionShape* shape = nullptr;
+  for (auto* s : b.entity().getAll<CollisionShape>())
+    if (s->isTrigger) {
+      shape = s;
+      break;
+    }
+  if (!shape) shape = b.entity().get<CollisionShape>();
+  if (shape) b.entity().destroyPart(*shape);
+}
+}  // namespace
+
+// --- AltyaziTrigger, AnahtarBulunmaAltyaziTetik ---
+
+void FixedLineTrigger::describe(FieldVisitor& v) {
+  v.field("TriggerEnter", TriggerEnter);
+  v.field("TriggerNote", TriggerNote);
+  v.field("myFont", myFont);
+}
+
+void FixedLineTrigger::onStart() { TriggerNote = host().texts.lookUp(textKey()); }
+
+void FixedLineTrigger::onBodyEntered(Entity&) {
+  TriggerEnter = true;
+  removeOwnTriggerVolume(*this);
+}
+
+void FixedLineTrigger::onGui(Gui& gui) {
+  applySubtitleStyle(gui, myFont);
+  if (!TriggerEnter) return;
+  drawSubtitle(gui, TriggerNote);
+  startSequence(Delay(5));
+}
+
+Sequence FixedLineTrigger::Delay(float Value) {
+  co_await wait(Value);
+  TriggerEnter = false;
+}
+
+// --- GenelAltyaziTetik ---
+
+void GenelAltyaziTetik::describe(FieldVisitor& v) {
+  v.field("AltyaziMesajiString", AltyaziMesajiString);
+  v.field("AltyaziMesajı", AltyaziMesajı);
+  v.field("TriggerEnter", TriggerEnter);
+  v.field("AdetliMi", AdetliMi);
+  v.field("AdetliAltyazi", AdetliAltyazi);
+}
+
+void GenelAltyaziTetik::onStart() { AltyaziMesajı = host().texts.lookUp(AltyaziMesajiString); }
+
+void GenelAltyaziTetik::onBodyEntered(Entity&) {
+  if (AdetliMi && AdetliAltyazi)
+    AdetliAltyazi->AdetArttır();
+  else
+    TriggerEnter = true;
+  removeOwnTriggerVolume(*this);
+}
+
+void GenelAltyaziTetik::onGui(Gui& gui) {
+  applySubtitleStyle(gui);
+  if (!TriggerEnter) return;
+  drawSubtitle(gui, AltyaziMesajı);
+  startSequence(Delay(3));
+}
+
+Sequence GenelAltyaziTetik::Delay(float Value) {
+  co_await wait(Value);
+  TriggerEnter = false;
+}
+
+// --- GecikmeliAltyazi ---
+
+void GecikmeliAltyazi::describe(FieldVisitor& v) {
+  v.field("TriggerEnter", TriggerEnter);
+  v.field("TriggerNote", TriggerNote);
+  v.field("TriggerSira", TriggerSira);
+}
+
+void GecikmeliAltyazi::onStart() { TriggerNote = host().texts.lookUp(TriggerNote); }
+
+void GecikmeliAltyazi::onBodyEntered(Entity&) {
+  removeOwnTriggerVolume(*this);
+  startSequence(Delay1(2));
+}
+
+void GecikmeliAltyazi::onGui(Gui& gui) {
+  applySubtitleStyle(gui);
+  if (TriggerEnter) drawSubtitle(gui, TriggerNote);
+}
+
+Sequence GecikmeliAltyazi::Delay1(float Value) {
+  co_await wait(Value);
+  TriggerEnter = true;
+  startSequence(Delay2(4));
+}
+
+Sequence GecikmeliAltyazi::Delay2(float Value) {
+  co_await wait(Value);
+  TriggerEnter = false;
+}
+
+// --- DelayliAltyaziTetik ---
+
+void DelayliAltyaziTetik::describe(FieldVisitor& v) {
+  v.field("TriggerEnter", TriggerEnter);
+  v.field("TriggerNote1", TriggerNote1);
+  v.field("TriggerNote2", TriggerNote2);
+  v.field("TriggerNote", TriggerNote);
+  v.field("TriggerSira", TriggerSira);
+}
+
+void DelayliAltyaziTetik::onStart() {
+  TriggerNote1 = host().texts.lookUp(TriggerNote1);
+  TriggerNote2 = host().texts.lookUp(TriggerNote2);
+  TriggerNote = TriggerNote1;
+  TriggerSira = 0;
+}
+
+void DelayliAltyaziTetik::onBodyEntered(Entity&) {
+  TriggerEnter = true;
+  removeOwnTriggerVolume(*this);
+}
+
+void DelayliAltyaziTetik::onGui(Gui& gui) {
+  applySubtitleStyle(gui);
+  if (!TriggerEnter) return;
+  drawSubtitle(gui, TriggerNote);
+  startSequence(Delay1(4));
+}
+
+Sequence DelayliAltyaziTetik::Delay1(float Value) {
+  co_await wait(Value);
+  TriggerNote = TriggerNote2;
+  startSequence(Delay2(4));
+}
+
+Sequence DelayliAltyaziTetik::Delay2(float Value) {
+  co_await wait(Value);
+  TriggerEnter = false;
+}
+
+}  // namespace gloam
