@@ -9,10 +9,13 @@
 #include "host/behaviour/fields.h"
 #include "host/math/math.h"
 #include "host/scene/part.h"
+#include "host/scene/scene.h"
 
 namespace gloam {
 
-// A clip: a length and optional key frames for the entity's local transform.
+// A clip: a length and optional key frames for the entity's local transform. Only the
+// channels whose `animates...` flag is set are written to the entity; between keys the
+// values are interpolated linearly (rotation through its Euler angles).
 struct AnimationClip {
   std::string name;
   float length = 1;
@@ -42,7 +45,9 @@ struct AnimatorTransition {
   void describe(FieldVisitor& v);
 };
 
-class Animator : public Part {
+// The first state is the default. Each frame the animator advances the current state's
+// time, takes at most one transition, and applies the state's clip pose.
+class Animator : public Part, public TickingPart {
   GLOAM_PART(Animator)
  public:
   bool enabled = true;
@@ -67,8 +72,11 @@ class Animator : public Part {
 
   // Host internals: advanced once per frame.
   void advance(float scaledDt, float realDt);
+  void tick(Host& host) override;
 
  private:
+  const AnimatorTransition* pickTransition() const;
+  void validate() const;
   const AnimationClip* clipOf(const std::string& state) const;
   void enter(const std::string& state);
   void applyPose();
@@ -78,7 +86,7 @@ class Animator : public Part {
 };
 
 // Plays named clips on an entity; `stop` ends one by name.
-class ClipAnimation : public Part {
+class ClipAnimation : public Part, public TickingPart {
   GLOAM_PART(ClipAnimation)
  public:
   std::vector<AnimationClip> clips;
@@ -87,6 +95,7 @@ class ClipAnimation : public Part {
 
   void describe(FieldVisitor& v) override;
   void onActivated() override;
+  void onLoaded() override;
 
   void play(const std::string& name);
   void stop(const std::string& name);
@@ -94,6 +103,7 @@ class ClipAnimation : public Part {
   const AnimationClip* clip(const std::string& name) const;
 
   void advance(float scaledDt);
+  void tick(Host& host) override;
 
  private:
   std::map<std::string, float> playing_;

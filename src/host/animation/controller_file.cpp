@@ -1,0 +1,146 @@
+// The animator controller file (content/animations/*.json): clips, states and transitions.
+// Unknown keys and ill-typed values are refused with the file and the place.
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "host/animation/clip_pose.h"
+#include "host/content/content_error.h"
+
+namespace gloam::animation_detail {
+
+namespace {
+
+using nlohmann::json;
+
+struct Reader {
+  std::string file;
+
+  [[noreturn]] void fail(const std::string& where, const std::string& message) const { throw ContentError(file, where, message); }
+
+  void onlyKeys(const json& j, const std::string& where, std::initializer_list<const char*> allowed) const {
+    if (!j.is_object()) fail(where, "expected an object");
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      bool known = false;
+      for (const char* a : allowed) known = known || it.key() == a;
+      if (!known) fail(where, "unknown key '" + it.key() + "'");
+    }
+  }
+  const json* list(const json& j, const char* key, const std::string& where) const {
+    if (!j.contains(key)) return nullptr;
+    if (!j[key].is_array()) fail(where + "." + key, "expected a list");
+    return &j[key];
+  }
+  template <class T>
+  void read(const json& j, const char* key, const std::string& where, T& out) const {
+    if (!j.contains(key)) return;
+    const json& v = j[key];
+    bool ok = std::is_same_v<T, bool> ? v.is_boolean()
+              : std::is_same_v<T, std::string> ? v.is_string()
+                                                : v.is_number();
+    if (!ok) fail(where + "." + key, "wrong kind of value: " + v.dump());
+    out = v.get<T>();
+  }
+  // A channel of a key: [x, y, z]. Returns whether the key has it.
+  bool readVec3(const json& j, const char* key, const std::string& where, Vec3& out) const {
+    if (!j.contains(key)) return false;
+    const json& v = j[key];
+    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
+      fail(where + "." + key, "expected [x, y, z]");
+    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+    return true;
+  }
+
+  AnimationClip clip(const json& j, const std::string& where) const;
+  AnimatorState state(const json& j, const std::string& where) const {
+    onlyKeys(j, where, {"name", "clip"});
+    AnimatorState s;
+    read(j, "name", where, s.name);
+    read(j, "clip", where, s.clip);
+    if (s.name.empty()) fail(where, "a state needs a name");
+    return s;
+  }
+  AnimatorTransition transition(const json& j, const std::string& where) const {
+    onlyKeys(j, where, {"from", "to", "parameter", "value", "afterClip"});
+    AnimatorTransition t;
+    read(j, "from", where, t.from);
+    read(j, "to", where, t.to);
+    read(j, "parameter", where, t.parameter);
+    read(j, "value", where, t.value);
+    read(j, "afterClip", where, t.afterClip);
+    return t;
+  }
+};
+
+AnimationClip Reader::clip(const json& j, const std::string& where) const {
+  onlyKeys(j, where, {"name", "length", "loop", "keys"});
+  AnimationClip c;
+  read(j, "name", where, c.name);
+  read(j, "length", where, c.length);
+  read(j, "loop", where, c.loop);
+  const json* keys = list(j, "keys", where);
+  if (!keys) return c;
+  int channels[3] = {0, 0, 0};
+  for (std::size_t i = 0; i < keys->size(); ++i) {
+    std::string at = where + ".keys[" + std::to_string(i) + "]";
+    const json& kj = (*keys)[i];
+    onlyKeys(kj, at, {"time", "position", "euler", "scale"});
+    AnimationClip::Key k;
+    read(kj, "time", at, k.time);
+    channels[0] += readVec3(kj, "position", at, k.position);
+    channels[1] += readVec3(kj, "euler", at, k.euler);
+    channels[2] += readVec3(kj, "scale", at, k.scale);
+    c.keys.push_back(k);
+  }
+  // A channel is animated by every key or by none, so no key falls back to a silent default.
+  const char* names[3] = {"position", "euler", "scale"};
+  for (int ch = 0; ch < 3; ++ch)
+    if (channels[ch] != 0 && channels[ch] != static_cast<int>(keys->size()))
+      fail(where + ".keys", std::string("some keys have '") + names[ch] + "' and others do not");
+  c.animatesPosition = channels[0] > 0;
+  c.animatesRotation = channels[1] > 0;
+  c.animatesScale = channels[2] > 0;
+  return c;
+}
+
+json parse(const std::filesystem::path& full, const std::string& file) {
+  std::ifstream in(full);
+  if (!in) throw ContentError(file, "", "animator controller file not found (looked at " + full.string() + ")");
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    return json::parse(text.str());
+  } catch (const json::parse_error& e) {
+    throw ContentError(file, "", std::string("not valid JSON: ") + e.what());
+  }
+}
+
+}  // namespace
+
+std::string controllerPath(const std::string& controller) {
+  std::string p = "animations/" + controller;
+  if (std::filesystem::path(controller).extension().empty()) p += ".json";
+  return p;
+}
+
+void loadController(const std::string& contentDir, const std::string& controller, Animator& into) {
+  Reader r{controllerPath(controller)};
+  if (controller.find("..") != std::string::npos) r.fail("", "a controller name may not leave the animations folder");
+  std::filesystem::path full = contentDir.empty() ? std::filesystem::path(r.file) : std::filesystem::path(contentDir) / r.file;
+  json j = parse(full, r.file);
+  r.onlyKeys(j, "", {"clips", "states", "transitions"});
+  into.clips.clear();
+  into.states.clear();
+  into.transitions.clear();
+  if (const json* l = r.list(j, "clips", ""))
+    for (std::size_t i = 0; i < l->size(); ++i) into.clips.push_back(r.clip((*l)[i], "clips[" + std::to_string(i) + "]"));
+  if (const json* l = r.list(j, "states", ""))
+    for (std::size_t i = 0; i < l->size(); ++i) into.states.push_back(r.state((*l)[i], "states[" + std::to_string(i) + "]"));
+  if (const json* l = r.list(j, "transitions", ""))
+    for (std::size_t i = 0; i < l->size(); ++i)
+      into.transitions.push_back(r.transition((*l)[i], "transitions[" + std::to_string(i) + "]"));
+}
+
+}  // namespace gloam::animation_detail
