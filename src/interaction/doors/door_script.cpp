@@ -1,0 +1,70 @@
+// The plain door, the door trigger volume, the tap-anywhere animator switch and the door sound.
+#include "interaction/doors/door_script.h"
+
+#include "host/animation/animator.h"
+#include "host/audio/audio.h"
+#include "host/host.h"
+#include "interaction/doors/own_parts.h"
+
+namespace gloam {
+
+void DoorScript::describe(FieldVisitor& v) {
+  v.field("open", open);
+  v.field("DoorOpenAngle", DoorOpenAngle);
+  v.field("DoorCloseAngle", DoorCloseAngle);
+  v.field("smooth", smooth);
+  v.field("once", once);
+}
+
+void DoorScript::ChangeDoorState() {
+  if (open) return;
+  open = true;
+  playOwnAudio(*this);
+}
+
+void DoorScript::onFrame() {
+  if (!open || !once) return;
+  if (turnToward(entity().localRotation, fromEuler({0, 0, DoorOpenAngle}), smooth, host().time.frameTime)) once = false;
+}
+
+void KapıAcmaTrigger::describe(FieldVisitor& v) {
+  v.field("Kapı", Kapı);
+  v.field("KapıScript", KapıScript);
+}
+
+void KapıAcmaTrigger::onStart() {
+  KapıScript = Kapı ? Kapı->get<DoorScript>() : nullptr;
+  if (!KapıScript) host().log.warn(ownerName(*this) + ": Kapı is unset or carries no DoorScript; the trigger opens nothing");
+}
+
+void KapıAcmaTrigger::onBodyEntered(Entity&) {
+  // Unlike a tap, the sound plays even when the door is already open.
+  if (KapıScript) {
+    KapıScript->open = true;
+    if (auto* source = Kapı->get<AudioSource>()) source->play();
+  }
+  removeOwnCollisionShape(entity());
+}
+
+void DoorOpenTrigger::describe(FieldVisitor& v) { v.field("anim", anim); }
+
+void DoorOpenTrigger::onFrame() {
+  if (!host().input.pointerWentDown()) return;
+  host().log.info("asdas");
+  if (anim)
+    anim->enabled = true;
+  else
+    warnOnce(*this, warnedNoAnimator_, "anim is unset; nothing to enable");
+}
+
+void KilitliKapıSesi::describe(FieldVisitor& v) {
+  v.field("open", open);
+  v.field("DoorOpenAngle", DoorOpenAngle);
+  v.field("DoorCloseAngle", DoorCloseAngle);
+  v.field("smooth", smooth);
+  v.field("once", once);
+}
+
+void KilitliKapıSesi::ChangeDoorState() { playOwnAudio(*this); }
+
+}  // namespace gloam

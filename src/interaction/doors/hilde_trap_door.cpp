@@ -1,0 +1,59 @@
+// The trap door's three phases: closed, opening, slamming, then shut for good.
+#include "interaction/doors/hilde_trap_door.h"
+
+#include "host/audio/audio.h"
+#include "host/host.h"
+#include "interaction/doors/own_parts.h"
+
+namespace gloam {
+
+void HildeKapıyıArkadanKapatıcak::describe(FieldVisitor& v) {
+  v.field("OpenValues", OpenValues);
+  v.field("CloseValues", CloseValues);
+  v.field("SesKontrol", SesKontrol);
+  v.field("once", once);
+  v.field("open", open);
+  v.field("close", close);
+  v.field("smooth", smooth);
+  v.field("sesler", sesler);
+  v.field("audio", audio);
+}
+
+void HildeKapıyıArkadanKapatıcak::onStart() { audio = entity().get<AudioSource>(); }
+
+void HildeKapıyıArkadanKapatıcak::ChangeDoorState() {
+  if (open) {
+    playListedClip(*this, audio, sesler, 2, "later tap");
+    return;
+  }
+  open = true;
+  if (SesKontrol) playListedClip(*this, audio, sesler, 0, "opening");
+}
+
+void HildeKapıyıArkadanKapatıcak::onFrame() {
+  Quat& rotation = entity().localRotation;
+  const float dt = host().time.frameTime;
+  if (open && once) {
+    if (turnToward(rotation, fromEuler(OpenValues), smooth * kOpenRate, dt)) {
+      close = true;
+      once = false;
+    }
+  } else if (close && !once) {
+    if (turnToward(rotation, fromEuler(CloseValues), smooth * kSlamRate, dt)) {
+      playListedClip(*this, audio, sesler, 1, "slam");
+      close = false;
+    }
+  }
+}
+
+std::vector<std::string> HildeKapıyıArkadanKapatıcak::lintProblems() const {
+  static constexpr const char* kPurpose[] = {" (opening)", " (slam)", " (later tap)"};
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (i == 0 && !SesKontrol) continue;  // clip 0 plays only with SesKontrol
+    if (i >= sesler.size() || !sesler[i]) out.push_back("sesler has no clip " + std::to_string(i) + kPurpose[i]);
+  }
+  return out;
+}
+
+}  // namespace gloam

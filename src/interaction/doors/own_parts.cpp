@@ -1,0 +1,53 @@
+// Own-entity steps shared by doors, gates and collectibles.
+#include "interaction/doors/own_parts.h"
+
+#include "host/audio/audio.h"
+#include "host/behaviour/behaviour.h"
+#include "host/host.h"
+#include "host/physics/physics.h"
+#include "host/scene/entity.h"
+
+namespace gloam {
+
+std::string ownerName(const Behaviour& owner) {
+  return std::string(owner.typeName()) + " on '" + owner.entity().name + "'";
+}
+
+void playListedClip(Behaviour& owner, AudioSource* source, const std::vector<const AudioClip*>& clips,
+                    std::size_t index, std::string_view purpose) {
+  if (!source) {
+    owner.host().log.warn(ownerName(owner) + " has no audio source; the " + std::string(purpose) + " sound is skipped");
+    return;
+  }
+  if (index >= clips.size() || !clips[index]) {
+    owner.host().log.warn(ownerName(owner) + ": sesler has no clip " + std::to_string(index) + "; the " +
+                          std::string(purpose) + " sound is skipped");
+    return;
+  }
+  source->clip = clips[index];
+  source->play();
+}
+
+void playOwnAudio(Behaviour& owner) {
+  auto* source = owner.entity().get<AudioSource>();
+  if (!source) {
+    owner.host().log.warn(ownerName(owner) + " has no audio source of its own; no sound");
+    return;
+  }
+  source->play();
+}
+
+bool removeOwnCollisionShape(Entity& e) {
+  auto* shape = e.get<CollisionShape>();
+  if (!shape) return false;
+  e.destroyPart(*shape);
+  return true;
+}
+
+void warnOnce(Behaviour& owner, bool& warned, std::string_view what) {
+  if (warned) return;
+  warned = true;
+  owner.host().log.warn(ownerName(owner) + ": " + std::string(what));
+}
+
+}  // namespace gloam
