@@ -68,6 +68,10 @@ struct Host {
 
   // Called between the GUI passes and the end of the frame (the renderer draws here).
   std::function<void(Host&)> onDraw;
+
+ private:
+  static constexpr int kMaxPhysicsSteps = 8;
+  float physicsDebt_ = 0;
 };
 
 }  // namespace gloam

@@ -43,6 +43,7 @@ class Behaviour : public Part {
   // Host internals.
   bool started() const { return started_; }
   void markStarted() { started_ = true; }
+  bool loadRan = false;
 
  private:
   bool enabled_ = true;

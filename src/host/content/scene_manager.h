@@ -76,13 +76,12 @@ class SceneManager {
 
  private:
   void startScene(std::unique_ptr<Scene> scene);
-  std::unique_ptr<Scene> build(const BuildEntry& entry, std::atomic<float>* progress);
   Host& host_;
   std::vector<BuildEntry> build_;
   std::unique_ptr<Scene> current_;
   const BuildEntry* requested_ = nullptr;
   std::unique_ptr<LoadOperation> pending_;
-  std::vector<std::unique_ptr<Scene>> retired_;
+  std::unique_ptr<LoadOperation> finished_;  // kept one more frame for its last readers
   int switches_ = 0;
 };
 

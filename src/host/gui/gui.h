@@ -134,6 +134,7 @@ class Gui {
   std::vector<Rect> clips_;
   Vec2 downAt_{-1, -1};
   bool down_ = false;
+  bool upSeen_ = false;
 };
 
 }  // namespace gloam

@@ -10,6 +10,7 @@
 
 #include "host/behaviour/sequence.h"
 #include "host/physics/physics.h"
+#include "host/render/render_parts.h"
 #include "host/scene/entity.h"
 
 namespace gloam {
@@ -72,12 +73,16 @@ class Scene {
   void partDetached(Part& p);
   void entityActivated(Entity& e);    // became active in the hierarchy
   void entityDeactivated(Entity& e);  // became inactive in the hierarchy
+  void schedulePartPurge(Entity& e);
 
   // Where a part or entity came from, for error messages.
   std::string file;
+  // The UI control a press began on (cleared when it is destroyed).
+  Entity* uiPressed = nullptr;
+  // The scene's look, from its settings; the host takes it when the scene becomes current.
+  Atmosphere atmosphere;
 
  private:
-  void forEachBehaviour(const std::function<void(Behaviour&)>& fn);
   Host* host_;
   std::string name_;
   int buildIndex_;
@@ -86,6 +91,7 @@ class Scene {
   std::vector<Behaviour*> behaviours_;
   std::vector<TickingPart*> ticking_;
   std::vector<Entity*> pendingDestroy_;
+  std::vector<Entity*> pendingPartPurge_;
   Scheduler scheduler_;
   std::unique_ptr<PhysicsWorld> physics_;
   unsigned nextId_ = 1;

@@ -1,0 +1,44 @@
+// gloam: play, run, lint, behaviours.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/verbs.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"gloam: a first-person horror adventure and the engine it runs in"};
+  app.require_subcommand(1);
+
+  gloam::PlayOptions play;
+  auto* playCmd = app.add_subcommand("play", "the game in a window, main menu first");
+  playCmd->add_option("--scene", play.scene, "build index or name of the first scene");
+  playCmd->add_option("--window", play.window, "window size, WxH");
+  playCmd->add_flag("--fullscreen", play.fullscreen);
+  playCmd->add_option("--content", play.contentDir, "content folder");
+  playCmd->add_option("--store", play.storePath, "progress store file");
+  playCmd->add_option("--frames", play.frames, "quit after this many frames (0: run until closed)");
+
+  gloam::RunOptions run;
+  auto* runCmd = app.add_subcommand("run", "headless, deterministic playtest with expectations");
+  runCmd->add_option("scene", run.scene, "scene file, build index or name (else the script's 'scene' line)");
+  runCmd->add_option("--script", run.script, "playtest script")->required();
+  runCmd->add_option("--dt", run.dt, "real seconds per frame");
+  runCmd->add_option("--screen", run.screen, "screen size, WxH");
+  runCmd->add_option("--store", run.storePath, "progress store file (default: in memory)");
+  runCmd->add_option("--dump", run.dumpPath, "write the final state as JSON");
+  runCmd->add_option("--shots", run.shotsDir, "folder for screenshots");
+  runCmd->add_option("--content", run.contentDir, "content folder");
+  runCmd->add_flag("--test-behaviours", run.testBehaviours, "register the runner's test-only behaviours");
+  runCmd->add_flag("--verbose", run.verbose, "echo the log");
+
+  std::string lintDir;
+  auto* lintCmd = app.add_subcommand("lint", "validate all content");
+  lintCmd->add_option("content", lintDir, "content folder");
+
+  app.add_subcommand("behaviours", "list every registered behaviour type");
+
+  CLI11_PARSE(app, argc, argv);
+  if (*playCmd) return gloam::runPlay(play);
+  if (*runCmd) return gloam::runPlaytest(run);
+  if (*lintCmd) return gloam::runLint(lintDir.empty() ? GLOAM_DEFAULT_CONTENT_DIR : lintDir);
+  return gloam::listBehaviours();
+}

@@ -1,0 +1,42 @@
+// The verbs of the gloam executable.
+#pragma once
+
+#include <string>
+
+namespace gloam {
+
+class Registry;
+
+struct PlayOptions {
+  std::string scene = "0";
+  std::string window = "1280x720";
+  bool fullscreen = false;
+  std::string contentDir = GLOAM_DEFAULT_CONTENT_DIR;
+  std::string storePath;  // empty: the default store location
+  int frames = 0;
+};
+
+struct RunOptions {
+  std::string scene;
+  std::string script;
+  double dt = 1.0 / 60.0;
+  std::string screen = "1280x720";
+  std::string storePath = ":memory:";
+  std::string dumpPath;
+  std::string shotsDir;
+  std::string contentDir = GLOAM_DEFAULT_CONTENT_DIR;
+  bool testBehaviours = false;
+  bool verbose = false;
+};
+
+int runPlay(const PlayOptions& options);
+int runPlaytest(const RunOptions& options);
+int runLint(const std::string& contentDir);
+int listBehaviours();
+
+// The engine's and the game's registrations.
+void registerEverything(Registry& registry);
+// Parses "WxH"; false when malformed.
+bool parseSize(const std::string& text, int& w, int& h);
+
+}  // namespace gloam

@@ -1,0 +1,295 @@
+#include "host/content/field_json.h"
+
+#include <set>
+
+#include "host/audio/audio.h"
+#include "host/content/assets.h"
+#include "host/content/content_error.h"
+#include "host/scene/entity.h"
+
+namespace gloam {
+
+using nlohmann::json;
+
+namespace {
+
+// Visits fields against a JSON object; list elements are read by position.
+class JsonLoader final : public FieldVisitor {
+ public:
+  JsonLoader(const json& root, const FieldLoadContext& ctx) : ctx_(ctx) { frames_.push_back({&root, 0, false, {}, ""}); }
+
+  void finish() {
+    if (ctx_.allowUnknown) return;
+    const Frame& f = frames_.front();
+    for (auto& [key, _] : f.node->items())
+      if (key != "type" && !f.seen.count(key)) fail(key, "unknown field");
+  }
+
+  void field(std::string_view n, bool& v) override { read(n, v, [](const json& j, bool& o) { if (!j.is_boolean()) return false; o = j.get<bool>(); return true; }, "true or false"); }
+  void field(std::string_view n, int& v) override {
+    read(n, v, [](const json& j, int& o) {
+      if (j.is_number_integer()) { o = j.get<int>(); return true; }
+      if (j.is_number_float() && j.get<double>() == static_cast<int>(j.get<double>())) { o = static_cast<int>(j.get<double>()); return true; }
+      return false; }, "a whole number");
+  }
+  void field(std::string_view n, float& v) override { read(n, v, [](const json& j, float& o) { if (!j.is_number()) return false; o = j.get<float>(); return true; }, "a number"); }
+  void field(std::string_view n, std::string& v) override { read(n, v, [](const json& j, std::string& o) { if (!j.is_string()) return false; o = j.get<std::string>(); return true; }, "a text"); }
+  void field(std::string_view n, Vec2& v) override { read(n, v, [](const json& j, Vec2& o) { return floats(j, 2, 2, &o.x); }, "[x, y]"); }
+  void field(std::string_view n, Vec3& v) override { read(n, v, [](const json& j, Vec3& o) { return floats(j, 3, 3, &o.x); }, "[x, y, z]"); }
+  void field(std::string_view n, Quat& v) override {
+    read(n, v, [](const json& j, Quat& o) { Vec3 e; if (!floats(j, 3, 3, &e.x)) return false; o = fromEuler(e); return true; }, "Euler degrees [x, y, z]");
+  }
+  void field(std::string_view n, Color& v) override {
+    read(n, v, [](const json& j, Color& o) {
+      float c[4] = {o.r, o.g, o.b, 1};
+      if (j.is_string()) return parseHex(j.get<std::string>(), o);
+      if (!floats(j, 3, 4, c)) return false;
+      o = {c[0], c[1], c[2], j.size() == 4 ? c[3] : 1.0f};
+      return true; }, "[r, g, b] or [r, g, b, a] or \"#rrggbb\"");
+  }
+  void field(std::string_view n, Rect& v) override { read(n, v, [](const json& j, Rect& o) { return floats(j, 4, 4, &o.x); }, "[x, y, width, height]"); }
+  void field(std::string_view n, Entity*& v) override {
+    const json* j = take(n);
+    if (!j) return;
+    v = resolveEntity(n, *j);
+  }
+  void field(std::string_view n, const AudioClip*& v) override {
+    const json* j = take(n);
+    if (!j) return;
+    if (j->is_null()) { v = nullptr; return; }
+    if (!j->is_string()) fail(n, "expected a sound file path");
+    if (!ctx_.assets) return;
+    try {
+      v = ctx_.assets->clip(j->get<std::string>());
+    } catch (const ContentError& e) {
+      fail(n, e.what());
+    }
+  }
+  void field(std::string_view n, const Texture*& v) override {
+    const json* j = take(n);
+    if (!j) return;
+    if (j->is_null()) { v = nullptr; return; }
+    if (!j->is_string()) fail(n, "expected a texture file path");
+    if (!ctx_.assets) return;
+    try {
+      v = ctx_.assets->texture(j->get<std::string>());
+    } catch (const ContentError& e) {
+      fail(n, e.what());
+    }
+  }
+  void partRef(std::string_view n, Part*& v, const PartClass& cls) override {
+    const json* j = take(n);
+    if (!j) return;
+    Entity* e = resolveEntity(n, *j);
+    if (!e) { v = nullptr; return; }
+    for (auto& p : e->parts())
+      if (cls.matches(p.get())) { v = p.get(); return; }
+    fail(n, "entity '" + e->name + "' has no " + std::string(cls.name));
+  }
+  bool beginList(std::string_view n, std::size_t& size) override {
+    const json* j = take(n);
+    if (!j) return false;
+    if (!j->is_array()) fail(n, "expected a list");
+    size = j->size();
+    frames_.push_back({j, 0, true, {}, label(n)});
+    return true;
+  }
+  void endList() override { frames_.pop_back(); }
+  bool beginObject(std::string_view n) override {
+    const json* j = take(n);
+    if (!j) return false;
+    if (!j->is_object()) fail(n, "expected an object");
+    frames_.push_back({j, 0, false, {}, label(n)});
+    return true;
+  }
+  void endObject() override {
+    Frame& f = frames_.back();
+    if (!ctx_.allowUnknown)
+      for (auto& [key, _] : f.node->items())
+        if (!f.seen.count(key)) fail(key, "unknown field");
+    frames_.pop_back();
+  }
+
+ private:
+  struct Frame {
+    const json* node;
+    std::size_t index;
+    bool list;
+    std::set<std::string, std::less<>> seen;
+    std::string label;
+  };
+
+  static bool floats(const json& j, std::size_t minN, std::size_t maxN, float* out) {
+    if (!j.is_array() || j.size() < minN || j.size() > maxN) return false;
+    for (std::size_t i = 0; i < j.size(); ++i) {
+      if (!j[i].is_number()) return false;
+      out[i] = j[i].get<float>();
+    }
+    return true;
+  }
+  static bool parseHex(const std::string& s, Color& o) {
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
+    auto byte = [&](std::size_t i) { return std::stoi(s.substr(i, 2), nullptr, 16) / 255.0f; };
+    try {
+      o = {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f};
+    } catch (...) {
+      return false;
+    }
+    return true;
+  }
+
+  std::string label(std::string_view n) const {
+    Frame const& f = frames_.back();
+    std::string base = f.label;
+    if (f.list) return base + "[" + std::to_string(f.index) + "]";
+    return base.empty() ? std::string(n) : base + "." + std::string(n);
+  }
+
+  // The JSON value for this field, or null when the field is not authored.
+  const json* take(std::string_view n) {
+    Frame& f = frames_.back();
+    if (f.list) {
+      current_ = label(n);
+      return f.index < f.node->size() ? &(*f.node)[f.index++] : nullptr;
+    }
+    current_ = label(n);
+    auto it = f.node->find(std::string(n));
+    if (it == f.node->end()) return nullptr;
+    f.seen.insert(std::string(n));
+    return &*it;
+  }
+
+  template <class T, class Fn>
+  void read(std::string_view n, T& v, Fn parse, const char* expected) {
+    const json* j = take(n);
+    if (!j) return;
+    T tmp = v;
+    if (!parse(*j, tmp)) fail(n, std::string("expected ") + expected + ", found " + j->dump());
+    v = tmp;
+  }
+
+  Entity* resolveEntity(std::string_view n, const json& j) {
+    if (j.is_null()) return nullptr;
+    if (!j.is_string()) fail(n, "expected an entity name");
+    Entity* e = ctx_.resolve ? ctx_.resolve(j.get<std::string>()) : nullptr;
+    if (!e) fail(n, "no entity named '" + j.get<std::string>() + "'");
+    return e;
+  }
+
+  [[noreturn]] void fail(std::string_view n, const std::string& msg) const {
+    std::string field = current_.empty() ? std::string(n) : current_;
+    throw ContentError(ctx_.file, ctx_.where + "." + field, msg);
+  }
+
+  const FieldLoadContext& ctx_;
+  std::vector<Frame> frames_;
+  std::string current_;
+};
+
+// Writes fields into a JSON object.
+class JsonDumper final : public FieldVisitor {
+ public:
+  explicit JsonDumper(json& root) { stack_.push_back(&root); }
+  void field(std::string_view n, bool& v) override { put(n, v); }
+  void field(std::string_view n, int& v) override { put(n, v); }
+  void field(std::string_view n, float& v) override { put(n, v); }
+  void field(std::string_view n, std::string& v) override { put(n, v); }
+  void field(std::string_view n, Vec2& v) override { put(n, json::array({v.x, v.y})); }
+  void field(std::string_view n, Vec3& v) override { put(n, json::array({v.x, v.y, v.z})); }
+  void field(std::string_view n, Quat& v) override {
+    Vec3 e = toEuler(v);
+    put(n, json::array({e.x, e.y, e.z}));
+  }
+  void field(std::string_view n, Color& v) override { put(n, json::array({v.r, v.g, v.b, v.a})); }
+  void field(std::string_view n, Rect& v) override { put(n, json::array({v.x, v.y, v.width, v.height})); }
+  void field(std::string_view n, Entity*& v) override { put(n, v ? json(v->name) : json(nullptr)); }
+  void field(std::string_view n, const AudioClip*& v) override { put(n, v ? json(v->path) : json(nullptr)); }
+  void field(std::string_view n, const Texture*& v) override { put(n, v ? json(v->path) : json(nullptr)); }
+  void partRef(std::string_view n, Part*& v, const PartClass&) override { put(n, v ? json(v->entity().name) : json(nullptr)); }
+  bool beginList(std::string_view n, std::size_t&) override { return open(n, json::array()); }
+  void endList() override { stack_.pop_back(); }
+  bool beginObject(std::string_view n) override { return open(n, json::object()); }
+  void endObject() override { stack_.pop_back(); }
+
+ private:
+  bool open(std::string_view n, json value) {
+    json& top = *stack_.back();
+    if (top.is_array()) {
+      top.push_back(std::move(value));
+      stack_.push_back(&top.back());
+    } else {
+      top[std::string(n)] = std::move(value);
+      stack_.push_back(&top[std::string(n)]);
+    }
+    return true;
+  }
+  void put(std::string_view n, json value) {
+    json& top = *stack_.back();
+    if (top.is_array())
+      top.push_back(std::move(value));
+    else
+      top[std::string(n)] = std::move(value);
+  }
+  std::vector<json*> stack_;
+};
+
+// Writes one bool field by name, ignoring everything else.
+class BoolSetter final : public FieldVisitor {
+ public:
+  BoolSetter(std::string_view name, bool value) : name_(name), value_(value) {}
+  bool found = false;
+  void field(std::string_view n, bool& v) override {
+    if (depth_ == 0 && n == name_) { v = value_; found = true; }
+  }
+  void field(std::string_view, int&) override {}
+  void field(std::string_view, float&) override {}
+  void field(std::string_view, std::string&) override {}
+  void field(std::string_view, Vec2&) override {}
+  void field(std::string_view, Vec3&) override {}
+  void field(std::string_view, Quat&) override {}
+  void field(std::string_view, Color&) override {}
+  void field(std::string_view, Rect&) override {}
+  void field(std::string_view, Entity*&) override {}
+  void field(std::string_view, const AudioClip*&) override {}
+  void field(std::string_view, const Texture*&) override {}
+  void partRef(std::string_view, Part*&, const PartClass&) override {}
+  bool beginList(std::string_view, std::size_t&) override { ++depth_; return true; }
+  void endList() override { --depth_; }
+  bool beginObject(std::string_view) override { ++depth_; return true; }
+  void endObject() override { --depth_; }
+
+ private:
+  std::string_view name_;
+  bool value_;
+  int depth_ = 0;
+};
+
+}  // namespace
+
+void loadDescribed(const std::function<void(FieldVisitor&)>& describe, const json& object, const FieldLoadContext& ctx) {
+  if (!object.is_object()) throw ContentError(ctx.file, ctx.where, "expected an object of fields");
+  JsonLoader loader(object, ctx);
+  describe(loader);
+  loader.finish();
+}
+
+void loadFields(Part& part, const json& object, const FieldLoadContext& ctx) {
+  loadDescribed([&](FieldVisitor& v) { part.describe(v); }, object, ctx);
+}
+
+json dumpFields(Part& part) {
+  json out = json::object();
+  JsonDumper d(out);
+  part.describe(d);
+  return out;
+}
+
+json describeDefaults(Part& part) { return dumpFields(part); }
+
+bool setBoolField(Part& part, std::string_view name, bool value) {
+  BoolSetter s(name, value);
+  part.describe(s);
+  return s.found;
+}
+
+}  // namespace gloam

@@ -1,0 +1,153 @@
+#include "host/content/scene_manager.h"
+
+#include "host/content/content_error.h"
+#include "host/content/scene_file.h"
+#include "host/host.h"
+#include "host/scene/scene.h"
+
+namespace gloam {
+
+SceneManager::SceneManager(Host& host) : host_(host) {
+  current_ = std::make_unique<Scene>(host, "", -1);
+  current_->activate();
+}
+
+SceneManager::~SceneManager() {
+  if (pending_ && pending_->worker.joinable()) pending_->worker.join();
+  current_.reset();
+}
+
+void SceneManager::loadBuildList(const std::string& contentDir) {
+  const std::string shown = "build.json";
+  nlohmann::json doc = readJsonFile(contentDir + "/build.json", shown);
+  if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array())
+    throw ContentError(shown, "", "expected {\"scenes\": [...]}");
+  std::vector<BuildEntry> list;
+  for (std::size_t i = 0; i < doc["scenes"].size(); ++i) {
+    const auto& s = doc["scenes"][i];
+    const std::string where = "scenes[" + std::to_string(i) + "]";
+    if (!s.is_object() || !s.contains("index") || !s["index"].is_number_integer() || !s.contains("name") ||
+        !s["name"].is_string() || !s.contains("file") || !s["file"].is_string())
+      throw ContentError(shown, where, "each scene has an integer \"index\", a \"name\" and a \"file\"");
+    BuildEntry e{s["index"].get<int>(), s["name"].get<std::string>(), s["file"].get<std::string>()};
+    for (auto& other : list)
+      if (other.index == e.index || other.name == e.name) throw ContentError(shown, where, "index or name used twice");
+    list.push_back(std::move(e));
+  }
+  build_ = std::move(list);
+}
+
+const BuildEntry* SceneManager::entry(int index) const {
+  for (auto& e : build_)
+    if (e.index == index) return &e;
+  return nullptr;
+}
+
+const BuildEntry* SceneManager::entry(const std::string& name) const {
+  for (auto& e : build_)
+    if (e.name == name) return &e;
+  return nullptr;
+}
+
+int SceneManager::currentIndex() const { return current_->buildIndex(); }
+const std::string& SceneManager::currentName() const { return current_->name(); }
+
+bool SceneManager::load(int index) {
+  const BuildEntry* e = entry(index);
+  if (!e) {
+    host_.log.error("No scene with build index " + std::to_string(index));
+    return false;
+  }
+  requested_ = e;
+  return true;
+}
+
+bool SceneManager::load(const std::string& name) {
+  const BuildEntry* e = entry(name);
+  if (!e) {
+    host_.log.error("No scene named '" + name + "' in the build list");
+    return false;
+  }
+  requested_ = e;
+  return true;
+}
+
+LoadOperation* SceneManager::loadInBackground(int index) {
+  const BuildEntry* e = entry(index);
+  if (!e) {
+    host_.log.error("No scene with build index " + std::to_string(index));
+    return nullptr;
+  }
+  if (pending_) {
+    host_.log.warn("A scene is already loading; ignored the request for " + e->name);
+    return nullptr;
+  }
+  pending_ = std::make_unique<LoadOperation>();
+  pending_->index_ = e->index;
+  LoadOperation* op = pending_.get();
+  BuildEntry copy = *e;
+  op->worker = std::thread([this, op, copy] {
+    try {
+      op->scene = buildSceneFile(host_, copy.file, copy.index, copy.name, &op->progress_);
+    } catch (const std::exception& ex) {
+      op->error = ex.what();
+    }
+    op->progress_.store(0.9f);
+    op->built_.store(true);
+  });
+  return op;
+}
+
+LoadOperation* SceneManager::loadInBackground(const std::string& name) {
+  const BuildEntry* e = entry(name);
+  if (!e) {
+    host_.log.error("No scene named '" + name + "' in the build list");
+    return nullptr;
+  }
+  return loadInBackground(e->index);
+}
+
+void SceneManager::loadNow(const std::string& file, int index, const std::string& name) {
+  adopt(buildSceneFile(host_, file, index, name));
+}
+
+void SceneManager::adopt(std::unique_ptr<Scene> scene) { startScene(std::move(scene)); }
+
+void SceneManager::startScene(std::unique_ptr<Scene> scene) {
+  auto old = std::move(current_);
+  current_ = std::move(scene);
+  old.reset();
+  host_.atmosphere = current_->atmosphere;
+  host_.audio.stopAll();
+  ++switches_;
+  current_->activate();
+}
+
+void SceneManager::applyPending() {
+  finished_.reset();
+  if (pending_ && pending_->built_.load() && pending_->allowActivation) {
+    pending_->worker.join();
+    auto op = std::move(pending_);
+    if (!op->error.empty()) {
+      host_.log.error("Scene load failed: " + op->error);
+    } else {
+      requested_ = nullptr;
+      startScene(std::move(op->scene));
+    }
+    op->progress_.store(1.0f);
+    op->done_.store(true);
+    finished_ = std::move(op);
+    return;
+  }
+  if (requested_) {
+    const BuildEntry* e = requested_;
+    requested_ = nullptr;
+    try {
+      startScene(buildSceneFile(host_, e->file, e->index, e->name));
+    } catch (const std::exception& ex) {
+      host_.log.error(std::string("Scene load failed: ") + ex.what());
+    }
+  }
+}
+
+}  // namespace gloam

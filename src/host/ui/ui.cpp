@@ -1,0 +1,260 @@
+#include "host/ui/ui.h"
+
+#include <algorithm>
+
+#include "host/host.h"
+#include "host/scene/scene.h"
+
+namespace gloam {
+
+void RectTransform::describe(FieldVisitor& v) {
+  v.field("anchorMin", anchorMin);
+  v.field("anchorMax", anchorMax);
+  v.field("offsetMin", offsetMin);
+  v.field("offsetMax", offsetMax);
+}
+
+void Canvas::describe(FieldVisitor& v) {
+  v.field("enabled", enabled);
+  v.field("sortingOrder", sortingOrder);
+  v.field("referenceResolution", referenceResolution);
+}
+
+void CanvasGroup::describe(FieldVisitor& v) {
+  v.field("interactable", interactable);
+  v.field("blocksRaycasts", blocksRaycasts);
+  v.field("alpha", alpha);
+}
+
+void UiText::describe(FieldVisitor& v) {
+  v.field("text", text);
+  v.field("fontSize", fontSize);
+  v.field("color", color);
+  int anchor = static_cast<int>(alignment);
+  v.field("alignment", anchor);
+  alignment = static_cast<TextAnchor>(std::clamp(anchor, 0, 8));
+  v.field("wordWrap", wordWrap);
+  v.field("enabled", enabled);
+  v.field("font", font);
+}
+
+void UiImage::describe(FieldVisitor& v) {
+  v.field("texture", texture);
+  v.field("color", color);
+  v.field("fillAmount", fillAmount);
+  v.field("fillMethod", fillMethod);
+  v.field("raycastTarget", raycastTarget);
+  v.field("enabled", enabled);
+}
+
+void UiBinding::describe(FieldVisitor& v) {
+  v.field("target", target);
+  v.field("type", type);
+  v.field("operation", operation);
+  v.field("argKind", argKind);
+  v.field("intArg", intArg);
+  v.field("floatArg", floatArg);
+  v.field("textArg", textArg);
+}
+
+void UiButton::describe(FieldVisitor& v) {
+  v.field("interactable", interactable);
+  v.field("enabled", enabled);
+  v.field("onClick", onClick);
+}
+
+void UiToggle::describe(FieldVisitor& v) {
+  v.field("isOn", isOn);
+  v.field("interactable", interactable);
+  v.field("enabled", enabled);
+  v.field("onValueChanged", onValueChanged);
+}
+
+void UiSlider::describe(FieldVisitor& v) {
+  v.field("value", value);
+  v.field("minValue", minValue);
+  v.field("maxValue", maxValue);
+  v.field("interactable", interactable);
+  v.field("enabled", enabled);
+  v.field("onValueChanged", onValueChanged);
+}
+
+void UiToggle::setIsOn(bool on) {
+  if (on == isOn) return;
+  isOn = on;
+  ui::fire(scene().host(), onValueChanged, OperationArg{on ? 1 : 0});
+}
+
+void UiSlider::setValue(float v) {
+  v = std::clamp(v, minValue, maxValue);
+  if (v == value) return;
+  value = v;
+  ui::fire(scene().host(), onValueChanged, OperationArg{v});
+}
+
+void registerUiParts(Registry& r) {
+  r.add<RectTransform>("host");
+  r.add<Canvas>("host");
+  r.add<CanvasGroup>("host");
+  r.add<UiText>("host");
+  r.add<UiImage>("host");
+  r.add<UiButton>("host");
+  r.add<UiToggle>("host");
+  r.add<UiSlider>("host");
+}
+
+namespace ui {
+
+namespace {
+
+const Canvas* canvasOf(const Entity& e) { return e.getInParents<Canvas>(); }
+
+Rect rectOf(const Entity& e, int w, int h, float scale) {
+  const Entity* p = e.parent();
+  const bool root = !p || e.get<Canvas>();
+  Rect parent = root ? Rect{0, 0, static_cast<float>(w), static_cast<float>(h)} : rectOf(*p, w, h, scale);
+  const RectTransform* rt = e.get<RectTransform>();
+  if (!rt || root) return parent;
+  const float x0 = parent.x + parent.width * rt->anchorMin.x + rt->offsetMin.x * scale;
+  const float y0 = parent.y + parent.height * rt->anchorMin.y + rt->offsetMin.y * scale;
+  const float x1 = parent.x + parent.width * rt->anchorMax.x + rt->offsetMax.x * scale;
+  const float y1 = parent.y + parent.height * rt->anchorMax.y + rt->offsetMax.y * scale;
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The element that takes a press: buttons, toggles and sliders (and images that block).
+struct Target {
+  Entity* entity;
+  int order;      // canvas sorting order
+  std::size_t index;  // scene order: later draws on top
+};
+
+bool blocks(const Entity& e) {
+  if (e.get<UiButton>() || e.get<UiToggle>() || e.get<UiSlider>()) return true;
+  const UiImage* img = e.get<UiImage>();
+  return img && img->enabled && img->raycastTarget;
+}
+
+bool groupsBlockRaycasts(const Entity& e) {
+  for (const Entity* x = &e; x; x = x->parent())
+    if (auto* g = x->get<CanvasGroup>(); g && !g->blocksRaycasts) return false;
+  return true;
+}
+
+Entity* topmostAt(Scene& scene, Vec2 p, int w, int h) {
+  Entity* best = nullptr;
+  int bestOrder = 0;
+  std::size_t bestIndex = 0;
+  const auto& all = scene.entities();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    Entity* e = all[i];
+    if (!e->activeInHierarchy() || !blocks(*e) || !visible(*e) || !groupsBlockRaycasts(*e)) continue;
+    const Canvas* c = canvasOf(*e);
+    if (!screenRect(*e, w, h).contains(p)) continue;
+    const int order = c->sortingOrder;
+    if (!best || order > bestOrder || (order == bestOrder && i >= bestIndex)) {
+      best = e;
+      bestOrder = order;
+      bestIndex = i;
+    }
+  }
+  return best;
+}
+
+void dragSlider(Entity& e, UiSlider& s, Vec2 p, int w, int h) {
+  const Rect r = screenRect(e, w, h);
+  if (r.width <= 0) return;
+  const float t = std::clamp((p.x - r.x) / r.width, 0.0f, 1.0f);
+  s.setValue(s.minValue + t * (s.maxValue - s.minValue));
+}
+
+}  // namespace
+
+Rect screenRect(const Entity& e, int w, int h) {
+  const Canvas* c = canvasOf(e);
+  if (!c) return {};
+  const float scale = c->referenceResolution.y > 0 ? static_cast<float>(h) / c->referenceResolution.y : 1.0f;
+  return rectOf(e, w, h, scale);
+}
+
+bool interactable(const Entity& e) {
+  for (const Entity* x = &e; x; x = x->parent())
+    if (auto* g = x->get<CanvasGroup>(); g && !g->interactable) return false;
+  return true;
+}
+
+bool visible(const Entity& e) {
+  if (!e.activeInHierarchy()) return false;
+  const Canvas* c = canvasOf(e);
+  if (!c || !c->enabled) return false;
+  const Vec3 s = e.lossyScale();
+  return s.x != 0 && s.y != 0;
+}
+
+void fire(Host& host, const std::vector<UiBinding>& bindings, const OperationArg& value) {
+  for (const UiBinding& b : bindings) {
+    if (!b.target) {
+      host.log.warn("UI binding " + b.type + "." + b.operation + " has no target");
+      continue;
+    }
+    OperationArg arg;
+    if (b.argKind == "int") arg = b.intArg;
+    else if (b.argKind == "float") arg = b.floatArg;
+    else if (b.argKind == "text") arg = b.textArg;
+    else if (b.argKind == "value") arg = value;
+    if (b.type == "Entity" && b.operation == "SetActive") {
+      const int* on = std::get_if<int>(&arg);
+      b.target->setActive(on ? *on != 0 : true);
+      continue;
+    }
+    Part* part = nullptr;
+    for (auto& p : b.target->parts())
+      if (!p->pendingDestroy() && p->typeName() == b.type) part = p.get();
+    if (!part) {
+      host.log.warn("UI binding: '" + b.target->name + "' has no " + b.type);
+      continue;
+    }
+    if (auto err = callOperation(host.registry, *part, b.operation, arg)) host.log.error("UI binding: " + *err);
+  }
+}
+
+bool press(Host& host, Entity& e) {
+  if (!visible(e) || !interactable(e)) return false;
+  if (auto* b = e.get<UiButton>(); b && b->enabled && b->interactable) {
+    fire(host, b->onClick, {});
+    return true;
+  }
+  if (auto* t = e.get<UiToggle>(); t && t->enabled && t->interactable) {
+    t->setIsOn(!t->isOn);
+    return true;
+  }
+  return false;
+}
+
+void handlePointer(Host& host, int w, int h) {
+  Scene& scene = host.scene();
+  Entity*& pressed = scene.uiPressed;
+  for (const InputEvent& ev : host.input.events()) {
+    if (ev.kind == InputEvent::Kind::PointerDown) {
+      pressed = topmostAt(scene, ev.position, w, h);
+      if (pressed) host.input.pointerOverUi = true;
+      if (pressed)
+        if (auto* s = pressed->get<UiSlider>(); s && s->enabled && s->interactable && interactable(*pressed))
+          dragSlider(*pressed, *s, ev.position, w, h);
+    } else if (ev.kind == InputEvent::Kind::PointerMove && pressed && host.input.pointerHeld()) {
+      if (auto* s = pressed->get<UiSlider>(); s && s->enabled && s->interactable && interactable(*pressed))
+        dragSlider(*pressed, *s, ev.position, w, h);
+    } else if (ev.kind == InputEvent::Kind::PointerUp) {
+      Entity* target = pressed;
+      pressed = nullptr;
+      if (target && !target->pendingDestroy() && topmostAt(scene, ev.position, w, h) == target &&
+          !target->get<UiSlider>())
+        press(host, *target);
+    }
+  }
+  if (!host.input.pointerOverUi && host.input.pointerHeld() && pressed) host.input.pointerOverUi = true;
+}
+
+}  // namespace ui
+
+}  // namespace gloam
