@@ -35,6 +35,9 @@ class BannerNetwork {
   virtual void requestInterstitial(const std::string& id) = 0;
   virtual bool interstitialReady() const = 0;
   virtual void showInterstitial() = 0;
+  // Moves the network's own clock to `now` (real seconds); the simulated network finishes
+  // its loads here. A real network reports through its callbacks instead.
+  virtual void advance(double /*now*/) {}
   // Called by the network when a load finishes (flags only).
   std::function<void(bool loaded)> onInterstitialLoaded;
   std::function<void(bool loaded)> onBannerLoaded;
@@ -46,6 +49,7 @@ class VideoNetwork {
   virtual void initialize(const std::string& appId) = 0;
   virtual bool ready(const std::string& placement) const = 0;
   virtual void show(const std::string& placement) = 0;
+  virtual void advance(double /*now*/) {}
   std::function<void(const std::string& placement, VideoResult)> onResult;
 };
 
@@ -68,8 +72,12 @@ class Ads {
   double cardUntil = -1;  // a full-screen card shows until this time
   std::string cardText;
 
+  // The last kCalls requests and shows, oldest first.
+  static constexpr std::size_t kCalls = 1000;
   void record(std::string what);
   const std::deque<AdCall>& calls() const { return calls_; }
+  // Whether a full-screen card shows now.
+  bool cardShowing() const { return now_ < cardUntil; }
 
  private:
   std::unique_ptr<BannerNetwork> banner_;
