@@ -1,0 +1,30 @@
+// The fill bar step of the loading panels.
+#include "menus/loading/load_fill.h"
+
+#include <cmath>
+
+#include "host/content/scene_manager.h"
+#include "host/math/math.h"
+#include "host/ui/ui.h"
+
+namespace gloam {
+
+std::string percentLabel(float fill) {
+  return std::to_string(static_cast<long>(std::lround(static_cast<double>(fill) * 100.0)));
+}
+
+float& fillOf(UiImage* bar, float& spare) { return bar ? bar->fillAmount : spare; }
+
+bool advanceLoadFill(LoadOperation*& op, float& fill, UiText* percent) {
+  if (!op) return false;
+  if (op->isDone()) {
+    op = nullptr;
+    return false;
+  }
+  if (fill <= 1.0f) fill = clamp01(fill + op->progress());
+  if (fill == 1.0f) op->allowActivation = true;
+  if (percent) percent->text = percentLabel(fill);
+  return true;
+}
+
+}  // namespace gloam
