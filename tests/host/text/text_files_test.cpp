@@ -1,0 +1,87 @@
+// Loading language files: which files count, and that every kind of bad file is reported
+// with its name and place while the catalogue keeps what it had.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "host/content/content_error.h"
+#include "host/services/log.h"
+#include "host/store/progress_store.h"
+#include "host/text/text_catalogue.h"
+
+namespace gloam {
+namespace {
+
+class TextFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    log.echo = false;
+    std::string pattern = (std::filesystem::temp_directory_path() / "gloam-texts-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+  void write(const std::string& name, const std::string& text) {
+    std::ofstream(folder / name, std::ios::binary) << text;
+  }
+
+  std::filesystem::path folder;
+  ProgressStore store{":memory:"};
+  Log log;
+  TextCatalogue catalogue{store, log};
+};
+
+TEST_F(TextFolder, LoadsEveryUpperCaseCodeFileAndNothingElse) {
+  write("EN.json", R"({"Yes": "Yes", "MAIN_PROGRESSBAR": "Loading {X}%"})");
+  write("TR.json", "\xEF\xBB\xBF{\"Yes\": \"Evet\", \"ExıtButton_Header\": \"Çıkış\"}");
+  write("en.json", "not even json");
+  write("EN.txt", "not even json");
+  write("README.md", "# texts");
+  catalogue.loadDirectory(folder.string());
+  EXPECT_EQ(catalogue.availableLanguages(), (std::vector<std::string>{"EN", "TR"}));
+  catalogue.chooseAtStart("TR", false, "");
+  EXPECT_EQ(catalogue.lookUp("ExıtButton_Header"), "Çıkış");
+  ASSERT_TRUE(catalogue.switchLanguage("EN"));
+  EXPECT_EQ(catalogue.lookUp("MAIN_PROGRESSBAR"), "Loading {X}%");
+}
+
+TEST_F(TextFolder, BadFilesNameTheFileAndThePlace) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string> mentions;
+  };
+  const Case cases[] = {
+      {"malformed", "{\n  \"Yes\": \"Yes\",\n  \"No\" \"No\"\n}", {"DE.json", "line 3"}},
+      {"truncated", "{\n  \"Yes\": \"Ye", {"DE.json", "line 2"}},
+      {"not an object", R"(["Yes", "No"])", {"DE.json", "object"}},
+      {"number as text", "{\n  \"Yes\": \"Ja\",\n  \"Level1\": 1\n}", {"DE.json", "Level1", "line 3", "number"}},
+      {"nested object", R"({"Yes": {"text": "Ja"}})", {"DE.json", "Yes", "object"}},
+      {"key twice", "{\n  \"Yes\": \"Ja\",\n  \"Yes\": \"Nein\"\n}", {"DE.json", "Yes", "line 3", "twice"}},
+      {"bad utf-8", "{\"Yes\": \"\xC3\x28\"}", {"DE.json", "line 1"}},
+  };
+  write("EN.json", R"({"Yes": "Yes"})");
+  catalogue.loadDirectory(folder.string());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write("DE.json", c.text);
+    try {
+      catalogue.loadDirectory(folder.string());
+      ADD_FAILURE() << "accepted a bad file";
+    } catch (const ContentError& e) {
+      for (const auto& m : c.mentions) EXPECT_NE(std::string(e.what()).find(m), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(catalogue.availableLanguages(), (std::vector<std::string>{"EN"}))
+        << "a failed load installs nothing";
+  }
+}
+
+TEST_F(TextFolder, AFolderWithoutLanguagesIsAnError) {
+  EXPECT_THROW(catalogue.loadDirectory(folder.string()), ContentError);
+  EXPECT_THROW(catalogue.loadDirectory((folder / "missing").string()), ContentError);
+}
+
+}  // namespace
+}  // namespace gloam
