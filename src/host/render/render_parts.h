@@ -21,6 +21,7 @@ class Light : public Part {
   float spotAngle = 30;
   bool enabled = true;
   void describe(FieldVisitor& v) override;
+  void onLoaded() override;  // refuses an unknown kind
 };
 
 struct Material {
@@ -38,6 +39,7 @@ class MeshRenderer : public Part {
   bool enabled = true;
   bool castShadows = true;
   void describe(FieldVisitor& v) override;
+  void onLoaded() override;  // refuses an unknown built-in mesh or a missing mesh file
 };
 
 class Camera : public Part {
