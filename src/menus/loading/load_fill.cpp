@@ -13,6 +13,8 @@ std::string percentLabel(float fill) {
   return std::to_string(static_cast<long>(std::lround(static_cast<double>(fill) * 100.0)));
 }
 
+float addProgress(float fill, float progress) { return fill <= 1.0f ? clamp01(fill + progress) : fill; }
+
 float& fillOf(UiImage* bar, float& spare) { return bar ? bar->fillAmount : spare; }
 
 bool advanceLoadFill(LoadOperation*& op, float& fill, UiText* percent) {
@@ -21,7 +23,7 @@ bool advanceLoadFill(LoadOperation*& op, float& fill, UiText* percent) {
     op = nullptr;
     return false;
   }
-  if (fill <= 1.0f) fill = clamp01(fill + op->progress());
+  fill = addProgress(fill, op->progress());
   if (fill == 1.0f) op->allowActivation = true;
   if (percent) percent->text = percentLabel(fill);
   return true;

@@ -14,6 +14,10 @@ class UiText;
 // The text of the percentage label for a fill: rounded half away from zero (0.5 → "50").
 std::string percentLabel(float fill);
 
+// One frame's step of the fill: a fill at most 1 grows by the reported progress and is
+// clamped to 0..1, so the running sum saturates at exactly 1.
+float addProgress(float fill, float progress);
+
 // The fill a panel advances: its bar's fill amount, or `spare` when the panel has no bar
 // (the load must still come to its end).
 float& fillOf(UiImage* bar, float& spare);
