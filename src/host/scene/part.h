@@ -8,6 +8,7 @@ namespace gloam {
 class Entity;
 class Scene;
 class FieldVisitor;
+class LintReport;
 
 class Part {
  public:
@@ -31,6 +32,9 @@ class Part {
   virtual void onDeactivated() {}
   // All fields and references are in place (after loading or copying).
   virtual void onLoaded() {}
+  // Reports what this part expects of its scene and does not find (`gloam lint`):
+  // missing entities, clips, a splash, text keys to check in every language.
+  virtual void lint(LintReport&) const {}
 
   bool pendingDestroy() const { return pendingDestroy_; }
 

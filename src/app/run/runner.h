@@ -1,0 +1,55 @@
+// Runs a playtest against a host, frame by frame at a fixed real step.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/run/playtest.h"
+
+namespace gloam {
+
+struct Host;
+class Entity;
+
+struct Failure {
+  int line;
+  std::string text;
+};
+
+class PlaytestRunner {
+ public:
+  PlaytestRunner(Host& host, const Playtest& test, double dt) : host_(host), test_(test), dt_(dt) {}
+  // Runs to the end; returns the failed expectations (empty when all held).
+  std::vector<Failure> run();
+  // Takes a screenshot; set by the app when a renderer is present.
+  std::function<bool(Host&, const std::string& name, std::string* error)> screenshot;
+  int expectations() const { return expectations_; }
+
+ private:
+  void execute(const PlaytestStep& s);
+  void expect(const PlaytestStep& s);
+  void driveWalk();
+  void fail(const PlaytestStep& s, const std::string& expected, const std::string& actual);
+  Entity* entity(const PlaytestStep& s, const std::string& name, bool includeInactive = true);
+  Entity* player();
+  void face(Entity& player, float x, float y, float z);
+
+  Host& host_;
+  const Playtest& test_;
+  double dt_;
+  double now_ = 0;
+  std::vector<Failure> failures_;
+  int expectations_ = 0;
+  // Ongoing actions.
+  double moveUntil_ = -1, lookUntil_ = -1;
+  std::string walkTarget_;
+  float walkWithin_ = 0.6f;
+  double walkDeadline_ = 0;
+  int walkLine_ = 0;
+  bool releasePointer_ = false, releaseKey_ = false;
+  int releaseKeyCode_ = 0;
+  float pointerX_ = 0, pointerY_ = 0;
+};
+
+}  // namespace gloam
