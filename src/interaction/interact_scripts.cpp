@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "host/behaviour/field_access.h"
+#include "host/content/field_json.h"
 #include "host/behaviour/registry.h"
 #include "host/gui/gui.h"
 #include "host/host.h"
