@@ -66,7 +66,7 @@ void LanguageScript::onGui(Gui& gui) {
   }
   gui.endScrollView();
 
-  gui.label({0, 0, w, line}, texts.lookUp("TEST_CHARACTERS"));
+  gui.layoutLabel(texts.lookUp("TEST_CHARACTERS"));  // the default area: top left
 }
 
 }  // namespace gloam
