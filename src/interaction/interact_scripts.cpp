@@ -8,6 +8,7 @@
 #include "host/gui/gui.h"
 #include "host/host.h"
 #include "host/scene/scene.h"
+#include "interaction/doors/own_parts.h"
 
 namespace gloam {
 
@@ -81,8 +82,7 @@ void InteractScripts::onFrame() {
 void InteractScripts::hoverTest() {
   DrawNoteOpenBool = false;
   if (!Camera_) {
-    if (!warnedNoCamera_) host().log.warn("InteractScripts on " + entity().name + " has no Camera_; no hand icon");
-    warnedNoCamera_ = true;
+    warnOnce(*this, warnedNoCamera_, "no Camera_ set; no hand icon");
     DrawObjectOpenBool = false;
     return;
   }

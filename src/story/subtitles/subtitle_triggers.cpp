@@ -4,25 +4,12 @@
 
 #include "host/gui/gui.h"
 #include "host/host.h"
-#include "host/physics/physics.h"
+#include "interaction/doors/own_parts.h"
 #include "story/subtitles/counted_subtitle.h"
 #include "story/subtitles/subtitle_style.h"
 
 namespace gloam {
 
-namespace {
-// Removes the entity's trigger volume so that the trigger fires once per scene load.
-void removeOwnTriggerVolume(Behaviour& b) {
-  CollisionShape* shape = nullptr;
-  for (auto* s : b.entity().getAll<CollisionShape>())
-    if (s->isTrigger) {
-      shape = s;
-      break;
-    }
-  if (!shape) shape = b.entity().get<CollisionShape>();
-  if (shape) b.entity().destroyPart(*shape);
-}
-}  // namespace
 
 // --- AltyaziTrigger, AnahtarBulunmaAltyaziTetik ---
 
@@ -36,7 +23,7 @@ void FixedLineTrigger::onStart() { TriggerNote = host().texts.lookUp(textKey());
 
 void FixedLineTrigger::onBodyEntered(Entity&) {
   TriggerEnter = true;
-  removeOwnTriggerVolume(*this);
+  removeOwnCollisionShape(entity());  // fires once per scene load
 }
 
 void FixedLineTrigger::onGui(Gui& gui) {
@@ -68,7 +55,7 @@ void GenelAltyaziTetik::onBodyEntered(Entity&) {
     AdetliAltyazi->AdetArttır();
   else
     TriggerEnter = true;
-  removeOwnTriggerVolume(*this);
+  removeOwnCollisionShape(entity());  // fires once per scene load
 }
 
 void GenelAltyaziTetik::onGui(Gui& gui) {
@@ -94,7 +81,7 @@ void GecikmeliAltyazi::describe(FieldVisitor& v) {
 void GecikmeliAltyazi::onStart() { TriggerNote = host().texts.lookUp(TriggerNote); }
 
 void GecikmeliAltyazi::onBodyEntered(Entity&) {
-  removeOwnTriggerVolume(*this);
+  removeOwnCollisionShape(entity());  // fires once per scene load
   startSequence(Delay1(2));
 }
 
@@ -133,7 +120,7 @@ void DelayliAltyaziTetik::onStart() {
 
 void DelayliAltyaziTetik::onBodyEntered(Entity&) {
   TriggerEnter = true;
-  removeOwnTriggerVolume(*this);
+  removeOwnCollisionShape(entity());  // fires once per scene load
 }
 
 void DelayliAltyaziTetik::onGui(Gui& gui) {
