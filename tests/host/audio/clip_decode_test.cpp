@@ -1,0 +1,153 @@
+// Clip decoding: lengths come from the files (WAV of each supported layout, Ogg Vorbis), and
+// missing, non-audio and unsupported files are refused with the file's name.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "host/audio/audio.h"
+#include "host/content/content_error.h"
+
+namespace gloam {
+namespace {
+
+namespace fs = std::filesystem;
+
+void put16(std::string& s, unsigned v) { s += char(v & 0xff), s += char((v >> 8) & 0xff); }
+void put32(std::string& s, unsigned v) { put16(s, v & 0xffff), put16(s, v >> 16); }
+
+struct WavLayout {
+  unsigned rate, channels, bits, frames;
+  bool extraChunk = false;  // an odd-sized chunk between fmt and data, padded to even
+  bool extensible = false;  // the 40-byte fmt chunk with a PCM sub-format
+};
+
+// A WAV file of the layout; `samples` replaces the generated sample bytes when given.
+std::string makeWav(const WavLayout& w, const std::string* samples = nullptr) {
+  std::string fmt;
+  put16(fmt, w.extensible ? 0xFFFE : 1), put16(fmt, w.channels), put32(fmt, w.rate);
+  put32(fmt, w.rate * w.channels * w.bits / 8), put16(fmt, w.channels * w.bits / 8), put16(fmt, w.bits);
+  if (w.extensible) {
+    put16(fmt, 22), put16(fmt, w.bits), put32(fmt, 3), put16(fmt, 1);
+    fmt.append(14, '\0');
+  }
+  std::string body = "WAVEfmt ";
+  put32(body, static_cast<unsigned>(fmt.size()));
+  body += fmt;
+  if (w.extraChunk) {
+    body += "LIST";
+    put32(body, 3);
+    body += std::string("abc") + '\0';
+  }
+  std::string data;
+  if (samples)
+    data = *samples;
+  else
+    for (unsigned i = 0; i < w.frames * w.channels * w.bits / 8; ++i) data += char(i * 7);
+  body += "data";
+  put32(body, static_cast<unsigned>(data.size()));
+  body += data;
+  std::string file = "RIFF";
+  put32(file, static_cast<unsigned>(body.size()));
+  return file + body;
+}
+
+class ClipFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "gloam-audio-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    fs::create_directories(dir_ / "sounds");
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  void write(const std::string& rel, const std::string& bytes) { std::ofstream(dir_ / rel, std::ios::binary) << bytes; }
+  std::string dir() const { return dir_.string(); }
+  fs::path dir_;
+};
+
+TEST_F(ClipFiles, WavLengthsMatchTheirSampleCounts) {
+  struct Case {
+    const char* name;
+    WavLayout layout;
+    double length;
+  };
+  const Case cases[] = {
+      {"mono8", {8000, 1, 8, 4000}, 0.5},
+      {"mono16", {44100, 1, 16, 11025}, 0.25},
+      {"stereo16", {22050, 2, 16, 22050}, 1.0},
+      {"stereo8", {11025, 2, 8, 33075}, 3.0},
+      {"padded", {16000, 1, 16, 800, true}, 0.05},
+      {"extensible", {8000, 2, 16, 2000, false, true}, 0.25},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string rel = std::string("sounds/") + c.name + ".wav";
+    write(rel, makeWav(c.layout));
+    auto clip = decodeAudioClip(dir(), rel);
+    EXPECT_NEAR(clip->length, c.length, 1e-9);
+    EXPECT_EQ(clip->channels, static_cast<int>(c.layout.channels));
+    EXPECT_EQ(clip->sampleRate, static_cast<int>(c.layout.rate));
+    EXPECT_EQ(clip->samples.size(), std::size_t(c.layout.frames) * c.layout.channels);
+    EXPECT_EQ(clip->name, c.name);
+  }
+}
+
+TEST_F(ClipFiles, EightBitSamplesAreCentredOnZero) {
+  const std::string samples{char(128), char(255), char(0)};  // silence, top, bottom
+  write("sounds/s.wav", makeWav({8000, 1, 8, 3}, &samples) + '\0');
+  auto clip = decodeAudioClip(dir(), "sounds/s.wav");
+  ASSERT_EQ(clip->samples.size(), 3u);
+  EXPECT_EQ(clip->samples[0], 0);
+  EXPECT_GT(clip->samples[1], 32000);
+  EXPECT_EQ(clip->samples[2], -32768);
+}
+
+TEST_F(ClipFiles, OggLengthComesFromTheDecodedStream) {
+  fs::path data = fs::path(__FILE__).parent_path() / "data";
+  auto clip = decodeAudioClip(data.string(), "tone_quarter.ogg");
+  EXPECT_NEAR(clip->length, 0.25, 1e-3);
+  EXPECT_EQ(clip->sampleRate, 8000);
+  EXPECT_EQ(clip->channels, 1);
+  EXPECT_EQ(clip->name, "tone_quarter");
+}
+
+TEST_F(ClipFiles, BadFilesAreRefusedWithTheirName) {
+  write("sounds/notes.wav", "these are not samples at all");
+  write("sounds/fake.ogg", "OggS but nothing after it");
+  std::string wide = makeWav({8000, 1, 24, 10});
+  write("sounds/wide.wav", wide);
+  std::string cut = makeWav({8000, 1, 16, 100});
+  write("sounds/cut.wav", cut.substr(0, cut.size() - 50));
+  write("sounds/empty.wav", "");
+  struct Case {
+    const char* file;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"sounds/missing.wav", "not found"},
+      {"sounds/notes.wav", "not an audio file"},
+      {"sounds/fake.ogg", "Ogg Vorbis"},
+      {"sounds/wide.wav", "8- or 16-bit"},
+      {"sounds/cut.wav", "past the end"},
+      {"sounds/empty.wav", "not an audio file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    try {
+      decodeAudioClip(dir(), c.file);
+      ADD_FAILURE() << "no error";
+    } catch (const ContentError& e) {
+      EXPECT_EQ(e.file, c.file);
+      EXPECT_NE(std::string(e.what()).find(c.file), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace gloam

@@ -1,0 +1,117 @@
+// Scene files: structure, templates, references, and errors that name file and place.
+#include "host/content/scene_file.h"
+
+#include <gtest/gtest.h>
+
+#include "host/content/content_error.h"
+#include "host/render/render_parts.h"
+#include "support/test_host.h"
+
+namespace gloam {
+namespace {
+
+using nlohmann::json;
+
+class SceneFileTest : public ::testing::Test {
+ protected:
+  testing::TestHost h{1280, 720, GLOAM_TEST_DATA_DIR};
+  std::string errorOf(const std::string& text) {
+    try {
+      buildScene(*h, json::parse(text), "scenes/bad.json", -1, "bad");
+    } catch (const ContentError& e) {
+      return e.what();
+    }
+    return "";
+  }
+};
+
+TEST_F(SceneFileTest, BuildsEntitiesPartsAndTemplatesWithOverrides) {
+  h->scenes.loadBuildList(GLOAM_TEST_DATA_DIR);
+  h->scenes.loadNow("scenes/second.json", 3, "second");
+  Scene& s = h.scene();
+  Entity* lamp = s.find("Lamp");
+  ASSERT_NE(lamp, nullptr);
+  EXPECT_TRUE(positionsEqual(lamp->position(), {1, 2, 3}));
+  EXPECT_NEAR(lamp->localEuler().y, 90, 1e-3);
+  EXPECT_NEAR(lamp->get<Light>()->color.g, 128 / 255.0f, 1e-4);
+  Entity* lamp2 = s.find("Lamp2");
+  ASSERT_NE(lamp2, nullptr);
+  EXPECT_EQ(lamp2->tag, "Lamp");
+  EXPECT_FLOAT_EQ(lamp2->get<Light>()->range, 9);
+  EXPECT_EQ(lamp2->findChild("Bulb")->get<MeshRenderer>()->mesh, "sphere");
+  EXPECT_EQ(s.find("Inner"), nullptr);             // inactive parent
+  EXPECT_NE(s.find("Inner", true), nullptr);
+  EXPECT_FLOAT_EQ(h->atmosphere.fogDensity, 0.2f);
+  EXPECT_EQ(h->scenes.currentIndex(), 3);
+}
+
+TEST_F(SceneFileTest, ErrorsNameTheFileTheEntityAndTheField) {
+  struct Case {
+    const char* text;
+    const char* mentions;
+  } cases[] = {
+      {R"({"entities": [{"name": "L", "parts": [{"type": "Light", "rnage": 3}]}]})", "entity 'L' / Light.rnage: unknown field"},
+      {R"({"entities": [{"name": "L", "parts": [{"type": "Light", "range": "far"}]}]})", "Light.range: expected a number"},
+      {R"({"entities": [{"name": "L", "parts": [{"type": "Lihgt"}]}]})", "Lihgt: unknown part type"},
+      {R"({"entities": [{"name": "L", "parts": [{"type": "AudioSource", "clip": "sounds/none.wav"}]}]})", "AudioSource.clip"},
+      {R"({"entities": [{"name": "L", "colour": 1}]})", "unknown entity key"},
+      {R"({"entities": [{"parts": []}]})", "needs a name"},
+      {R"({"entities": [{"name": "U", "parts": [{"type": "UiButton", "onClick": [{"target": "Nobody"}]}]}]})", "no entity named 'Nobody'"},
+  };
+  for (const auto& c : cases) {
+    const std::string e = errorOf(c.text);
+    EXPECT_NE(e.find("scenes/bad.json"), std::string::npos) << e;
+    EXPECT_NE(e.find(c.mentions), std::string::npos) << "got: " << e;
+  }
+}
+
+TEST_F(SceneFileTest, MalformedJsonGivesLineAndColumn) {
+  const std::string path = ::testing::TempDir() + "/broken.json";
+  std::ofstream(path) << "{\n  \"entities\": [\n    { \"name\": \"A\" },,\n  ]\n}\n";
+  try {
+    readJsonFile(path, "scenes/broken.json");
+    FAIL() << "no error";
+  } catch (const ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("scenes/broken.json: line 3"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(SceneFileTest, UnknownScenesAreRefusedWithoutTouchingFiles) {
+  h->scenes.loadBuildList(GLOAM_TEST_DATA_DIR);
+  EXPECT_FALSE(h->scenes.load("../../etc/passwd"));
+  EXPECT_FALSE(h->scenes.load(42));
+  EXPECT_TRUE(h->log.contains("No scene named '../../etc/passwd'"));
+}
+
+TEST_F(SceneFileTest, BackgroundLoadWaitsForActivation) {
+  h->scenes.loadBuildList(GLOAM_TEST_DATA_DIR);
+  LoadOperation* op = h->scenes.loadInBackground(3);
+  ASSERT_NE(op, nullptr);
+  op->allowActivation = false;
+  EXPECT_EQ(h->scenes.loadInBackground(0), nullptr);  // one load at a time
+  for (int i = 0; i < 200 && op->progress() < 0.9f; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    h.step();
+  }
+  h.step(5);
+  EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+  EXPECT_NE(h->scenes.currentName(), "second");
+  op->allowActivation = true;
+  h.step();
+  EXPECT_EQ(h->scenes.currentName(), "second");
+  EXPECT_NE(h.scene().find("Lamp"), nullptr);
+}
+
+TEST_F(SceneFileTest, CopiesRenameTheRootAndCopyEveryPart) {
+  h->scenes.loadNow("scenes/second.json", 3, "second");
+  Entity& src = *h.scene().find("Lamp2");
+  Entity& copy = h.scene().copy(src);
+  EXPECT_EQ(copy.name, "Lamp2 (copy)");
+  ASSERT_NE(copy.findChild("Bulb"), nullptr);
+  EXPECT_EQ(copy.findChild("Bulb")->get<MeshRenderer>()->mesh, "sphere");
+  EXPECT_FLOAT_EQ(copy.get<Light>()->range, 9);
+  EXPECT_NE(copy.get<Light>(), src.get<Light>());
+}
+
+}  // namespace
+}  // namespace gloam

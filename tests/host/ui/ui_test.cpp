@@ -1,0 +1,122 @@
+// The retained UI: layout from anchors and offsets, hit-testing, bindings.
+#include "host/ui/ui.h"
+
+#include <gtest/gtest.h>
+
+#include "support/test_host.h"
+
+namespace gloam {
+namespace {
+
+class Clicker : public Behaviour {
+  GLOAM_PART(Clicker)
+ public:
+  int clicks = 0, last = -1;
+  void Click() { ++clicks; }
+  void Choose(int i) { last = i; }
+};
+
+const Registry& registryWithClicker() {
+  static const Registry r = [] {
+    Registry reg;
+    registerHostParts(reg);
+    reg.add<Clicker>("test");
+    reg.operation<Clicker>("Click", &Clicker::Click);
+    reg.operation<Clicker>("Choose", &Clicker::Choose);
+    return reg;
+  }();
+  return r;
+}
+
+class UiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    HostOptions o;
+    o.echoLog = false;
+    host = std::make_unique<Host>(registryWithClicker(), std::move(o));
+    Scene& s = host->scene();
+    canvas = &s.create("Canvas");
+    canvas->add<Canvas>();
+    target = &s.create("Target").add<Clicker>();
+    button = &s.create("Button", canvas);
+    auto& rt = button->add<RectTransform>();
+    rt.anchorMin = rt.anchorMax = {0.5f, 0.5f};
+    rt.offsetMin = {-100, -20};
+    rt.offsetMax = {100, 20};
+    auto& b = button->add<UiButton>();
+    b.onClick.push_back({&target->entity(), "Clicker", "Click"});
+    b.onClick.push_back({&target->entity(), "Clicker", "Choose", "int", 7});
+  }
+  void tapAt(Vec2 p) {
+    host->input.pointerDownAt(p);
+    host->frame(1 / 60.0f);
+    host->input.pointerUpAt(p);
+    host->frame(1 / 60.0f);
+  }
+  std::unique_ptr<Host> host;
+  Entity* canvas = nullptr;
+  Entity* button = nullptr;
+  Clicker* target = nullptr;
+};
+
+TEST_F(UiTest, RectsScaleWithTheScreenHeight) {
+  const Rect r = ui::screenRect(*button, 1280, 720);
+  EXPECT_FLOAT_EQ(r.x, 540);
+  EXPECT_FLOAT_EQ(r.width, 200);
+  const Rect big = ui::screenRect(*button, 2560, 1440);
+  EXPECT_FLOAT_EQ(big.width, 400);
+}
+
+TEST_F(UiTest, ATapInsideFiresEveryBindingWithItsArgument) {
+  tapAt({640, 360});
+  EXPECT_EQ(target->clicks, 1);
+  EXPECT_EQ(target->last, 7);
+  tapAt({10, 10});
+  EXPECT_EQ(target->clicks, 1);
+}
+
+TEST_F(UiTest, PressAndReleaseMustBothLandOnTheButton) {
+  host->input.pointerDownAt({640, 360});
+  host->frame(1 / 60.0f);
+  host->input.pointerUpAt({10, 10});
+  host->frame(1 / 60.0f);
+  EXPECT_EQ(target->clicks, 0);
+}
+
+TEST_F(UiTest, GroupsHiddenCanvasesAndZeroScaleStopPresses) {
+  auto& group = canvas->add<CanvasGroup>();
+  group.interactable = false;
+  tapAt({640, 360});
+  EXPECT_EQ(target->clicks, 0);
+  group.interactable = true;
+  button->localScale = {0, 0, 0};
+  tapAt({640, 360});
+  EXPECT_EQ(target->clicks, 0);
+  button->localScale = {1, 1, 1};
+  canvas->get<Canvas>()->enabled = false;
+  tapAt({640, 360});
+  EXPECT_EQ(target->clicks, 0);
+}
+
+TEST_F(UiTest, AHigherCanvasCoversALowerOne) {
+  Entity& top = host->scene().create("Top");
+  top.add<Canvas>().sortingOrder = 5;
+  Entity& blocker = host->scene().create("Blocker", &top);
+  auto& rt = blocker.add<RectTransform>();
+  rt.anchorMin = {0, 0};
+  rt.anchorMax = {1, 1};
+  rt.offsetMin = rt.offsetMax = {0, 0};
+  blocker.add<UiImage>();
+  tapAt({640, 360});
+  EXPECT_EQ(target->clicks, 0);
+}
+
+TEST_F(UiTest, BindingErrorsAreLoggedNotThrown) {
+  ui::fire(*host, {{&target->entity(), "Clicker", "Nope"}}, {});
+  ui::fire(*host, {{nullptr, "Clicker", "Click"}}, {});
+  EXPECT_TRUE(host->log.contains("has no operation Nope"));
+  EXPECT_TRUE(host->log.contains("has no target"));
+}
+
+}  // namespace
+}  // namespace gloam

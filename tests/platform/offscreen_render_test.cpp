@@ -1,0 +1,226 @@
+// Renders small scenes offscreen and reads the pixels back: a lit box shows its colour,
+// the blur softens the picture, labels and UI texts leave pixels, missing glyphs and
+// every script of the ten languages render without a crash, quality levels change the view.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "host/behaviour/behaviour.h"
+#include "host/render/render_parts.h"
+#include "host/ui/ui.h"
+#include "platform/offscreen.h"
+#include "platform/renderer.h"
+#include "support/test_host.h"
+
+namespace gloam {
+namespace {
+
+using testing::TestHost;
+
+constexpr int kW = 160, kH = 120;
+
+struct Image {
+  std::vector<unsigned char> rgba;
+  int w = kW, h = kH;
+  const unsigned char* at(int x, int y) const { return &rgba[static_cast<std::size_t>((y * w + x) * 4)]; }
+  // Mean absolute difference between horizontally neighbouring pixels: how sharp it is.
+  double sharpness() const {
+    double sum = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 1; x < w; ++x)
+        for (int c = 0; c < 3; ++c) sum += std::abs(at(x, y)[c] - at(x - 1, y)[c]);
+    return sum / (w * h);
+  }
+  int countWhere(bool (*pred)(const unsigned char*)) const {
+    int n = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) n += pred(at(x, y)) ? 1 : 0;
+    return n;
+  }
+};
+
+class OffscreenRender : public ::testing::Test {
+ protected:
+  OffscreenRender() : t(kW, kH) { t->atmosphere.fogDensity = 0.0f; }
+
+  Entity& camera(Vec3 at = {0, 1, -3}) {
+    Entity& e = t.entity("Main Camera");
+    e.localPosition = at;
+    e.add<Camera>();
+    return e;
+  }
+  Entity& box(Vec3 at, Color color, const std::string& name = "Box") {
+    Entity& e = t.entity(name);
+    e.localPosition = at;
+    e.add<MeshRenderer>().materials[0].color = color;
+    return e;
+  }
+  Light& pointLight(Vec3 at, float intensity = 2) {
+    Entity& e = t.entity("Lamp");
+    e.localPosition = at;
+    Light& l = e.add<Light>();
+    l.intensity = intensity;
+    l.range = 12;
+    return l;
+  }
+  Image render() {
+    Image img;
+    std::string error;
+    if (!renderOffscreen(*t, kW, kH, img.rgba, &error)) ADD_FAILURE() << error;
+    return img;
+  }
+
+  TestHost t;
+};
+
+TEST_F(OffscreenRender, LitRedBoxIsRedInTheMiddleAndTheBackgroundIsDark) {
+  camera();
+  box({0, 1, 0}, {0.9f, 0.1f, 0.1f, 1});
+  pointLight({0, 2, -2});
+  Image img = render();
+  const unsigned char* mid = img.at(kW / 2, kH / 2);
+  EXPECT_GT(mid[0], 90);
+  EXPECT_LT(mid[1], mid[0] / 3);
+  EXPECT_LT(mid[2], mid[0] / 3);
+  const unsigned char* corner = img.at(2, 2);
+  EXPECT_LT(corner[0] + corner[1] + corner[2], 30);
+  EXPECT_EQ(glErrorCount(), 0);
+}
+
+TEST_F(OffscreenRender, LightColourAndSwitchingOffChangeTheLitPixels) {
+  camera();
+  box({0, 1, 0}, {0.9f, 0.9f, 0.9f, 1});
+  Light& lamp = pointLight({0, 2, -2});
+  lamp.color = {0, 0, 1, 1};
+  const unsigned char* p = nullptr;
+  Image blue = render();
+  p = blue.at(kW / 2, kH / 2);
+  EXPECT_GT(p[2], 80);
+  EXPECT_LT(p[0], 20);
+  lamp.enabled = false;
+  Image dark = render();
+  p = dark.at(kW / 2, kH / 2);
+  EXPECT_LT(p[0] + p[1] + p[2], 60) << "ambient only";
+}
+
+TEST_F(OffscreenRender, FogDarkensDistantMeshes) {
+  camera();
+  box({0, 1, 12}, {1, 1, 1, 1}).localScale = {3, 3, 1};
+  Light& l = pointLight({0, 2, 9}, 3);
+  l.range = 20;
+  int clear = render().at(kW / 2, kH / 2)[0];
+  t->atmosphere.fogDensity = 0.3f;
+  t->atmosphere.fogColor = {0, 0, 0, 1};
+  int foggy = render().at(kW / 2, kH / 2)[0];
+  EXPECT_GT(clear, 60);
+  EXPECT_LT(foggy, clear / 4);
+}
+
+TEST_F(OffscreenRender, BlurSoftensThePictureMoreWithMoreIterations) {
+  Entity& cam = camera();
+  for (int i = -3; i <= 3; ++i) box({i * 0.6f, 1, 0}, i % 2 ? Color{1, 1, 1, 1} : Color{0.05f, 0.05f, 0.05f, 1}).localScale = {0.3f, 2, 0.3f};
+  pointLight({0, 2, -2}, 3);
+  double sharp = render().sharpness();
+  BlurEffect& blur = cam.add<BlurEffect>();
+  blur.enabled = true;
+  blur.iterations = 1;
+  double little = render().sharpness();
+  blur.iterations = 6;
+  double more = render().sharpness();
+  EXPECT_LT(little, sharp * 0.8);
+  EXPECT_LT(more, little);
+  EXPECT_EQ(offscreenStats().blurPasses, 6);
+}
+
+TEST_F(OffscreenRender, OutlineHighlightDrawsItsColourAroundTheMesh) {
+  camera();
+  Entity& b = box({0, 1, 0}, {0.3f, 0.3f, 0.3f, 1});
+  pointLight({0, 2, -2});
+  auto green = [](const unsigned char* p) { return p[1] > 150 && p[0] < 80 && p[2] < 80; };
+  EXPECT_EQ(render().countWhere(green), 0);
+  OutlineHighlight& o = b.add<OutlineHighlight>();
+  o.enabled = true;
+  o.color = {0, 1, 0, 1};
+  o.width = 3;
+  EXPECT_GT(render().countWhere(green), 50);
+}
+
+struct Painted : Behaviour {
+  GLOAM_PART(Painted)
+ public:
+  std::string text;
+  void onGui(Gui& gui) override {
+    GuiStyle s;
+    s.fontSize = 20;
+    s.alignment = TextAnchor::MiddleCenter;
+    s.textColor = {1, 1, 0, 1};
+    gui.label({0, 0, static_cast<float>(gui.screenWidth()), static_cast<float>(gui.screenHeight())}, text, s);
+  }
+};
+
+bool yellow(const unsigned char* p) { return p[0] > 120 && p[1] > 120 && p[2] < 60; }
+
+TEST_F(OffscreenRender, GuiLabelLeavesPixelsInItsColour) {
+  Painted& p = t.entity("Painter").add<Painted>();
+  p.text = "Kapı açık";
+  t.step(2);
+  ASSERT_FALSE(t->gui.lastRepaint().empty());
+  EXPECT_GT(render().countWhere(yellow), 20);
+}
+
+TEST_F(OffscreenRender, EveryScriptOfTheTenLanguagesAndAMissingGlyphRender) {
+  // Turkish, English, German, French, Spanish, Portuguese, Italian, Russian, Chinese, Hindi,
+  // then a code point no installed font has.
+  const char* texts[] = {"Kapıyı aç, şimdi!", "Open the door", "Tür öffnen", "Ouvre la porte", "Abre la puerta",
+                         "Abra a porta", "Apri la porta", "Открой дверь", "打开门", "दरवाज़ा खोलो", "\xF0\x9F\x9C\x80"};
+  Entity& canvas = t.entity("Canvas");
+  canvas.add<Canvas>().referenceResolution = {kW, kH};
+  Entity& label = t.entity("Label", &canvas);
+  RectTransform& rt = label.add<RectTransform>();
+  rt.anchorMin = {0, 0};
+  rt.anchorMax = {1, 1};
+  rt.offsetMin = rt.offsetMax = {0, 0};
+  UiText& text = label.add<UiText>();
+  text.color = {1, 1, 0, 1};
+  text.fontSize = 24;
+  for (const char* s : texts) {
+    text.text = s;
+    EXPECT_GT(render().countWhere(yellow), 20) << s;
+  }
+}
+
+TEST_F(OffscreenRender, LowQualityRendersAtHalfResolutionWithoutShadows) {
+  camera();
+  box({0, 1, 0}, {0.8f, 0.8f, 0.8f, 1});
+  Entity& sun = t.entity("Sun");
+  sun.setLocalEuler({50, 0, 0});
+  sun.add<Light>().kind = "directional";
+  t->quality.set(5);
+  render();
+  EXPECT_TRUE(offscreenStats().shadowMap);
+  EXPECT_FLOAT_EQ(offscreenStats().resolutionScale, 1.0f);
+  t->quality.set(0);
+  render();
+  EXPECT_FALSE(offscreenStats().shadowMap);
+  EXPECT_FLOAT_EQ(offscreenStats().resolutionScale, 0.5f);
+}
+
+TEST_F(OffscreenRender, EveryPrimitiveMeshDraws) {
+  camera({0, 1, -4});
+  pointLight({0, 2, -2}, 3);
+  Entity& b = box({0, 1, 0}, {1, 1, 1, 1});
+  b.localScale = {1.5f, 1.5f, 1.5f};
+  for (const char* mesh : {"box", "sphere", "cylinder", "capsule"}) {
+    b.get<MeshRenderer>()->mesh = mesh;
+    const unsigned char* p = render().at(kW / 2, kH / 2);
+    EXPECT_GT(p[0], 60) << mesh;
+  }
+  b.get<MeshRenderer>()->mesh = "plane";
+  b.setLocalEuler({-90, 0, 0});  // stood up to face the camera
+  EXPECT_GT(render().at(kW / 2, kH / 2)[0], 30) << "plane";
+}
+
+}  // namespace
+}  // namespace gloam
