@@ -1,0 +1,26 @@
+// Offscreen rendering with no display: an EGL surfaceless context on Mesa, the same Renderer
+// as the window, and PNG screenshots. One context per process, made on first use.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace gloam {
+
+struct Host;
+struct RenderStats;
+
+// Renders the current state at width × height into `rgba` (top row first). False with a
+// message when no GL context can be made.
+bool renderOffscreen(Host& host, int width, int height, std::vector<unsigned char>& rgba, std::string* error);
+
+// Renders at host.screenWidth × host.screenHeight and writes a PNG.
+bool captureScreenshot(Host& host, const std::string& pngPath, std::string* error);
+
+// The statistics of the last offscreen frame.
+const RenderStats& offscreenStats();
+
+// Number of GL errors seen so far by the renderer (builds without NDEBUG check each pass).
+int glErrorCount();
+
+}  // namespace gloam

@@ -1,0 +1,48 @@
+// Renderer: draws a Host's current state with OpenGL 3.3 core: the active camera's view of
+// the scene (meshes, lights, atmosphere, shadows, outline highlights, 3D text, blur) at the
+// quality level's resolution, then the GUI pass's repaint commands, the retained UI, the
+// touch controls and the simulated ads on top. Needs a current GL context.
+#pragma once
+
+#include <memory>
+
+namespace gloam {
+
+struct Host;
+
+struct RenderStats {
+  int meshesDrawn = 0;
+  int meshesCulled = 0;
+  int lights = 0;
+  bool shadowMap = false;
+  int blurPasses = 0;
+  int drawCalls2d = 0;
+  float resolutionScale = 1;
+};
+
+// What each quality level 0..5 turns on.
+struct QualitySettings {
+  float resolutionScale;
+  int maxLights;
+  int shadowMapSize;  // 0: no shadows
+  bool softShadows;
+};
+QualitySettings qualitySettings(int level);
+
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Draws into framebuffer `target` (0: the window) of width × height pixels.
+  void draw(Host& host, int width, int height, unsigned target = 0);
+  const RenderStats& stats() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace gloam

@@ -1,0 +1,231 @@
+// The renderer's shaders: lit meshes (point, spot and directional lights, ambient, fog and
+// one shadow map), depth for the shadow map, the outline hull, 3D text, the full-screen
+// copy and four-tap blur, and the 2D pass (solid, texture, glyph atlas).
+#include "platform/shaders.h"
+
+namespace gloam::shaders {
+
+const char* const kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vShadow;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  vUv = aUv;
+  vShadow = uShadowMatrix * world;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kLitFragment = R"(#version 330 core
+#define MAX_LIGHTS 16
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vShadow;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform bool uHasTexture;
+uniform sampler2D uTexture;
+uniform vec3 uAmbient;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+uniform vec3 uCameraPosition;
+uniform int uLightCount;
+uniform vec4 uLightPosition[MAX_LIGHTS];   // xyz, w: 0 point, 1 spot, 2 directional
+uniform vec4 uLightDirection[MAX_LIGHTS];  // xyz, w: cosine of the outer cone
+uniform vec4 uLightColor[MAX_LIGHTS];      // rgb × intensity, w: range
+uniform int uShadowLight;                  // index of the light with the shadow map, or -1
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+uniform bool uSoftShadow;
+out vec4 fragColor;
+
+float shadowFactor() {
+  vec3 p = vShadow.xyz / vShadow.w;
+  if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
+  p.z -= 0.0025;
+  if (!uSoftShadow) return texture(uShadowMap, p);
+  float sum = 0.0;
+  for (int x = -1; x <= 1; ++x)
+    for (int y = -1; y <= 1; ++y) sum += texture(uShadowMap, p + vec3(x, y, 0.0) * uShadowTexel);
+  return sum / 9.0;
+}
+
+void main() {
+  vec4 albedo = uColor;
+  if (uHasTexture) albedo *= texture(uTexture, vUv);
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 toEye = normalize(uCameraPosition - vWorld);
+  vec3 light = uAmbient;
+  for (int i = 0; i < uLightCount; ++i) {
+    vec3 l;
+    float attenuation = 1.0;
+    float kind = uLightPosition[i].w;
+    if (kind > 1.5) {
+      l = -uLightDirection[i].xyz;
+    } else {
+      vec3 d = uLightPosition[i].xyz - vWorld;
+      float dist = length(d);
+      l = d / max(dist, 1e-4);
+      float r = dist / max(uLightColor[i].w, 1e-3);
+      float window = clamp(1.0 - r * r * r * r, 0.0, 1.0);
+      attenuation = window * window / (1.0 + 25.0 * r * r);
+      if (kind > 0.5) {
+        float cosOuter = uLightDirection[i].w;
+        float cosAngle = dot(-l, uLightDirection[i].xyz);
+        attenuation *= smoothstep(cosOuter, mix(cosOuter, 1.0, 0.2), cosAngle);
+      }
+    }
+    float diffuse = max(dot(n, l), 0.0);
+    float specular = pow(max(dot(n, normalize(l + toEye)), 0.0), 32.0) * 0.15;
+    float shadow = i == uShadowLight ? shadowFactor() : 1.0;
+    light += uLightColor[i].rgb * (diffuse + specular * step(0.0, diffuse)) * attenuation * shadow;
+  }
+  vec3 color = albedo.rgb * light + uEmission;
+  float fog = exp(-uFogDensity * length(uCameraPosition - vWorld));
+  fragColor = vec4(mix(uFogColor, color, clamp(fog, 0.0, 1.0)), albedo.a);
+}
+)";
+
+const char* const kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0); }
+)";
+
+const char* const kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+// The hull: every vertex pushed away from the mesh centre by a fixed number of pixels, so
+// that the enlarged silhouette shows around the mesh where the stencil does not cover it.
+const char* const kOutlineVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform vec3 uCentre;
+uniform vec2 uPixels;  // outline width in clip units per w
+void main() {
+  vec4 clip = uViewProjection * uModel * vec4(aPosition, 1.0);
+  vec4 centre = uViewProjection * uModel * vec4(uCentre, 1.0);
+  vec2 dir = clip.xy / clip.w - centre.xy / centre.w;
+  if (length(dir) > 1e-6) clip.xy += normalize(dir) * uPixels * clip.w;
+  gl_Position = clip;
+}
+)";
+
+const char* const kFlatFragment = R"(#version 330 core
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = uColor; }
+)";
+
+const char* const kText3dVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec3 vWorld;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vUv = aUv;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kText3dFragment = R"(#version 330 core
+in vec2 vUv;
+in vec3 vWorld;
+uniform sampler2D uAtlas;
+uniform vec4 uColor;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+uniform vec3 uCameraPosition;
+out vec4 fragColor;
+void main() {
+  float a = texture(uAtlas, vUv).r * uColor.a;
+  if (a < 0.02) discard;
+  float fog = exp(-uFogDensity * length(uCameraPosition - vWorld));
+  fragColor = vec4(mix(uFogColor, uColor.rgb, clamp(fog, 0.0, 1.0)), a);
+}
+)";
+
+const char* const kScreenVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+  vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+  vUv = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kCopyFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uSource;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(uSource, vUv).rgb, 1.0); }
+)";
+
+// Four taps at ±offset texels on both axes, averaged.
+const char* const kFourTapFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uSource;
+uniform vec2 uTexel;
+uniform float uOffset;
+out vec4 fragColor;
+void main() {
+  vec2 o = uTexel * uOffset;
+  vec4 c = texture(uSource, vUv + vec2(-o.x, -o.y)) + texture(uSource, vUv + vec2(o.x, -o.y)) +
+           texture(uSource, vUv + vec2(-o.x, o.y)) + texture(uSource, vUv + vec2(o.x, o.y));
+  fragColor = vec4(c.rgb * 0.25, 1.0);
+}
+)";
+
+const char* const k2dVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aMode;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+flat out int vMode;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vMode = int(aMode + 0.5);
+  gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+// Modes: 0 solid colour, 1 texture × colour, 2 glyph atlas alpha × colour.
+const char* const k2dFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+flat in int vMode;
+uniform sampler2D uTexture;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+void main() {
+  if (vMode == 1) fragColor = texture(uTexture, vUv) * vColor;
+  else if (vMode == 2) fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
+  else fragColor = vColor;
+}
+)";
+
+}  // namespace gloam::shaders
