@@ -15,8 +15,13 @@ namespace gloam {
 class Entity;
 class PhysicsWorld;
 class PhysicsBody;
+struct CollisionMesh;
 
 // A collision shape: solid, or a trigger volume that reports bodies entering it.
+// Sizes are scaled by the entity's lossy scale when the shape joins the world. A shape with no
+// physics body on its entity or an ancestor is static, or follows its entity each step when the
+// entity is not static; a solid shape under a body is part of that body. Trigger volumes stay
+// shapes of their own (following their entity), also under a body.
 class CollisionShape : public Part {
   GLOAM_PART(CollisionShape)
  public:
@@ -29,9 +34,13 @@ class CollisionShape : public Part {
   std::string mesh;           // mesh: a level mesh file in content (OBJ)
 
   void describe(FieldVisitor& v) override;
+  void onLoaded() override;  // checks the values; reads the mesh file
   void onActivated() override;
   void onDeactivated() override;
   ~CollisionShape() override;
+
+  // The triangles of `mesh` (read once per file); throws ContentError when it cannot be used.
+  std::shared_ptr<const CollisionMesh> meshData() const;
 
   // The physics body that owns this shape: on this entity or the nearest ancestor.
   PhysicsBody* owningBody() const;
@@ -41,6 +50,9 @@ class CollisionShape : public Part {
 };
 
 // A physics body: mass, gravity, kinematic flag. Forces are applied as accelerations.
+// A dynamic body moves its entity after each step; a kinematic one follows its entity.
+// `velocity` is read back after each step; setting it (or addVelocityChange) takes effect at
+// the next step.
 class PhysicsBody : public Part {
   GLOAM_PART(PhysicsBody)
  public:
@@ -50,6 +62,7 @@ class PhysicsBody : public Part {
   Vec3 velocity{0, 0, 0};
 
   void describe(FieldVisitor& v) override;
+  void onLoaded() override;  // mass must be above 0
   void onActivated() override;
   void onDeactivated() override;
   ~PhysicsBody() override;
@@ -63,7 +76,7 @@ class PhysicsBody : public Part {
 };
 
 struct RayHit {
-  CollisionShape* shape = nullptr;  // the hit collision shape
+  CollisionShape* shape = nullptr;  // the hit collision shape (null for the character body)
   Entity* entity = nullptr;         // the entity of the hit collision shape
   Entity* bodyEntity = nullptr;     // the owning body's entity, or the shape's own entity
   Vec3 point{0, 0, 0};
@@ -78,7 +91,7 @@ struct Ray {
 
 struct Collision {
   Entity* other = nullptr;
-  Vec3 relativeVelocity{0, 0, 0};
+  Vec3 relativeVelocity{0, 0, 0};  // the other's velocity minus the receiver's, before the step
   Vec3 point{0, 0, 0};
 };
 
@@ -93,6 +106,7 @@ class PhysicsWorld {
   virtual ~PhysicsWorld() = default;
 
   // Nearest hit within maxDistance; trigger volumes skipped unless the settings include them.
+  // A ray that starts inside a shape does not hit that shape.
   virtual std::optional<RayHit> rayCast(const Ray& ray, float maxDistance) const = 0;
   // One fixed step: moves bodies, then delivers trigger entries and collisions to behaviours.
   virtual void step(float dt) = 0;
