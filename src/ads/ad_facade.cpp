@@ -57,11 +57,13 @@ bool TumReklamlarınKombini::showVideoOrFullScreen() {
 }
 
 void TumReklamlarınKombini::ShowInterstitial() {
+  host().ads.record("facade.ShowInterstitial");
   HideBanner();
   showVideoOrFullScreen();
 }
 
 void TumReklamlarınKombini::ShowRewardedVideo() {
+  host().ads.record("facade.ShowRewardedVideo");
   HideBanner();
   showVideoOrFullScreen();
 }
@@ -69,10 +71,12 @@ void TumReklamlarınKombini::ShowRewardedVideo() {
 // The watch-video button is the one request whose result counts: without it no heart could
 // ever be earned. Only a video hands back a result; the full-screen fallback earns nothing.
 void TumReklamlarınKombini::ShowMainMenuRewardedVideo() {
+  host().ads.record("facade.ShowMainMenuRewardedVideo");
   awaitingResult_ = showVideoOrFullScreen();
 }
 
 void TumReklamlarınKombini::ShowAfisInterstitial() {
+  host().ads.record("facade.ShowAfisInterstitial");
   HideBanner();
   if (host().ads.banner().interstitialReady()) host().ads.banner().showInterstitial();
 }

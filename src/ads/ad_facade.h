@@ -2,6 +2,8 @@
 // call it to show or hide the bottom banner, a full-screen ad or a video; it hides which
 // network serves a request. Every show prefers a video and falls back to the full-screen ad;
 // a request neither network can serve is dropped silently (no retry, no queue).
+// Each full-screen or video request is noted in the ad call record ("facade.<operation>"),
+// so playtests and dumps can tell which request a panel made.
 #pragma once
 
 #include <memory>

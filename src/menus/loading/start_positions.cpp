@@ -23,8 +23,10 @@ std::optional<Vec3> placePlayer(Entity& player, const progress::StartTarget& tar
     return std::nullopt;
   }
   Vec3 at = spot->position();
-  player.setPosition(at);
-  if (auto* body = player.get<CharacterBody>()) body->teleport(at);
+  if (auto* body = player.get<CharacterBody>())
+    body->teleport(at);  // also drops the fall speed it had at the scene's own start
+  else
+    player.setPosition(at);
   player.setLocalEuler(target.euler);
   return at;
 }
