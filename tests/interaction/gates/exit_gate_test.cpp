@@ -107,7 +107,9 @@ TEST_F(GateTest, ProgressIsRecordedByTheLoadedScenesIndex) {
     step();
     gate.KapıyıAc();
     SCOPED_TRACE("scene " + std::to_string(c.scene));
-    if (!c.key.empty()) EXPECT_EQ(store().getInt(c.key), c.expected);
+    if (!c.key.empty()) {
+      EXPECT_EQ(store().getInt(c.key), c.expected);
+    }
     EXPECT_EQ(store().getInt("CurrentLevel") + store().getInt("KabusCurrentLevel") + store().getInt("KacisCurrentLevel"),
               c.key.empty() ? 0 : c.expected);
     EXPECT_EQ(store().getInt("IsThereSave"), 1);
@@ -255,7 +257,7 @@ TEST_F(GateTest, KeyedDoorSwingsOpenOnceEnoughKeysAreFound) {
   EXPECT_FALSE(labelShown("I need the key."));
 
   AnahtarliBolumKapisi::BulunanObjeSayisiniArttir();
-  EXPECT_TRUE(host().log.contains("1"));
+  EXPECT_EQ(host().log.recent().back().text, "1");  // the new count, in decimal
   door.KapıyıAc();
   door.KapıyıAc();  // already open: nothing
   EXPECT_EQ(soundCount("open"), 1u);
