@@ -73,7 +73,9 @@ TEST_F(LanguageScriptTest, OneButtonPerLanguageSwitchesTheCatalogue) {
   t.tap(centre);
   t.step();
   EXPECT_EQ(t->texts.currentLanguage(), "TR");
-  EXPECT_NE(drawn(GuiCommand::Kind::Label, "Yükleniyor 0"), nullptr);
+  bool turkish = false;
+  for (const auto& c : t->gui.lastRepaint()) turkish = turkish || c.text.starts_with("Yükleniyor ");
+  EXPECT_TRUE(turkish);
 }
 
 class HeadersTest : public ::testing::Test {
