@@ -102,9 +102,14 @@ class InteractScriptsTest : public ::testing::Test {
     Entity& e = scene().create(name);
     e.tag = std::move(tag);
     e.localPosition = {0, 0, distance + 0.1f};
-    auto& shape = e.add<CollisionShape>();
-    shape.size = {1, 1, 0.2f};
+    addPanelShape(e);
     return e;
+  }
+  // Shapes join the physics world when attached, so they are sized first.
+  static void addPanelShape(Entity& e) {
+    auto shape = std::make_unique<CollisionShape>();
+    shape->size = {1, 1, 0.2f};
+    e.attach(std::move(shape));
   }
   bool handDrawn() const {
     const auto& cmds = host->gui.lastRepaint();
@@ -200,12 +205,13 @@ TEST_F(InteractScriptsTest, HoverFollowsTheBodyTagAndTapTheShapeTag) {
     Entity& body = scene().create("Body");
     body.tag = c.bodyTag;
     body.localPosition = {0, 0, 2.1f};
-    auto& rb = body.add<PhysicsBody>();
-    rb.isKinematic = true;
-    rb.useGravity = false;
+    auto rb = std::make_unique<PhysicsBody>();
+    rb->isKinematic = true;
+    rb->useGravity = false;
+    body.attach(std::move(rb));
     Entity& part = scene().create("Panel", &body);
     part.tag = c.shapeTag;
-    part.add<CollisionShape>().size = {1, 1, 0.2f};
+    addPanelShape(part);
     auto* onBody = attachFake(*host, body, "DoorScript");
     auto* onShape = attachFake(*host, part, "DoorScript");
     step();

@@ -29,7 +29,9 @@ class SubtitleTriggers : public ::testing::Test {
   template <class T>
   T& trigger(const std::string& name) {
     Entity& e = t.entity(name);
-    e.add<CollisionShape>().isTrigger = true;
+    auto volume = std::make_unique<CollisionShape>();
+    volume->isTrigger = true;  // before attaching: the shape joins the world then
+    e.attach(std::move(volume));
     T& b = e.add<T>();
     return b;
   }
