@@ -134,12 +134,11 @@ void Animator::advance(float scaledDt, float realDt) {
   if (!enabled || states.empty()) return;
   if (current_.empty()) enter(states.front().name);
   stateTime_ = std::max(0.0f, stateTime_ + (unscaledTime ? realDt : scaledDt) * speed);
-  // One transition per frame: a chain of states shows each state for at least a frame.
-  if (const AnimatorTransition* t = pickTransition()) {
-    enter(t->to);
-    return;
-  }
+  // The pose first, so a clip that ends this frame leaves its end pose behind when the
+  // transition out of it follows; a state without a clip keeps that pose.
   applyPose();
+  // One transition per frame: a chain of states shows each state for at least a frame.
+  if (const AnimatorTransition* t = pickTransition()) enter(t->to);
 }
 
 void Animator::tick(Host& host) {
