@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "host/content/content_error.h"
 #include "host/render/render_parts.h"
 #include "support/test_host.h"
