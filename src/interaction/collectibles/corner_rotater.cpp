@@ -2,6 +2,7 @@
 #include "interaction/collectibles/corner_rotater.h"
 
 #include "host/audio/audio.h"
+#include "host/content/lint_report.h"
 #include "host/host.h"
 #include "host/scene/scene.h"
 #include "interaction/collectibles/object_counter_text.h"
@@ -43,11 +44,10 @@ void CornerRotater::onFrame() {
     writeObjectCounterText(scene(), std::to_string(BulunanRotatorSayisi) + "/" + std::to_string(kCorners));
 }
 
-std::vector<std::string> CornerRotater::lintProblems() const {
-  std::vector<std::string> out;
-  if (sesler.empty() || !sesler[0]) out.push_back("sesler has no clip 0 (the turn)");
-  if (!Corner) out.push_back("Corner is unset: nothing turns");
-  return out;
+void CornerRotater::lint(LintReport& report) const {
+  lintClips(report, *this, sesler, {"the turn"});
+  if (!Corner) report.error(*this, "Corner is unset: nothing turns");
+  if (!entity().get<AudioSource>()) report.warning(*this, "the entity has no audio source: the corner is silent");
 }
 
 }  // namespace gloam

@@ -37,7 +37,7 @@ class CornerRotater : public Behaviour {
 
   void RotateCorner();
 
-  std::vector<std::string> lintProblems() const;
+  void lint(LintReport& report) const override;
 
  private:
   bool warnedNoCorner_ = false;

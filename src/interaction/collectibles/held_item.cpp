@@ -1,6 +1,7 @@
 // The item kept in a holder.
 #include "interaction/collectibles/held_item.h"
 
+#include "host/content/lint_report.h"
 #include "host/host.h"
 #include "host/physics/physics.h"
 #include "interaction/collectibles/outline_effects.h"
@@ -64,10 +65,9 @@ void ToplanabilenNesneler::switchHighlights() {
   }
 }
 
-std::vector<std::string> ToplanabilenNesneler::lintProblems() const {
-  std::vector<std::string> out;
-  if (!holder()) out.push_back("Babası has no NesnelerinHareketi on itself or an ancestor: the item can never count");
-  return out;
+void ToplanabilenNesneler::lint(LintReport& report) const {
+  if (!holder()) report.error(*this, "Babası has no NesnelerinHareketi on itself or an ancestor: the item can never count");
+  lintOwnClip(report, *this, "pick-up");
 }
 
 }  // namespace gloam

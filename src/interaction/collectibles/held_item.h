@@ -39,7 +39,7 @@ class ToplanabilenNesneler : public Behaviour {
 
   // The holder's opening object: on Babası or its nearest ancestor that has one.
   NesnelerinHareketi* holder() const;
-  std::vector<std::string> lintProblems() const;
+  void lint(LintReport& report) const override;
 
  private:
   void switchHighlights();

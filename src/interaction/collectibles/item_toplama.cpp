@@ -1,6 +1,7 @@
 // The pick-up ray and its TipIndex table.
 #include "interaction/collectibles/item_toplama.h"
 
+#include "host/content/lint_report.h"
 #include "host/host.h"
 #include "host/scene/scene.h"
 #include "interaction/collectibles/corner_rotater.h"
@@ -64,6 +65,29 @@ void ItemToplama::takeByTipIndex(Entity& item) {
     case 7: call(item, &ToplanaBilenNesnelerBabasizV2::GetItem); break;
     default: break;
   }
+}
+
+
+namespace {
+// The class each TipIndex takes, as the table above; the power boxes come from another folder.
+std::string_view classForTipIndex(int tipIndex) {
+  static constexpr std::string_view kClasses[] = {
+      "ToplanabilenNesneler", "ToplanabilenNesnelerBabas\u0131z", "Dream7BicakAlma", "BolumKapisiAnahtari",
+      "CornerRotater", "ElektirikKutulariAna", "ElektirikKutusuYavru", "ToplanaBilenNesnelerBabasizV2"};
+  return tipIndex >= 0 && tipIndex < 8 ? kClasses[tipIndex] : std::string_view{};
+}
+}  // namespace
+
+void ItemToplama::lint(LintReport& report) const {
+  const std::string_view wanted = classForTipIndex(TipIndex);
+  if (wanted.empty()) {
+    report.warning(*this, "TipIndex " + std::to_string(TipIndex) + " takes nothing");
+    return;
+  }
+  for (Entity* e : scene().findAllWithTag("ToplanabilenNesne", true))
+    if (!partOfClass(*e, wanted))
+      report.warning(*this, "'" + e->name + "' is tagged ToplanabilenNesne but carries no " + std::string(wanted) +
+                                " (TipIndex " + std::to_string(TipIndex) + "): a tap takes nothing");
 }
 
 }  // namespace gloam

@@ -20,6 +20,8 @@ class ItemToplama : public Behaviour {
 
   void describe(FieldVisitor& v) override;
   void onFrame() override;
+  // Every "ToplanabilenNesne" entity of the scene carries the class that TipIndex names.
+  void lint(LintReport& report) const override;
 
   // What a tap on `item` does, by its tag and TipIndex.
   void takeItem(Entity& item);

@@ -2,6 +2,7 @@
 #include "interaction/collectibles/keys.h"
 
 #include "core/progress.h"
+#include "host/content/lint_report.h"
 #include "host/gui/gui.h"
 #include "host/host.h"
 #include "host/scene/scene.h"
@@ -78,6 +79,19 @@ void AnahtarAlmakGui::onGui(Gui& gui) {
   gui.texture(position, KeyTex);
   // The label takes the skin's label style as the other behaviours last left it.
   gui.label(position2, full ? Full : Empty);
+}
+
+
+void KeyScript::lint(LintReport& report) const {
+  if (!progressKeyForKeyIndex(KeyIndex))
+    report.error(*this, "KeyIndex " + std::to_string(KeyIndex) + " is neither 0 (DownStairsKey) nor 1 (ExitKey): the key can never be taken");
+  Entity* player = scene().find("Player", true);
+  if (!player || !player->get<AnahtarAlmakGui>())
+    report.warning(*this, "no entity 'Player' with an AnahtarAlmakGui: the key display is not told");
+}
+
+void AnahtarAlmakGui::lint(LintReport& report) const {
+  if ((KeyIndex >= 0 && KeyIndex <= 2) && !KeyTex) report.warning(*this, "KeyTex is unset: no key icon");
 }
 
 }  // namespace gloam

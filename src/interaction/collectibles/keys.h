@@ -24,6 +24,7 @@ class KeyScript : public Behaviour {
   void describe(FieldVisitor& v) override;
   void onStart() override;
   void onFrame() override;
+  void lint(LintReport& report) const override;
 
   void GetKey() { Check = true; }
 };
@@ -43,6 +44,7 @@ class AnahtarAlmakGui : public Behaviour {
   void describe(FieldVisitor& v) override;
   void onStart() override;
   void onGui(Gui& gui) override;
+  void lint(LintReport& report) const override;
 
   void GetKey() { KeyHave = true; }
 

@@ -1,6 +1,7 @@
 // The collectibles without a holder.
 #include "interaction/collectibles/loose_items.h"
 
+#include "host/content/lint_report.h"
 #include "host/animation/animator.h"
 #include "host/host.h"
 #include "host/scene/scene.h"
@@ -137,6 +138,23 @@ Sequence FabrikaKacisBicaklarinHareketi::Delay() {
   else
     host().log.warn(ownerName(*this) + ": anim is unset; nothing is told that the key is gone");
   scene().destroy(entity());
+}
+
+
+void ToplanabilenNesnelerBabasız::lint(LintReport& report) const {
+  lintOwnClip(report, *this, "pick-up");
+  if (ArayuzNotVarMi == 1 && !Notlar) report.warning(*this, "ArayuzNotVarMi is 1 but Notlar is unset: no note unlocks");
+}
+
+void ToplanaBilenNesnelerBabasizV2::lint(LintReport& report) const { lintOwnClip(report, *this, "pick-up"); }
+
+void Dream7BicakAlma::lint(LintReport& report) const { lintOwnClip(report, *this, "pick-up"); }
+
+void BolumKapisiAnahtari::lint(LintReport& report) const { lintOwnClip(report, *this, "pick-up"); }
+
+void FabrikaKacisBicaklarinHareketi::lint(LintReport& report) const {
+  lintOwnClip(report, *this, "pick-up");
+  if (!anim) report.warning(*this, "anim is unset: nothing is told that the key is gone");
 }
 
 }  // namespace gloam

@@ -28,6 +28,7 @@ class ToplanabilenNesnelerBabasız : public Behaviour {
   AdetliAltyaziTetik* AdetliAltyazi = nullptr;
 
   void describe(FieldVisitor& v) override;
+  void lint(LintReport& report) const override;
   void GetItem();
 };
 
@@ -42,6 +43,7 @@ class ToplanaBilenNesnelerBabasizV2 : public Behaviour {
   AdetliAltyaziTetik* AdetliAltyazi = nullptr;
 
   void describe(FieldVisitor& v) override;
+  void lint(LintReport& report) const override;
   void GetItem();
 };
 
@@ -57,6 +59,7 @@ class Dream7BicakAlma : public Behaviour {
 
   void describe(FieldVisitor& v) override;
   void onStart() override;
+  void lint(LintReport& report) const override;
   void GetItem();
 };
 
@@ -73,6 +76,7 @@ class BolumKapisiAnahtari : public Behaviour {
 
   void describe(FieldVisitor& v) override;
   void onStart() override;
+  void lint(LintReport& report) const override;
   void GetItem();
 };
 
@@ -86,6 +90,7 @@ class FabrikaKacisBicaklarinHareketi : public Behaviour {
   Animator* anim = nullptr;
 
   void describe(FieldVisitor& v) override;
+  void lint(LintReport& report) const override;
   void GetItem();
 
  private:

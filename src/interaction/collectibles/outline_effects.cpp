@@ -1,6 +1,7 @@
 // The counted highlight and the highlight trigger volume.
 #include "interaction/collectibles/outline_effects.h"
 
+#include "host/content/lint_report.h"
 #include "host/render/render_parts.h"
 #include "interaction/doors/own_parts.h"
 
@@ -37,5 +38,14 @@ void OutlineEffectTrigger::onBodyEntered(Entity&) {
 }
 
 void OutlineEffectTrigger::OutlineOnOff() { switchHighlight(OutlineEffectObject); }
+
+
+void AdetliOutlineEffect::lint(LintReport& report) const {
+  if (!OutlineEffectObject) report.warning(*this, "OutlineEffectObject is unset: reaching the count switches nothing");
+}
+
+void OutlineEffectTrigger::lint(LintReport& report) const {
+  if (!OutlineEffectObject) report.warning(*this, "OutlineEffectObject is unset: the trigger switches nothing");
+}
 
 }  // namespace gloam

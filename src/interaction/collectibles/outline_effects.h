@@ -23,6 +23,7 @@ class AdetliOutlineEffect : public Behaviour {
 
   void describe(FieldVisitor& v) override;
   void onStart() override;
+  void lint(LintReport& report) const override;
 
   void AdetArttir();
   void OutlineOnOff();
@@ -36,6 +37,7 @@ class OutlineEffectTrigger : public Behaviour {
 
   void describe(FieldVisitor& v) override;
   void onBodyEntered(Entity& body) override;
+  void lint(LintReport& report) const override;
 
   void OutlineOnOff();
 };

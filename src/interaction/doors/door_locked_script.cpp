@@ -5,6 +5,7 @@
 #include "core/progress.h"
 #include "host/audio/audio.h"
 #include "host/gui/gui.h"
+#include "host/content/lint_report.h"
 #include "host/host.h"
 #include "interaction/doors/own_parts.h"
 #include "story/subtitles/subtitle_style.h"
@@ -80,14 +81,12 @@ Sequence DoorLockedScript::Delay() {
   TipTextOpen = false;
 }
 
-std::vector<std::string> DoorLockedScript::lintProblems() const {
-  std::vector<std::string> out;
-  for (std::size_t i = 0; i < 2; ++i)
-    if (i >= sesler.size() || !sesler[i])
-      out.push_back("sesler has no clip " + std::to_string(i) + (i == 0 ? " (opening)" : " (refusal)"));
-  if (!GenelScreen) out.push_back("GenelScreen is unset");
-  if (!LoadingScreen) out.push_back("LoadingScreen is unset");
-  return out;
+void DoorLockedScript::lint(LintReport& report) const {
+  lintClips(report, *this, sesler, {"opening", "refusal"});
+  if (!GenelScreen) report.warning(*this, "GenelScreen is unset");
+  if (!LoadingScreen) report.error(*this, "LoadingScreen is unset: opening the door loads nothing");
+  if (DoorIndex == 1) report.textKey(*this, "Subtitle11");
+  if (DoorIndex == 2) report.textKey(*this, "Subtitle12");
 }
 
 }  // namespace gloam

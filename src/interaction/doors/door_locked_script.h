@@ -40,7 +40,7 @@ class DoorLockedScript : public Behaviour {
   void ChangeDoorState();
 
   // The clips this door needs that the scene does not give.
-  std::vector<std::string> lintProblems() const;
+  void lint(LintReport& report) const override;
 
  private:
   Sequence Delay();

@@ -3,6 +3,7 @@
 
 #include "host/animation/animator.h"
 #include "host/audio/audio.h"
+#include "host/content/lint_report.h"
 #include "host/host.h"
 #include "interaction/doors/own_parts.h"
 
@@ -27,6 +28,8 @@ void DoorScript::onFrame() {
   if (turnToward(entity().localRotation, fromEuler({0, 0, DoorOpenAngle}), smooth, host().time.frameTime)) once = false;
 }
 
+void DoorScript::lint(LintReport& report) const { lintOwnClip(report, *this, "opening"); }
+
 void KapıAcmaTrigger::describe(FieldVisitor& v) {
   v.field("Kapı", Kapı);
   v.field("KapıScript", KapıScript);
@@ -46,6 +49,10 @@ void KapıAcmaTrigger::onBodyEntered(Entity&) {
   removeOwnCollisionShape(entity());
 }
 
+void KapıAcmaTrigger::lint(LintReport& report) const {
+  if (!Kapı || !Kapı->get<DoorScript>()) report.error(*this, "Kapı is unset or carries no DoorScript: the trigger opens nothing");
+}
+
 void DoorOpenTrigger::describe(FieldVisitor& v) { v.field("anim", anim); }
 
 void DoorOpenTrigger::onFrame() {
@@ -55,6 +62,10 @@ void DoorOpenTrigger::onFrame() {
     anim->enabled = true;
   else
     warnOnce(*this, warnedNoAnimator_, "anim is unset; nothing to enable");
+}
+
+void DoorOpenTrigger::lint(LintReport& report) const {
+  if (!anim) report.warning(*this, "anim is unset: a tap enables nothing");
 }
 
 void KilitliKapıSesi::describe(FieldVisitor& v) {

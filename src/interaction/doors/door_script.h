@@ -20,6 +20,7 @@ class DoorScript : public Behaviour {
 
   void describe(FieldVisitor& v) override;
   void onFrame() override;
+  void lint(LintReport& report) const override;
 
   void ChangeDoorState();
 };
@@ -34,6 +35,7 @@ class KapıAcmaTrigger : public Behaviour {
   void describe(FieldVisitor& v) override;
   void onStart() override;
   void onBodyEntered(Entity& body) override;
+  void lint(LintReport& report) const override;
 };
 
 // Enables its animator on every tap anywhere on the screen.
@@ -44,6 +46,7 @@ class DoorOpenTrigger : public Behaviour {
 
   void describe(FieldVisitor& v) override;
   void onFrame() override;
+  void lint(LintReport& report) const override;
 
  private:
   bool warnedNoAnimator_ = false;

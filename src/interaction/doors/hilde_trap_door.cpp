@@ -2,6 +2,7 @@
 #include "interaction/doors/hilde_trap_door.h"
 
 #include "host/audio/audio.h"
+#include "host/content/lint_report.h"
 #include "host/host.h"
 #include "interaction/doors/own_parts.h"
 
@@ -46,14 +47,12 @@ void HildeKapıyıArkadanKapatıcak::onFrame() {
   }
 }
 
-std::vector<std::string> HildeKapıyıArkadanKapatıcak::lintProblems() const {
-  static constexpr const char* kPurpose[] = {" (opening)", " (slam)", " (later tap)"};
-  std::vector<std::string> out;
-  for (std::size_t i = 0; i < 3; ++i) {
-    if (i == 0 && !SesKontrol) continue;  // clip 0 plays only with SesKontrol
-    if (i >= sesler.size() || !sesler[i]) out.push_back("sesler has no clip " + std::to_string(i) + kPurpose[i]);
-  }
-  return out;
+void HildeKapıyıArkadanKapatıcak::lint(LintReport& report) const {
+  static constexpr const char* kPurpose[] = {"opening", "slam", "later tap"};
+  for (std::size_t i = SesKontrol ? 0 : 1; i < 3; ++i)  // clip 0 plays only with SesKontrol
+    if (i >= sesler.size() || !sesler[i])
+      report.warning(*this, "sesler has no clip " + std::to_string(i) + " (" + kPurpose[i] + "): that sound is skipped");
+  if (!entity().get<AudioSource>()) report.warning(*this, "the entity has no audio source: the door is silent");
 }
 
 }  // namespace gloam

@@ -35,7 +35,7 @@ class HildeKapıyıArkadanKapatıcak : public Behaviour {
 
   void ChangeDoorState();
 
-  std::vector<std::string> lintProblems() const;
+  void lint(LintReport& report) const override;
 };
 
 }  // namespace gloam

@@ -1,6 +1,7 @@
 // Movable furniture: a straight step to a position, or an eased turn to a rotation.
 #include "interaction/doors/nesnelerin_hareketi.h"
 
+#include "host/content/lint_report.h"
 #include "host/host.h"
 #include "interaction/doors/own_parts.h"
 
@@ -44,6 +45,12 @@ void NesnelerinHareketi::onFrame() {
     default:
       break;
   }
+}
+
+void NesnelerinHareketi::lint(LintReport& report) const {
+  if (Eksen != HareketTipi::Ileri && Eksen != HareketTipi::Donme)
+    report.warning(*this, "Eksen is " + std::to_string(static_cast<int>(Eksen)) + ", neither Ileri (0) nor Donme (1): nothing moves");
+  if (SesKontrol) lintOwnClip(report, *this, "opening");
 }
 
 void NesnelerinHareketi::arrive() {

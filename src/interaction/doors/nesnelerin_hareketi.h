@@ -21,6 +21,7 @@ class NesnelerinHareketi : public Behaviour {
 
   void describe(FieldVisitor& v) override;
   void onFrame() override;
+  void lint(LintReport& report) const override;
 
   void ChangeDoorState();
 

@@ -3,6 +3,7 @@
 
 #include "host/audio/audio.h"
 #include "host/behaviour/behaviour.h"
+#include "host/content/lint_report.h"
 #include "host/host.h"
 #include "host/physics/physics.h"
 #include "host/scene/entity.h"
@@ -42,6 +43,25 @@ bool removeOwnCollisionShape(Entity& e) {
   if (!shape) return false;
   e.destroyPart(*shape);
   return true;
+}
+
+void lintClips(LintReport& report, const Part& part, const std::vector<const AudioClip*>& clips,
+               std::initializer_list<std::string_view> purposes) {
+  std::size_t i = 0;
+  for (std::string_view purpose : purposes) {
+    if (i >= clips.size() || !clips[i])
+      report.warning(part, "sesler has no clip " + std::to_string(i) + " (" + std::string(purpose) +
+                               "): that sound is skipped");
+    ++i;
+  }
+}
+
+void lintOwnClip(LintReport& report, const Part& part, std::string_view purpose) {
+  const auto* source = part.entity().get<AudioSource>();
+  if (!source)
+    report.warning(part, "the entity has no audio source: no " + std::string(purpose) + " sound");
+  else if (!source->clip)
+    report.warning(part, "the entity's audio source has no clip: no " + std::string(purpose) + " sound");
 }
 
 void warnOnce(Behaviour& owner, bool& warned, std::string_view what) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@ namespace gloam {
 class Behaviour;
 class Entity;
 class AudioSource;
+class LintReport;
+class Part;
 struct AudioClip;
 
 // "DoorScript on 'Kapı 1'", for log lines.
@@ -28,6 +31,12 @@ void playOwnAudio(Behaviour& owner);
 
 // Removes the first collision shape of the entity (solid or trigger); false when it has none.
 bool removeOwnCollisionShape(Entity& e);
+
+// Lint: a warning for each of the first `purposes.size()` clips of `clips` that is missing.
+void lintClips(LintReport& report, const Part& part, const std::vector<const AudioClip*>& clips,
+               std::initializer_list<std::string_view> purposes);
+// Lint: a warning when the entity has no audio source or its source has no clip assigned.
+void lintOwnClip(LintReport& report, const Part& part, std::string_view purpose);
 
 // Logs `what` once per flag: for references that a per-frame step would otherwise report
 // in every frame.

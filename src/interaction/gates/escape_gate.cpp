@@ -3,6 +3,7 @@
 
 #include "core/progress.h"
 #include "host/audio/audio.h"
+#include "host/content/lint_report.h"
 #include "host/host.h"
 #include "host/scene/scene.h"
 #include "host/ui/ui.h"
@@ -73,12 +74,11 @@ Sequence KacısBolumleriKapı::Delay() {
   HataMesajıGoster = false;
 }
 
-std::vector<std::string> KacısBolumleriKapı::lintProblems() const {
-  std::vector<std::string> out;
-  if (sesler.size() < 1 || !sesler[0]) out.push_back("sesler has no clip 0 (success)");
-  if (sesler.size() < 2 || !sesler[1]) out.push_back("sesler has no clip 1 (refusal)");
-  if (!SplashScreen) out.push_back("SplashScreen is unset: the chapter exit loads nothing");
-  return out;
+void KacısBolumleriKapı::lint(LintReport& report) const {
+  lintClips(report, *this, sesler, {"success", "refusal"});
+  if (!SplashScreen) report.error(*this, "SplashScreen is unset: the chapter exit loads nothing");
+  if (!entity().get<AudioSource>()) report.warning(*this, "the entity has no audio source: the gate is silent");
+  report.textKey(*this, HataMesajiString);
 }
 
 void TetikliBolumGecis::describe(FieldVisitor& v) {
@@ -96,6 +96,10 @@ Sequence TetikliBolumGecis::Delay() {
     host().log.warn(ownerName(*this) + ": Kapi is unset; no gate to try");
 }
 
+void TetikliBolumGecis::lint(LintReport& report) const {
+  if (!Kapi) report.error(*this, "Kapi is unset: no gate to try");
+}
+
 void TetikliObjeler::describe(FieldVisitor& v) {
   v.field("Birkez", Birkez);
   v.field("AdetliOutlineVarMi", AdetliOutlineVarMi);
@@ -108,6 +112,10 @@ void TetikliObjeler::onBodyEntered(Entity&) {
   KacısBolumleriKapı::BulunanObjeSayisiniArttir();
   if (AdetliOutlineVarMi && Adetli) Adetli->AdetArttir();
   Birkez = true;
+}
+
+void TetikliObjeler::lint(LintReport& report) const {
+  if (AdetliOutlineVarMi && !Adetli) report.warning(*this, "AdetliOutlineVarMi is set but Adetli is unset");
 }
 
 }  // namespace gloam

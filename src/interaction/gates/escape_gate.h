@@ -50,7 +50,7 @@ class KacısBolumleriKapı : public Behaviour {
 
   void KapıyıAc();
 
-  std::vector<std::string> lintProblems() const;
+  void lint(LintReport& report) const override;
 
  private:
   void open();
@@ -66,6 +66,7 @@ class TetikliBolumGecis : public Behaviour {
 
   void describe(FieldVisitor& v) override;
   void onBodyEntered(Entity& body) override;
+  void lint(LintReport& report) const override;
 
  private:
   Sequence Delay();
@@ -81,6 +82,7 @@ class TetikliObjeler : public Behaviour {
 
   void describe(FieldVisitor& v) override;
   void onBodyEntered(Entity& body) override;
+  void lint(LintReport& report) const override;
 };
 
 }  // namespace gloam

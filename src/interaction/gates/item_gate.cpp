@@ -2,6 +2,7 @@
 #include "interaction/gates/item_gate.h"
 
 #include "core/progress.h"
+#include "host/content/lint_report.h"
 #include "host/host.h"
 #include "host/scene/scene.h"
 #include "host/ui/ui.h"
@@ -69,11 +70,10 @@ Sequence KacisBolumleriItemGecme::Delay() {
   HataMesajıGoster = false;
 }
 
-std::vector<std::string> KacisBolumleriItemGecme::lintProblems() const {
-  std::vector<std::string> out;
-  if (!SplashScreen) out.push_back("SplashScreen is unset: the chapter exit loads nothing");
-  if (GecikmeVarMi && !GecikmeAcilacakObject) out.push_back("GecikmeVarMi is set but GecikmeAcilacakObject is unset");
-  return out;
+void KacisBolumleriItemGecme::lint(LintReport& report) const {
+  if (!SplashScreen) report.error(*this, "SplashScreen is unset: the chapter exit loads nothing");
+  if (GecikmeVarMi && !GecikmeAcilacakObject) report.warning(*this, "GecikmeVarMi is set but GecikmeAcilacakObject is unset");
+  report.textKey(*this, HataMesajiString.empty() ? std::string_view("EksikAnahtar_Note") : HataMesajiString);
 }
 
 }  // namespace gloam

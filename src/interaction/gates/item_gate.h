@@ -40,7 +40,7 @@ class KacisBolumleriItemGecme : public Behaviour {
 
   void BolumuGec();
 
-  std::vector<std::string> lintProblems() const;
+  void lint(LintReport& report) const override;
 
  private:
   Sequence Delay();

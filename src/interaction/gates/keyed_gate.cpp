@@ -2,6 +2,7 @@
 #include "interaction/gates/keyed_gate.h"
 
 #include "host/audio/audio.h"
+#include "host/content/lint_report.h"
 #include "host/host.h"
 #include "interaction/doors/own_parts.h"
 #include "interaction/gates/missing_object_line.h"
@@ -64,11 +65,10 @@ Sequence AnahtarliBolumKapisi::Delay() {
   HataMesajıGoster = false;
 }
 
-std::vector<std::string> AnahtarliBolumKapisi::lintProblems() const {
-  std::vector<std::string> out;
-  if (sesler.size() < 1 || !sesler[0]) out.push_back("sesler has no clip 0 (opening)");
-  if (sesler.size() < 2 || !sesler[1]) out.push_back("sesler has no clip 1 (refusal)");
-  return out;
+void AnahtarliBolumKapisi::lint(LintReport& report) const {
+  lintClips(report, *this, sesler, {"opening", "refusal"});
+  if (!entity().get<AudioSource>()) report.warning(*this, "the entity has no audio source: the door is silent");
+  report.textKey(*this, HataMesajiString.empty() ? std::string_view("EksikAnahtar_Note") : HataMesajiString);
 }
 
 }  // namespace gloam

@@ -42,7 +42,7 @@ class AnahtarliBolumKapisi : public Behaviour {
 
   void KapıyıAc();
 
-  std::vector<std::string> lintProblems() const;
+  void lint(LintReport& report) const override;
 
  private:
   Sequence Delay();

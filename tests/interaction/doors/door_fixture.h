@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/audio/audio.h"
+#include "host/content/lint_report.h"
 #include "host/host.h"
 #include "host/physics/physics.h"
 #include "host/scene/scene.h"
@@ -106,6 +107,22 @@ class InteractionTest : public ::testing::Test {
     for (const auto& l : labels())
       if (l == text) return true;
     return false;
+  }
+
+  // What `gloam lint` reports for one part: "error: ..." or "warning: ..." per problem.
+  static std::vector<std::string> lintOf(const Part& part) {
+    LintReport report;
+    part.lint(report);
+    std::vector<std::string> out;
+    for (const auto& p : report.problems) out.push_back((p.warning ? "warning: " : "error: ") + p.message);
+    return out;
+  }
+  static std::vector<std::string> textKeysOf(const Part& part) {
+    LintReport report;
+    part.lint(report);
+    std::vector<std::string> out;
+    for (const auto& k : report.keys) out.push_back(k.key);
+    return out;
   }
 
   TestHost t;

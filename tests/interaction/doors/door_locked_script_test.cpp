@@ -139,7 +139,7 @@ TEST_F(LockedDoorTest, MissingClipsAreSkippedWithAWarning) {
   door.ChangeDoorState();
   EXPECT_TRUE(door.TipTextOpen);
   EXPECT_TRUE(host().log.contains("sesler has no clip 1"));
-  EXPECT_EQ(door.lintProblems().size(), 2u);
+  EXPECT_EQ(lintOf(door).size(), 2u);
 }
 
 }  // namespace

@@ -203,7 +203,9 @@ TEST_F(GateTest, AGateWithoutItsSplashOrClipsStillOpensAndWarns) {
   EXPECT_EQ(store().getInt("IsThereSave"), 1);
   EXPECT_TRUE(host().log.contains("no splash entity"));
   EXPECT_TRUE(host().log.contains("sesler has no clip 0"));
-  EXPECT_EQ(gate.lintProblems().size(), 3u);
+  const auto problems = lintOf(gate);
+  ASSERT_EQ(problems.size(), 3u);
+  EXPECT_EQ(problems[2], "error: SplashScreen is unset: the chapter exit loads nothing");
 }
 
 TEST_F(GateTest, ItemGateOpensAtOnceWithTimeStopped) {
