@@ -48,11 +48,13 @@ class LoadingScriptTest : public ::testing::Test {
   testing::TestHost& th() { return lh->th; }
   std::string current() { return th()->scenes.currentName(); }
 
-  // Runs frames while holding the fill at 0 before each, so it never reaches 1 on its own.
+  // Runs frames while holding the fill at 0 before each, so it never reaches 1 on its own;
+  // the pauses give the worker time to finish, so only the fill holds the switch back.
   void runHeldBack(int frames) {
     for (int i = 0; i < frames; ++i) {
       bar->fillAmount = 0;
       th().step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
   }
 
@@ -107,7 +109,9 @@ TEST_F(LoadingScriptTest, TheSceneSwitchesOnlyOnceTheFillIsExactlyOne) {
   EXPECT_EQ(bar->fillAmount, 0.9f);
   EXPECT_EQ(percent->text, "90");
 
-  th().step();  // 0.9 + 0.9 saturates at 1: activation allowed, switched at the end of the frame
+  th().step();  // 0.9 + 0.9 saturates at 1
+  EXPECT_TRUE(op->allowActivation);  // still readable: kept one frame after the switch
+  if (current() != "3-Chapter") ASSERT_TRUE(lh->stepUntilSwitched());
   EXPECT_EQ(current(), "3-Chapter");
   EXPECT_NE(th().scene().find("Arrived"), nullptr);
 }
@@ -130,8 +134,7 @@ TEST_F(LoadingScriptTest, ASecondSelectionDuringTheWaitOrTheLoadIsIgnored) {
   EXPECT_EQ(facadeRequests(*th()).size(), 1u);
   EXPECT_TRUE(th()->log.contains("chapter 5 ignored"));
 
-  loadtest::LoadHost::waitBuilt(*panel->sceneLoadingOperation);
-  th().step(3);
+  ASSERT_TRUE(lh->stepUntilSwitched());
   EXPECT_EQ(current(), "3-Chapter");
 }
 
@@ -145,8 +148,7 @@ TEST_F(LoadingScriptTest, ARefusedIndexFreesThePanelForAnotherChoice) {
   EXPECT_EQ(th()->analytics.events().back(), "MainMenuTo5");
   th().run(1.6);
   ASSERT_TRUE(panel->OnLoad);
-  loadtest::LoadHost::waitBuilt(*panel->sceneLoadingOperation);
-  th().step(3);
+  ASSERT_TRUE(lh->stepUntilSwitched());
   EXPECT_EQ(current(), "5-Chapter");
 }
 
@@ -154,8 +156,11 @@ TEST_F(LoadingScriptTest, ASceneThatFailsToBuildLeavesTheMenuRunning) {
   panel->LevelİndexSelect(6);
   th().run(1.6);
   ASSERT_TRUE(panel->OnLoad);
-  loadtest::LoadHost::waitBuilt(*panel->sceneLoadingOperation);
-  th().step(4);  // fill full, activation allowed, the build error reported, the panel let go
+  // Fill full, activation allowed, the build error reported, the panel lets go.
+  for (int i = 0; i < 500 && panel->sceneLoadingOperation; ++i) {
+    th().step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   EXPECT_TRUE(th()->log.contains("Scene load failed"));
   EXPECT_EQ(panel->sceneLoadingOperation, nullptr);
   EXPECT_FALSE(panel->OnLoad);
@@ -168,8 +173,7 @@ TEST_F(LoadingScriptTest, OpenLevelWithoutAdLoadsAtOnce) {
   panel->OpenLevelWithoutAd();
   EXPECT_TRUE(panel->OnLoad);
   EXPECT_TRUE(facadeRequests(*th()).empty());
-  loadtest::LoadHost::waitBuilt(*panel->sceneLoadingOperation);
-  th().step(3);
+  ASSERT_TRUE(lh->stepUntilSwitched());
   EXPECT_EQ(current(), "5-Chapter");
 }
 

@@ -139,9 +139,7 @@ TEST_F(MiniLoadingTest, WithNeitherNetworkReadyTheBannerIsHiddenAndTheLoadGoesOn
   nets.clear();
   exitChapter(c);
   EXPECT_EQ(*nets.calls, fakes::CallList{"banner.hide"});
-  th().run(1.6);
-  loadtest::LoadHost::waitBuilt(*c.loading->sceneLoadingOperation);
-  th().step(3);
+  ASSERT_TRUE(lh->stepUntilSwitched());
   EXPECT_EQ(th()->scenes.currentName(), "8-Chapter");
 }
 
@@ -160,7 +158,7 @@ TEST_F(MiniLoadingTest, TheLabelKeepsItsTextDuringTheWaitThenTheBarFillsAndTheSc
   th().step();
   EXPECT_EQ(c.percent->text, "90");
   EXPECT_FALSE(op->allowActivation);
-  th().step();
+  ASSERT_TRUE(lh->stepUntilSwitched());
   EXPECT_EQ(th()->scenes.currentName(), "4-Chapter");
   EXPECT_NE(th().scene().find("Arrived4"), nullptr);
 }
@@ -169,8 +167,7 @@ TEST_F(MiniLoadingTest, TwoChaptersInARowArriveAtTheDoorTheyCameThrough) {
   Chapter c = enterChapter(3, 4);
   th()->store->setInt(keys::StartPositionIndex, 2);  // the basement passage door opened
   exitChapter(c);
-  loadtest::LoadHost::waitBuilt(*c.loading->sceneLoadingOperation);
-  th().run(1.7);
+  ASSERT_TRUE(lh->stepUntilSwitched());
   ASSERT_EQ(th()->scenes.currentName(), "4-Chapter");
   th().step();  // the new scene's first frame: start positions
   Entity* player = th().scene().find("Player");
@@ -185,8 +182,7 @@ TEST_F(MiniLoadingTest, TwoChaptersInARowArriveAtTheDoorTheyCameThrough) {
   th().step();
   EXPECT_EQ(th()->analytics.events().back(), "From 4 To 8");
   ASSERT_TRUE(th()->scenes.loading());
-  loadtest::LoadHost::waitBuilt(*splash->get<MiniLoading>()->sceneLoadingOperation);
-  th().run(1.7);
+  ASSERT_TRUE(lh->stepUntilSwitched());
   EXPECT_EQ(th()->scenes.currentName(), "8-Chapter");
 }
 

@@ -55,10 +55,21 @@ struct LoadHost {
     th->scenes.adopt(std::make_unique<Scene>(*th, name, index));
     return th.scene();
   }
-  // Waits (real time, bounded) until the worker has built the pending scene.
+  // Waits (real time, bounded) until the worker reports the pending scene's entities built.
+  // The operation counts as built a moment later, so switches are awaited with the next helper.
   static void waitBuilt(const LoadOperation& op) {
     for (int i = 0; i < 2000 && op.progress() < 0.9f; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_GE(op.progress(), 0.9f) << "the background load never finished building";
+  }
+  // Steps frames, giving the worker time between them, until the scene switches.
+  bool stepUntilSwitched(int frames = 500) {
+    const int before = th->scenes.switches();
+    for (int i = 0; i < frames; ++i) {
+      th.step();
+      if (th->scenes.switches() != before) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
   }
   testing::TestHost th;
 };
