@@ -5,6 +5,7 @@
 
 #include "host/content/field_json.h"
 #include "host/behaviour/registry.h"
+#include "host/content/lint_report.h"
 #include "host/gui/gui.h"
 #include "host/host.h"
 #include "host/scene/scene.h"
@@ -116,6 +117,11 @@ void InteractScripts::dispatch(Entity& target) {
 
 void InteractScripts::onGui(Gui& gui) {
   if (DrawObjectOpenBool) gui.texture(position, HandTex);
+}
+
+void InteractScripts::lint(LintReport& report) const {
+  if (!Camera_) report.error(*this, "Camera_ is unset: the hand icon never shows");
+  if (!HandTex) report.error(*this, "HandTex is unset: the hand icon is never drawn");
 }
 
 void InteractScripts::ChangeCursor(int index) {

@@ -44,6 +44,7 @@ class InteractScripts : public Behaviour {
   void onStart() override;
   void onFrame() override;
   void onGui(Gui& gui) override;
+  void lint(LintReport& report) const override;
 
   // Scene-bound: 1 shows the hand, 2 the note cursor, 3 neither; other values change nothing.
   void ChangeCursor(int index);

@@ -5,6 +5,10 @@
 
 #include <set>
 
+#include "host/services/log.h"
+#include "host/store/progress_store.h"
+#include "host/text/text_catalogue.h"
+
 namespace gloam {
 namespace {
 
@@ -30,6 +34,21 @@ TEST(TextKeys, TenLanguageCodes) {
   EXPECT_TRUE(texts::isGameLanguage("ID"));
   EXPECT_FALSE(texts::isGameLanguage("en"));  // codes are upper case and compared exactly
   EXPECT_FALSE(texts::isGameLanguage("IT"));
+}
+
+TEST(TextKeys, EveryShippedLanguageHasEveryFixedKey) {
+  ProgressStore store(":memory:");
+  Log log;
+  log.echo = false;
+  TextCatalogue catalogue(store, log);
+  catalogue.loadDirectory(std::string(GLOAM_CONTENT_DIR) + "/texts");
+  ASSERT_FALSE(catalogue.tables().empty());
+  for (const auto& [code, table] : catalogue.tables()) {
+    EXPECT_TRUE(texts::isGameLanguage(code)) << code;
+    for (const auto& key : texts::fixedTextKeys()) EXPECT_TRUE(table.count(key)) << code << " lacks " << key;
+    auto bar = table.find("MAIN_PROGRESSBAR");
+    if (bar != table.end()) EXPECT_NE(bar->second.find("{X}"), std::string::npos) << code;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // hides the line and disables the behaviour, so the line shows at most once.
 #include "story/subtitles/counted_subtitle.h"
 
+#include "host/content/lint_report.h"
 #include "host/gui/gui.h"
 #include "host/host.h"
 #include "host/render/render_parts.h"
@@ -57,6 +58,15 @@ Sequence AdetliAltyaziTetik::Delay(float Value) {
   co_await wait(Value);
   AltyaziAcik = false;
   setEnabled(false);
+}
+
+void AdetliAltyaziTetik::lint(LintReport& report) const {
+  if (AltyaziMesajiString.empty())
+    report.error(*this, "AltyaziMesajiString holds no text key");
+  else
+    report.textKey(*this, AltyaziMesajiString);
+  if (AdetliOutlineAcilacakMi && !OutlineEffectObject)
+    report.warning(*this, "AdetliOutlineAcilacakMi is set but OutlineEffectObject is not: no highlight toggles");
 }
 
 }  // namespace gloam

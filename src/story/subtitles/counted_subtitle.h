@@ -24,6 +24,7 @@ class AdetliAltyaziTetik : public Behaviour {
   void describe(FieldVisitor& v) override;
   void onStart() override;
   void onGui(Gui& gui) override;
+  void lint(LintReport& report) const override;
 
   // Reports one event; reaching the count shows the line (and toggles the highlight once).
   void AdetArttır();

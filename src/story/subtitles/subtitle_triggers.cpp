@@ -2,14 +2,34 @@
 // sequence anew (several passes run per frame); the first one to end hides the line.
 #include "story/subtitles/subtitle_triggers.h"
 
+#include "host/content/lint_report.h"
 #include "host/gui/gui.h"
 #include "host/host.h"
+#include "host/physics/physics.h"
 #include "interaction/doors/own_parts.h"
 #include "story/subtitles/counted_subtitle.h"
 #include "story/subtitles/subtitle_style.h"
 
 namespace gloam {
 
+
+namespace {
+// Entering removes the entity's first collision shape, so that must be its trigger volume.
+void lintTriggerVolume(LintReport& report, const Behaviour& b) {
+  auto* shape = b.entity().get<CollisionShape>();
+  if (!shape)
+    report.error(b, "no collision shape on its entity: no body can enter, the line never shows");
+  else if (!shape->isTrigger)
+    report.error(b, "the entity's first collision shape is solid: an entry removes it instead of the trigger volume");
+}
+
+void lintKey(LintReport& report, const Behaviour& b, std::string_view field, const std::string& key) {
+  if (key.empty())
+    report.error(b, std::string(field) + " holds no text key");
+  else
+    report.textKey(b, key);
+}
+}  // namespace
 
 // --- AltyaziTrigger, AnahtarBulunmaAltyaziTetik ---
 
@@ -36,6 +56,11 @@ void FixedLineTrigger::onGui(Gui& gui) {
 Sequence FixedLineTrigger::Delay(float Value) {
   co_await wait(Value);
   TriggerEnter = false;
+}
+
+void FixedLineTrigger::lint(LintReport& report) const {
+  lintTriggerVolume(report, *this);
+  report.textKey(*this, textKey());
 }
 
 // --- GenelAltyaziTetik ---
@@ -70,6 +95,13 @@ Sequence GenelAltyaziTetik::Delay(float Value) {
   TriggerEnter = false;
 }
 
+void GenelAltyaziTetik::lint(LintReport& report) const {
+  lintTriggerVolume(report, *this);
+  if (AdetliMi && !AdetliAltyazi) report.warning(*this, "AdetliMi is set but AdetliAltyazi is not: it shows its own line");
+  if (AdetliMi && AdetliAltyazi) return;  // reports instead of showing its own line
+  lintKey(report, *this, "AltyaziMesajiString", AltyaziMesajiString);
+}
+
 // --- GecikmeliAltyazi ---
 
 void GecikmeliAltyazi::describe(FieldVisitor& v) {
@@ -99,6 +131,11 @@ Sequence GecikmeliAltyazi::Delay1(float Value) {
 Sequence GecikmeliAltyazi::Delay2(float Value) {
   co_await wait(Value);
   TriggerEnter = false;
+}
+
+void GecikmeliAltyazi::lint(LintReport& report) const {
+  lintTriggerVolume(report, *this);
+  lintKey(report, *this, "TriggerNote", TriggerNote);
 }
 
 // --- DelayliAltyaziTetik ---
@@ -139,6 +176,12 @@ Sequence DelayliAltyaziTetik::Delay1(float Value) {
 Sequence DelayliAltyaziTetik::Delay2(float Value) {
   co_await wait(Value);
   TriggerEnter = false;
+}
+
+void DelayliAltyaziTetik::lint(LintReport& report) const {
+  lintTriggerVolume(report, *this);
+  lintKey(report, *this, "TriggerNote1", TriggerNote1);
+  lintKey(report, *this, "TriggerNote2", TriggerNote2);
 }
 
 }  // namespace gloam

@@ -23,6 +23,7 @@ class FixedLineTrigger : public Behaviour {
   void onStart() override;
   void onBodyEntered(Entity& body) override;
   void onGui(Gui& gui) override;
+  void lint(LintReport& report) const override;
 
  protected:
   virtual std::string_view textKey() const = 0;
@@ -57,6 +58,7 @@ class GenelAltyaziTetik : public Behaviour {
   void onStart() override;
   void onBodyEntered(Entity& body) override;
   void onGui(Gui& gui) override;
+  void lint(LintReport& report) const override;
 
  private:
   Sequence Delay(float Value);
@@ -74,6 +76,7 @@ class GecikmeliAltyazi : public Behaviour {
   void onStart() override;
   void onBodyEntered(Entity& body) override;
   void onGui(Gui& gui) override;
+  void lint(LintReport& report) const override;
 
  private:
   Sequence Delay1(float Value);
@@ -94,6 +97,7 @@ class DelayliAltyaziTetik : public Behaviour {
   void onStart() override;
   void onBodyEntered(Entity& body) override;
   void onGui(Gui& gui) override;
+  void lint(LintReport& report) const override;
 
  private:
   Sequence Delay1(float Value);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "host/content/lint_report.h"
 #include "host/render/render_parts.h"
 #include "story/subtitles/counted_subtitle.h"
 #include "support/test_host.h"
@@ -159,6 +160,32 @@ TEST_F(SubtitleTriggers, TwoLinesFourSecondsEach) {
   EXPECT_FALSE(drawn("Second line"));
   t.run(10);
   EXPECT_FALSE(drawn("Second line"));
+}
+
+TEST_F(SubtitleTriggers, LintNamesAMissingOrSolidVolumeAndReportsTheKeysShown) {
+  auto& fine = trigger<DelayliAltyaziTetik>("Fine");
+  fine.TriggerNote1 = "LineA";
+  fine.TriggerNote2 = "LineB";
+  auto& bare = t.entity("Bare").add<GecikmeliAltyazi>();
+  bare.TriggerNote = "LineA";
+  Entity& solid = t.entity("Solid");
+  solid.add<CollisionShape>();  // first shape solid: an entry would remove it, not the volume
+  auto volume = std::make_unique<CollisionShape>();
+  volume->isTrigger = true;
+  solid.attach(std::move(volume));
+  auto& general = solid.add<GenelAltyaziTetik>();  // no key authored
+
+  LintReport report;
+  for (Behaviour* b : std::initializer_list<Behaviour*>{&fine, &bare, &general}) b->lint(report);
+  std::vector<std::string> problems;
+  for (const auto& p : report.problems) problems.push_back(p.where + ": " + p.message);
+  ASSERT_EQ(problems.size(), 3u) << ::testing::PrintToString(problems);
+  EXPECT_NE(problems[0].find("'Bare'"), std::string::npos);
+  EXPECT_NE(problems[1].find("solid"), std::string::npos);
+  EXPECT_NE(problems[2].find("AltyaziMesajiString"), std::string::npos);
+  std::vector<std::string> keys;
+  for (const auto& k : report.keys) keys.push_back(k.key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"LineA", "LineB", "LineA"}));
 }
 
 class CountedSubtitle : public SubtitleTriggers {
