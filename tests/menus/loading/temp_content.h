@@ -61,10 +61,12 @@ struct LoadHost {
     for (int i = 0; i < 2000 && op.progress() < 0.9f; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_GE(op.progress(), 0.9f) << "the background load never finished building";
   }
-  // Steps frames, giving the worker time between them, until the scene switches.
-  bool stepUntilSwitched(int frames = 500) {
+  // Steps frames, giving the worker time between them, until the scene switches (at most
+  // 30 real seconds: a generous bound for a slow sanitizer build, not a timing check).
+  bool stepUntilSwitched() {
     const int before = th->scenes.switches();
-    for (int i = 0; i < frames; ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < deadline) {
       th.step();
       if (th->scenes.switches() != before) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
