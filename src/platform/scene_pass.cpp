@@ -462,10 +462,13 @@ void ScenePass::draw(Host& host, const CameraView& camera, gl::RenderTarget& tar
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDisable(GL_CULL_FACE);
+  // The left-handed world reaches the screen mirrored, so outward faces wind clockwise.
+  glFrontFace(GL_CW);
   litPass(host, camera, q.softShadows);
   outlinePass(host, camera, target);
   textPass(host, camera, painter);
   glBindVertexArray(0);
+  glFrontFace(GL_CCW);
   glDisable(GL_DEPTH_TEST);
 }
 

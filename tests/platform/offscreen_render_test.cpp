@@ -4,20 +4,60 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "host/behaviour/behaviour.h"
 #include "host/render/render_parts.h"
 #include "host/ui/ui.h"
+#include "host/host.h"
+#include "host/host_parts.h"
+#include "host/scene/scene.h"
 #include "platform/offscreen.h"
 #include "platform/renderer.h"
-#include "support/test_host.h"
 
 namespace gloam {
 namespace {
 
-using testing::TestHost;
+struct Painted : Behaviour {
+  GLOAM_PART(Painted)
+ public:
+  std::string text;
+  void onGui(Gui& gui) override {
+    GuiStyle s;
+    s.fontSize = 20;
+    s.alignment = TextAnchor::MiddleCenter;
+    s.textColor = {1, 1, 0, 1};
+    gui.label({0, 0, static_cast<float>(gui.screenWidth()), static_cast<float>(gui.screenHeight())}, text, s);
+  }
+};
+
+// A host with the engine's parts only: the renderer needs no game behaviour.
+class TestHost {
+ public:
+  TestHost(int w, int h) {
+    static const Registry registry = [] {
+      Registry r;
+      registerHostParts(r);
+      r.add<Painted>("tests");
+      return r;
+    }();
+    HostOptions o;
+    o.contentDir = GLOAM_CONTENT_DIR;
+    o.screenWidth = w;
+    o.screenHeight = h;
+    o.echoLog = false;
+    host = std::make_unique<Host>(registry, std::move(o));
+  }
+  Host& operator*() { return *host; }
+  Host* operator->() { return host.get(); }
+  Entity& entity(const std::string& name, Entity* parent = nullptr) { return host->scene().create(name, parent); }
+  void step(int n) {
+    for (int i = 0; i < n; ++i) host->frame(1.0f / 60.0f);
+  }
+  std::unique_ptr<Host> host;
+};
 
 constexpr int kW = 160, kH = 120;
 
@@ -25,12 +65,16 @@ struct Image {
   std::vector<unsigned char> rgba;
   int w = kW, h = kH;
   const unsigned char* at(int x, int y) const { return &rgba[static_cast<std::size_t>((y * w + x) * 4)]; }
-  // Mean absolute difference between horizontally neighbouring pixels: how sharp it is.
+  // Mean squared difference between horizontally neighbouring pixels: how sharp it is (a
+  // blur keeps the total change across an edge but spreads it over more pixels).
   double sharpness() const {
     double sum = 0;
     for (int y = 0; y < h; ++y)
       for (int x = 1; x < w; ++x)
-        for (int c = 0; c < 3; ++c) sum += std::abs(at(x, y)[c] - at(x - 1, y)[c]);
+        for (int c = 0; c < 3; ++c) {
+          double d = at(x, y)[c] - at(x - 1, y)[c];
+          sum += d * d;
+        }
     return sum / (w * h);
   }
   int countWhere(bool (*pred)(const unsigned char*)) const {
@@ -69,6 +113,11 @@ class OffscreenRender : public ::testing::Test {
     Image img;
     std::string error;
     if (!renderOffscreen(*t, kW, kH, img.rgba, &error)) ADD_FAILURE() << error;
+    if (const char* dir = std::getenv("GLOAM_TEST_SHOTS")) {
+      t->screenWidth = kW;
+      t->screenHeight = kH;
+      captureScreenshot(*t, std::string(dir) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png", &error);
+    }
     return img;
   }
 
@@ -146,19 +195,6 @@ TEST_F(OffscreenRender, OutlineHighlightDrawsItsColourAroundTheMesh) {
   o.width = 3;
   EXPECT_GT(render().countWhere(green), 50);
 }
-
-struct Painted : Behaviour {
-  GLOAM_PART(Painted)
- public:
-  std::string text;
-  void onGui(Gui& gui) override {
-    GuiStyle s;
-    s.fontSize = 20;
-    s.alignment = TextAnchor::MiddleCenter;
-    s.textColor = {1, 1, 0, 1};
-    gui.label({0, 0, static_cast<float>(gui.screenWidth()), static_cast<float>(gui.screenHeight())}, text, s);
-  }
-};
 
 bool yellow(const unsigned char* p) { return p[0] > 120 && p[1] > 120 && p[2] < 60; }
 

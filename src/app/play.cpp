@@ -1,0 +1,97 @@
+// `gloam play`: opens the window, builds the host with SDL sound, loads the build list and
+// the first scene, and runs the frame loop at the display's rate with a capped real step.
+#ifdef GLOAM_HAS_PLATFORM
+#include "app/play.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <thread>
+
+#include "host/content/content_error.h"
+#include "host/host.h"
+#include "host/scene/scene.h"
+#include "platform/desktop_window.h"
+#include "platform/sdl_audio.h"
+
+namespace gloam {
+
+namespace {
+
+// A frame never advances the game by more than this, however long it took (a stall, a drag
+// of the window): the game slows down rather than jumping.
+constexpr double kMaxRealStep = 0.1;
+// Without vsync (a virtual display) the loop still waits for this long between frames.
+constexpr double kMinFrameSeconds = 1.0 / 240.0;
+
+bool loadFirstScene(Host& host, const std::string& scene) {
+  bool digits = !scene.empty() && std::all_of(scene.begin(), scene.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return digits ? host.scenes.load(std::stoi(scene)) : host.scenes.load(scene);
+}
+
+void waitUntil(const DesktopWindow& window, double until) {
+  double left = until - window.seconds();
+  if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+}
+
+}  // namespace
+
+int playFrameLimit(const PlayOptions& o) {
+  if (o.frames > 0) return o.frames;
+  if (const char* env = std::getenv("GLOAM_PLAY_FRAMES")) return std::max(0, std::atoi(env));
+  return 0;
+}
+
+int runPlay(const PlayOptions& o) {
+  int w = 0, h = 0;
+  if (!parseSize(o.window, w, h)) {
+    std::cerr << "gloam play: --window wants WxH, got '" << o.window << "'\n";
+    return 2;
+  }
+  std::string error;
+  auto window = DesktopWindow::open({w, h, o.fullscreen, "gloam"}, &error);
+  if (!window) {
+    std::cerr << "gloam play: " << error << "\n";
+    return 1;
+  }
+  try {
+    Registry registry;
+    registerEverything(registry);
+    HostOptions options;
+    options.contentDir = o.contentDir;
+    options.storePath = o.storePath.empty() ? ProgressStore::defaultPath() : o.storePath;
+    options.screenWidth = w;
+    options.screenHeight = h;
+    options.audioDevice = makeSdlAudioDevice();
+    Host host(registry, std::move(options));
+    host.scenes.loadBuildList(o.contentDir);
+    if (!loadFirstScene(host, o.scene)) {
+      std::cerr << "gloam play: no scene '" << o.scene << "' in the build list\n";
+      return 1;
+    }
+    host.onDraw = [&window](Host& h) { window->draw(h); };
+    const int limit = playFrameLimit(o);
+    double last = window->seconds();
+    float step = 1.0f / static_cast<float>(window->refreshRate());
+    for (int frame = 0; limit == 0 || frame < limit; ++frame) {
+      if (!window->pollEvents(host, step)) break;
+      host.frame(step);
+      window->present();
+      if (host.device.quitRequested()) break;
+      double rate = host.time.targetFrameRate > 0 ? host.time.targetFrameRate : 0;
+      waitUntil(*window, last + std::max(kMinFrameSeconds, rate > 0 ? 1.0 / rate : 0.0));
+      double now = window->seconds();
+      step = static_cast<float>(std::clamp(now - last, 1e-4, kMaxRealStep));
+      last = now;
+    }
+    host.onDraw = nullptr;
+  } catch (const std::exception& e) {
+    std::cerr << "gloam play: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace gloam
+#endif

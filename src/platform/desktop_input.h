@@ -1,0 +1,55 @@
+// SDL events to the host's input: mouse and the first touch as the pointer (pixels, top-left
+// origin), keys, mouse look while the pointer is captured, and game controllers (left stick
+// moves, right stick looks, A taps the screen centre, B is the back key). F1 toggles the
+// overlay, F11 full screen.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+
+#include "host/math/math.h"
+
+namespace gloam {
+
+struct Host;
+class DevOverlay;
+
+// Degrees the view turns per pixel of mouse motion.
+inline constexpr float kMouseDegreesPerPixel = 0.12f;
+
+// Whether the game is being played (the pointer is captured for mouse look): a scene other
+// than the first with an active character body, and the time scale not 0.
+bool capturesPointer(Host& host);
+
+// The look axis that turns a character body by `degrees` (x right, y up) in one frame of
+// `realStep` seconds at `lookSpeed` degrees per second.
+Vec2 lookForDegrees(Vec2 degrees, float lookSpeed, float realStep);
+
+class DesktopInput {
+ public:
+  DesktopInput(SDL_Window* window, DevOverlay& overlay);
+  ~DesktopInput();
+  bool poll(Host& host, float realStep);
+
+ private:
+  void handle(Host& host, const SDL_Event& e);
+  void key(Host& host, const SDL_KeyboardEvent& k, bool down);
+  void controllerAxes(Host& host, float realStep, Vec2 mouseDegrees);
+  Vec2 toPixels(float x, float y) const;
+  Vec2 centre() const;
+  void resize(Host& host);
+
+  SDL_Window* window_;
+  DevOverlay& overlay_;
+  std::map<SDL_JoystickID, SDL_GameController*> controllers_;
+  bool closed_ = false;
+  bool captured_ = false;
+  bool fullscreen_ = false;
+  SDL_FingerID finger_ = -1;
+  bool fingerDown_ = false;
+  Vec2 mouseMotion_{0, 0};
+  int drawW_ = 0, drawH_ = 0, winW_ = 0, winH_ = 0;
+};
+
+}  // namespace gloam
