@@ -32,6 +32,7 @@ class LoadingScript : public Behaviour {
   void describe(FieldVisitor& v) override;
   void onStart() override;
   void onFrame() override;
+  void lint(LintReport& report) const override;
 
   void LevelİndexSelect(int index);
   void OpenLevelWithoutAd();

@@ -34,6 +34,7 @@ class MiniLoading : public Behaviour {
   void describe(FieldVisitor& v) override;
   void onStart() override;
   void onFrame() override;
+  void lint(LintReport& report) const override;
 
  private:
   Sequence Delay();
@@ -51,6 +52,7 @@ class NextLevel : public Behaviour {
   void describe(FieldVisitor& v) override;
   void onStart() override;
   void onFrame() override;
+  void lint(LintReport& report) const override;
 };
 
 class OrmanNextLevel : public Behaviour {
@@ -61,6 +63,7 @@ class OrmanNextLevel : public Behaviour {
 
   void describe(FieldVisitor& v) override;
   void onBodyEntered(Entity& body) override;
+  void lint(LintReport& report) const override;
 };
 
 }  // namespace gloam

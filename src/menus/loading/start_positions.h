@@ -16,6 +16,7 @@ class StartPosition : public Behaviour {
 
   void describe(FieldVisitor& v) override;
   void onStart() override;
+  void lint(LintReport& report) const override;
 };
 
 // A trigger volume in a factory scene: marks that the player comes back into the factory.
@@ -35,6 +36,7 @@ class FabrikaStartPosition : public Behaviour {
 
   void describe(FieldVisitor& v) override;
   void onLoad() override;
+  void lint(LintReport& report) const override;
 };
 
 }  // namespace gloam

@@ -8,6 +8,7 @@
 #include "ads/ad_facade.h"
 #include "ads/fake_networks.h"
 #include "core/progress.h"
+#include "host/content/lint_report.h"
 #include "host/ui/ui.h"
 #include "menus/loading/temp_content.h"
 
@@ -199,6 +200,23 @@ TEST_F(MiniLoadingTest, TheWaitRunsEvenThoughTheExitStoppedTime) {
   exitChapter(c);
   th().run(1.6);
   EXPECT_TRUE(c.loading->DelayBool);
+}
+
+TEST_F(MiniLoadingTest, LintNamesANextSceneOutsideTheBuildListAndMissingScreenEntities) {
+  Chapter c = enterChapter(3, 7, false);
+  LintReport report;
+  c.loading->lint(report);
+  std::vector<std::string> errors;
+  for (auto& p : report.problems)
+    if (!p.warning) errors.push_back(p.message);
+  EXPECT_EQ(errors, (std::vector<std::string>{"NextLevelIndex 7 is not in the build list",
+                                              "the scene has no 'LoadingText' entity",
+                                              "the scene has no 'SettingsButton' entity"}));
+
+  Chapter ok = enterChapter(3, 4);
+  LintReport clean;
+  ok.loading->lint(clean);
+  for (auto& p : clean.problems) EXPECT_TRUE(p.warning) << p.message;
 }
 
 TEST(NextLevelCountdown, ShowsTheLoadingPanelOnceTheCountdownRunsOut) {
