@@ -50,7 +50,10 @@ void KapıAcmaTrigger::onBodyEntered(Entity&) {
 }
 
 void KapıAcmaTrigger::lint(LintReport& report) const {
-  if (!Kapı || !Kapı->get<DoorScript>()) report.error(*this, "Kapı is unset or carries no DoorScript: the trigger opens nothing");
+  if (!Kapı || !Kapı->get<DoorScript>())
+    report.error(*this, "Kapı is unset or carries no DoorScript: the trigger opens nothing");
+  else if (!Kapı->get<AudioSource>())
+    report.warning(*this, "Kapı has no audio source: the door opens silently");
 }
 
 void DoorOpenTrigger::describe(FieldVisitor& v) { v.field("anim", anim); }
