@@ -22,7 +22,7 @@ class JsonLoader final : public FieldVisitor {
     if (ctx_.allowUnknown) return;
     const Frame& f = frames_.front();
     for (auto& [key, _] : f.node->items())
-      if (key != "type" && !f.seen.count(key)) fail(key, "unknown field");
+      if (key != "type" && !f.seen.count(key)) unknown(f, key);
   }
 
   void field(std::string_view n, bool& v) override { read(n, v, [](const json& j, bool& o) { if (!j.is_boolean()) return false; o = j.get<bool>(); return true; }, "true or false"); }
@@ -106,7 +106,7 @@ class JsonLoader final : public FieldVisitor {
     Frame& f = frames_.back();
     if (!ctx_.allowUnknown)
       for (auto& [key, _] : f.node->items())
-        if (!f.seen.count(key)) fail(key, "unknown field");
+        if (!f.seen.count(key)) unknown(f, key);
     frames_.pop_back();
   }
 
@@ -174,6 +174,10 @@ class JsonLoader final : public FieldVisitor {
     Entity* e = ctx_.resolve ? ctx_.resolve(j.get<std::string>()) : nullptr;
     if (!e) fail(n, "no entity named '" + j.get<std::string>() + "'");
     return e;
+  }
+
+  [[noreturn]] void unknown(const Frame& f, const std::string& key) const {
+    throw ContentError(ctx_.file, ctx_.where + "." + (f.label.empty() ? key : f.label + "." + key), "unknown field");
   }
 
   [[noreturn]] void fail(std::string_view n, const std::string& msg) const {

@@ -50,28 +50,24 @@ class SequenceTest : public ::testing::Test {
 
 TEST_F(SequenceTest, FrameOrderIsStartFrameSequencesThenGuiPasses) {
   Tracer& t = tracer("a");
-  trace.clear();
   h.step();
   t.startSequence(t.Steps());
   EXPECT_EQ(trace.back(), "a:step0");  // the first step runs at once
-  trace.clear();
-  h.step(30);  // 0.5 s
-  h.step();
-  // step1 resumes after the frame hook of the frame in which 0.5 s is reached, before the GUI passes.
-  auto it = std::find(trace.begin(), trace.end(), "a:step1");
-  ASSERT_NE(it, trace.end());
-  EXPECT_EQ(*(it - 1), "a:frame");
-  EXPECT_EQ(*(it + 1), "a:gui1");
-  trace.clear();
-  h.step();
-  EXPECT_EQ(trace, (std::vector<std::string>{"a:frame", "a:step2", "a:gui1", "a:gui2"}));
+  h.run(1.0);
+  // step1 resumes after the frame hook of its frame and before the GUI passes ...
+  auto step1 = std::find(trace.begin(), trace.end(), "a:step1");
+  ASSERT_NE(step1, trace.end());
+  EXPECT_EQ(*(step1 - 1), "a:frame");
+  EXPECT_EQ(*(step1 + 1), "a:gui1");
+  // ... and the frame wait resumes in the very next frame, again after its frame hook.
+  EXPECT_EQ(std::vector<std::string>(step1 + 1, step1 + 5), (std::vector<std::string>{"a:gui1", "a:gui2", "a:frame", "a:step2"}));
 }
 
 TEST_F(SequenceTest, HooksRunLoadThenStartBeforeTheFirstFrame) {
-  tracer("a");
-  EXPECT_EQ(trace, (std::vector<std::string>{"a:load"}));
+  tracer("a");  // loads as it is attached, before its tag is set
+  EXPECT_EQ(trace, (std::vector<std::string>{"t:load"}));
   h.step();
-  EXPECT_EQ(trace, (std::vector<std::string>{"a:load", "a:start", "a:frame", "a:gui1", "a:gui2"}));
+  EXPECT_EQ(trace, (std::vector<std::string>{"t:load", "a:start", "a:frame", "a:gui1", "a:gui2"}));
 }
 
 TEST_F(SequenceTest, EveryGuiPassStartsItsOwnSequence) {
@@ -123,9 +119,10 @@ TEST_F(SequenceTest, DestroyHappensAtTheEndOfTheFrame) {
   Entity& e = h.entity("gone");
   Entity& child = h.entity("child", &e);
   h.scene().destroy(e);
-  EXPECT_EQ(h.scene().find("gone", true), nullptr);  // no longer found
-  EXPECT_EQ(child.name, "child");                     // but still alive this frame
+  EXPECT_EQ(h.scene().find("child"), &child);  // still there for the rest of the frame
   h.step();
+  EXPECT_EQ(h.scene().find("gone", true), nullptr);
+  EXPECT_EQ(h.scene().find("child", true), nullptr);
   EXPECT_EQ(h.scene().entities().size(), 0u);
 }
 

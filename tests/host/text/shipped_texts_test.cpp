@@ -12,8 +12,12 @@ namespace gloam {
 namespace {
 
 std::string shippedTextFolder() {
+#ifdef GLOAM_CONTENT_DIR
+  return std::string(GLOAM_CONTENT_DIR) + "/texts";
+#else
   // tests/host/text/ → content/texts/
   return (std::filesystem::path(__FILE__).parent_path() / "../../../content/texts").lexically_normal().string();
+#endif
 }
 
 class ShippedTexts : public ::testing::Test {
