@@ -27,10 +27,12 @@ namespace {
 
 // Collision groups: who may touch whom. Queries (rays, sweeps) carry their own group.
 enum Group : int { kStatic = 1, kBody = 2, kCharacter = 4, kTrigger = 8, kQuery = 16 };
-constexpr int kStaticMask = kBody | kCharacter | kQuery;
+// Pairs that can raise no event and need no response are never made: the character meets
+// static and kinematic things through its own sweeps, which carry the query group.
+constexpr int kStaticMask = kBody | kQuery;
 constexpr int kDynamicMask = kStatic | kBody | kCharacter | kTrigger | kQuery;
-constexpr int kKinematicMask = kBody | kCharacter | kTrigger | kQuery;
-constexpr int kCharacterMask = kStatic | kBody | kTrigger | kQuery;
+constexpr int kKinematicMask = kBody | kTrigger | kQuery;
+constexpr int kCharacterMask = kBody | kTrigger | kQuery;
 constexpr int kTriggerMask = kBody | kCharacter | kQuery;
 constexpr float kTouchDistance = 0.01f;  // contact points closer than this count as touching
 constexpr float kMaxRay = 1e5f;

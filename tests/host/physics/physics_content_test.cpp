@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "host/content/content_error.h"
+#include "host/content/scene_file.h"
 #include "host/physics/obj_mesh.h"
 #include "host/physics/physics_fixture.h"
 
@@ -152,6 +153,54 @@ TEST_F(MeshShapeTest, AShapeWhoseMeshCannotBeReadStaysOutAndIsLogged) {
   mesh(entity("Level"), "meshes/broken.obj");
   EXPECT_FALSE(ray({0, 5, 0}, {0, -1, 0}));
   EXPECT_TRUE(host().log.contains("broken.obj"));
+}
+
+// The authored form, through the scene loader: every field by its name, the view reference.
+TEST(PhysicsSceneFile, AuthoredPartsLoadAndPlay) {
+  auto host = makePhysicsHost();
+  const auto doc = nlohmann::json::parse(R"({
+    "settings": {"raysHitTriggers": true, "gravity": [0, -20, 0]},
+    "entities": [
+      {"name": "Floor", "static": true, "position": [0, -0.5, 0],
+       "parts": [{"type": "CollisionShape", "shape": "box", "size": [20, 1, 20]}]},
+      {"name": "Player", "tag": "Player", "position": [0, 2, 0],
+       "parts": [{"type": "CharacterBody", "radius": 0.3, "height": 1.7, "stepHeight": 0.25, "walkSpeed": 3,
+                  "lookSpeed": 90, "minPitch": -60, "maxPitch": 60, "canMove": true, "view": "Eyes"}],
+       "children": [{"name": "Eyes", "position": [0, 1.5, 0]}]},
+      {"name": "Crate", "position": [3, 4, 0],
+       "parts": [{"type": "PhysicsBody", "mass": 2, "useGravity": true, "isKinematic": true, "velocity": [0, 0, 0]},
+                 {"type": "CollisionShape", "shape": "capsule", "radius": 0.2, "height": 1, "center": [0, 0.5, 0]}]},
+      {"name": "Zone", "position": [0, 1, 5],
+       "parts": [{"type": "CollisionShape", "shape": "sphere", "radius": 1, "isTrigger": true, "mesh": ""}]}
+    ]})");
+  std::unique_ptr<Scene> scene = buildScene(*host, doc, "scenes/physics.json", -1, "physics");
+  scene->activate();
+  auto* player = scene->find("Player")->get<CharacterBody>();
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(player->view, scene->find("Eyes"));
+  EXPECT_FLOAT_EQ(player->stepHeight, 0.25f);
+  for (int i = 0; i < 50; ++i) scene->physics().step(0.02f);
+  EXPECT_TRUE(player->grounded());
+  EXPECT_NEAR(scene->find("Crate")->position().y, 4, 1e-5);  // kinematic until released
+  auto hit = scene->physics().rayCast({{0, 1, 0}, {0, 0, 1}}, 10);
+  ASSERT_TRUE(hit);  // the scene setting lets rays hit the trigger volume
+  EXPECT_EQ(hit->entity->name, "Zone");
+  hit = scene->physics().rayCast({{3, 10, 0}, {0, -1, 0}}, 20);
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->point.y, 4 + 0.5f + 0.5f, 1e-3);  // the capsule's top, above its centre offset
+}
+
+TEST(PhysicsSceneFile, ANegativeSizeInAFileNamesTheFileEntityAndField) {
+  auto host = makePhysicsHost();
+  const auto doc = nlohmann::json::parse(R"({"entities": [{"name": "Shelf",
+      "parts": [{"type": "CollisionShape", "size": [1, -2, 1]}]}]})");
+  try {
+    buildScene(*host, doc, "scenes/bad.json", -1, "bad");
+    ADD_FAILURE() << "no error";
+  } catch (const ContentError& e) {
+    EXPECT_EQ(e.file, "scenes/bad.json");
+    EXPECT_EQ(e.where, "entity 'Shelf' / CollisionShape.size");
+  }
 }
 
 }  // namespace
