@@ -60,6 +60,7 @@ void Host::frame(float realStep) {
 
   // 6. Draw, then the real-time services.
   if (onDraw) onDraw(*this);
+  if (const Camera* cam = drawingCamera(s)) audio.setListener(cam->entity().position(), cam->entity().rotation());
   audio.update(realStep);
   ads.update(realStep);
 

@@ -83,6 +83,9 @@ class BlurEffect : public Part {
   void describe(FieldVisitor& v) override;
 };
 
+// The enabled camera with the highest depth on an active entity: the one that draws and hears.
+const Camera* drawingCamera(const class Scene& scene);
+
 // The scene's look: ambient light, fog and the sky colour. Read from the scene settings.
 struct Atmosphere {
   Color ambient{0.05f, 0.05f, 0.07f, 1};
