@@ -70,7 +70,10 @@ std::string tableShape(sqlite3* db, const std::string& path) {
 // Reads the schema only (no write), so a file that is not ours is left exactly as it was.
 // Returns whether our table already exists.
 bool checkSchema(sqlite3* db, const std::string& path) {
-  auto stmt = sqlite::prepare(db, "SELECT type, name FROM sqlite_master", path);
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT type, name FROM sqlite_master", -1, &raw, nullptr) != SQLITE_OK)
+    throw StoreError(path + ": not a progress store (" + sqlite::lastError(db) + ")");
+  sqlite::StmtPtr stmt(raw);
   bool found = false;
   int rc;
   while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
