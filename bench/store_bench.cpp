@@ -1,5 +1,6 @@
 // Cost of progress store operations on a real file: a write of a changed value (a durable
-// commit), a write of an unchanged value (served by the in-memory copy) and a read.
+// commit), a write of an unchanged value (served by the in-memory copy) and a read; and the
+// text catalogue's switch-and-back, whose cost is the remembered language being written.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -8,7 +9,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "host/services/log.h"
 #include "host/store/progress_store.h"
+#include "host/text/text_catalogue.h"
 
 namespace {
 
@@ -52,5 +55,22 @@ void StoreRead(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(file.store().getFloat("ControlSensivity"));
 }
 BENCHMARK(StoreRead);
+
+// The narration's temporary switch: away to English for a look-up and back, twice a frame at most.
+void TextSwitchAndBack(benchmark::State& state) {
+  StoreFile file;
+  gloam::Log log;
+  log.echo = false;
+  gloam::TextCatalogue texts(file.store(), log);
+  texts.setTable("DE", {{"TasvirSub1", "Man sagt ..."}});
+  texts.setTable("EN", {{"TasvirSub1", "They say ..."}});
+  texts.chooseAtStart("DE", false, "");
+  for (auto _ : state) {
+    texts.switchLanguage("EN");
+    benchmark::DoNotOptimize(texts.lookUp("TasvirSub1"));
+    texts.switchLanguage("DE");
+  }
+}
+BENCHMARK(TextSwitchAndBack)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
