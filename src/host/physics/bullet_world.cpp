@@ -118,11 +118,23 @@ Record& addRecord(std::vector<std::unique_ptr<Record>>& list) {
   return *list.back();
 }
 
+// Whether a candidate of a character's query is one of the character's own shapes (a shape
+// authored on the player as well would otherwise hold it in place).
+bool ownedBy(const btBroadphaseProxy* proxy, const Entity& self) {
+  const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+  const Entity& e = objectOf(o).part->entity();
+  return &e == &self || e.isDescendantOf(self);
+}
+
 // Sweep results that ignore surfaces the capsule is moving away from or along.
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
-  explicit SweepCallback(const btVector3& dir) : ClosestConvexResultCallback({0, 0, 0}, {0, 0, 0}), dir_(dir) {
+  SweepCallback(const btVector3& dir, const Entity& self)
+      : ClosestConvexResultCallback({0, 0, 0}, {0, 0, 0}), dir_(dir), self_(self) {
     m_collisionFilterGroup = kQuery;
     m_collisionFilterMask = kStatic | kBody;
+  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return ClosestConvexResultCallback::needsCollision(proxy) && !ownedBy(proxy, self_);
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
     const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
@@ -131,13 +143,17 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
   }
   btVector3 dir_;
+  const Entity& self_;
 };
 
 // The deepest overlap of the capsule with a solid shape.
 struct DeepestContact : btCollisionWorld::ContactResultCallback {
-  explicit DeepestContact(const btCollisionObject* self) : self_(self) {
+  DeepestContact(const btCollisionObject* self, const Entity& owner) : self_(self), owner_(owner) {
     m_collisionFilterGroup = kQuery;
     m_collisionFilterMask = kStatic | kBody;
+  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return ContactResultCallback::needsCollision(proxy) && !ownedBy(proxy, owner_);
   }
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int, const btCollisionObjectWrapper*, int,
                            int) override {
@@ -148,6 +164,7 @@ struct DeepestContact : btCollisionWorld::ContactResultCallback {
     return 0;
   }
   const btCollisionObject* self_;
+  const Entity& owner_;
   float depth = 0;
   btVector3 push{0, 0, 0};
 };
@@ -489,7 +506,7 @@ class CharacterSweeper final : public CapsuleSweeper {
   std::optional<SweepHit> sweep(Vec3 from, Vec3 to) const override {
     const btVector3 a = bt(from), b = bt(to);
     if ((b - a).length2() < 1e-12f) return std::nullopt;
-    SweepCallback cb((b - a).normalized());
+    SweepCallback cb((b - a).normalized(), rec_.character->entity());
     world_.world_.convexSweepTest(rec_.capsule.get(), btTransform(btQuaternion::getIdentity(), a),
                                   btTransform(btQuaternion::getIdentity(), b), cb);
     if (!cb.hasHit()) return std::nullopt;
@@ -500,7 +517,7 @@ class CharacterSweeper final : public CapsuleSweeper {
     btVector3 pos = bt(at);
     for (int i = 0; i < 4; ++i) {
       rec_.object->setWorldTransform(btTransform(btQuaternion::getIdentity(), pos));
-      DeepestContact cb(rec_.object.get());
+      DeepestContact cb(rec_.object.get(), rec_.character->entity());
       world_.world_.contactTest(rec_.object.get(), cb);
       if (cb.depth > -kSkin) break;
       pos += cb.push;

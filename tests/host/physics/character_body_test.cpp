@@ -148,6 +148,12 @@ TEST_F(CharacterTest, EntersTriggerVolumesAsItself) {
   EXPECT_EQ(recorder.exited.size(), 2u);
 }
 
+TEST_F(CharacterTest, IgnoresShapesAuthoredOnThePlayerItself) {
+  box(entity("Hands", {0, -0.4f, 0.45f}, view), {0.3f, 0.3f, 0.3f});  // reaching into the capsule
+  walk({0, 1}, 0.4f);
+  EXPECT_NEAR(player->position().z, 1.0f, 0.03);
+}
+
 TEST_F(CharacterTest, PushesOutOfAWallItWasPlacedInto) {
   block("Wall", {0, 1, 0.2f}, {4, 2, 0.4f});  // overlaps the standing capsule's front
   steps(5);
