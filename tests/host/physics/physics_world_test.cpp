@@ -148,6 +148,16 @@ TEST_F(TriggerTest, AnEntryFiresOncePerEntryAndAgainAfterLeaving) {
   EXPECT_EQ(recorder->entered.size(), 2u);
 }
 
+TEST_F(TriggerTest, NothingEntersWhileTimeIsStoppedInTheFrameLoop) {
+  host().time.timeScale = 0;
+  ball->localPosition.x = 0;
+  for (int i = 0; i < 30; ++i) host().frame(1 / 60.0f);
+  EXPECT_TRUE(recorder->entered.empty());
+  host().time.timeScale = 1;
+  for (int i = 0; i < 3; ++i) host().frame(1 / 60.0f);
+  EXPECT_EQ(recorder->entered.size(), 1u);
+}
+
 TEST_F(TriggerTest, DisabledBehavioursStillHearEntries) {
   recorder->setEnabled(false);
   moveBall(0);
