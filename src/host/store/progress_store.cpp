@@ -40,8 +40,7 @@ bool sameValue(const StoredValue& a, const StoredValue& b) {
 
 std::string columnText(sqlite3_stmt* stmt, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-  return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)))
-              : std::string();
+  return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
 }
 
 sqlite::DbPtr openConnection(const std::string& path, bool memory) {
@@ -84,8 +83,7 @@ bool checkSchema(sqlite3* db, const std::string& path) {
       throw StoreError(path + ": not a progress store (holds " + type + " '" + name + "')");
     }
   }
-  if (rc != SQLITE_DONE)
-    throw StoreError(path + ": not a progress store (" + sqlite::lastError(db) + ")");
+  if (rc != SQLITE_DONE) throw StoreError(path + ": not a progress store (" + sqlite::lastError(db) + ")");
   if (found && tableShape(db, path) != "key*,kind,value")
     throw StoreError(path + ": not a progress store (table 'progress' has other columns)");
   return found;
@@ -96,8 +94,7 @@ StoredValue readValue(sqlite3_stmt* stmt, const std::string& path, const std::st
   int type = sqlite3_column_type(stmt, 2);
   if (kind == "int" && type == SQLITE_INTEGER) {
     sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
-    if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
-      return static_cast<int>(v);
+    if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) return static_cast<int>(v);
   } else if (kind == "float" && type == SQLITE_FLOAT) {
     return static_cast<float>(sqlite3_column_double(stmt, 2));
   } else if (kind == "text" && type == SQLITE_TEXT) {
@@ -116,8 +113,7 @@ void loadCache(sqlite3* db, const std::string& path, Cache& cache) {
     StoredValue value = readValue(rows.get(), path, key);
     cache.emplace(std::move(key), std::move(value));
   }
-  if (rc != SQLITE_DONE)
-    throw StoreError(path + ": cannot read progress store: " + sqlite::lastError(db));
+  if (rc != SQLITE_DONE) throw StoreError(path + ": cannot read progress store: " + sqlite::lastError(db));
 }
 
 }  // namespace
@@ -168,9 +164,7 @@ bool ProgressStore::has(std::string_view key) const { return cache_.find(key) !=
 
 void ProgressStore::setInt(std::string_view key, int value) { write(key, value); }
 void ProgressStore::setFloat(std::string_view key, float value) { write(key, value); }
-void ProgressStore::setString(std::string_view key, std::string_view value) {
-  write(key, std::string(value));
-}
+void ProgressStore::setString(std::string_view key, std::string_view value) { write(key, std::string(value)); }
 
 std::map<std::string, StoredValue, std::less<>> ProgressStore::all() const { return cache_; }
 
@@ -190,11 +184,12 @@ void ProgressStore::write(std::string_view key, const StoredValue& value) {
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);
   if (rc != SQLITE_DONE)
-    throw StoreError(path_ + ": cannot write key '" + std::string(key) + "': " +
-                     sqlite::lastError(db_->db.get()));
+    throw StoreError(path_ + ": cannot write key '" + std::string(key) + "': " + sqlite::lastError(db_->db.get()));
 
-  if (it != cache_.end()) it->second = value;
-  else cache_.emplace(std::string(key), value);
+  if (it != cache_.end())
+    it->second = value;
+  else
+    cache_.emplace(std::string(key), value);
 }
 
 }  // namespace gloam

@@ -13,8 +13,7 @@ namespace {
 std::string framed(std::string_view key) { return "#!#" + std::string(key) + "#!#"; }
 }  // namespace
 
-void TextCatalogue::setTable(const std::string& code,
-                             std::map<std::string, std::string, std::less<>> table) {
+void TextCatalogue::setTable(const std::string& code, std::map<std::string, std::string, std::less<>> table) {
   // insert_or_assign keeps the map node, so currentTable_ stays valid when its table is replaced.
   tables_.insert_or_assign(code, std::move(table));
 }
@@ -40,8 +39,7 @@ std::string TextCatalogue::lookUp(std::string_view key) const {
 bool TextCatalogue::switchLanguage(std::string_view code) {
   auto table = tables_.find(code);
   if (table == tables_.end()) {
-    log_.error("Text catalogue: no texts for language '" + std::string(code) + "', staying on '" +
-               current_ + "'");
+    log_.error("Text catalogue: no texts for language '" + std::string(code) + "', staying on '" + current_ + "'");
     return false;
   }
   currentTable_ = &table->second;
@@ -55,8 +53,7 @@ bool TextCatalogue::switchLanguage(std::string_view code) {
   return true;
 }
 
-void TextCatalogue::chooseAtStart(std::string_view defaultCode, bool followDevice,
-                                  std::string_view deviceCode) {
+void TextCatalogue::chooseAtStart(std::string_view defaultCode, bool followDevice, std::string_view deviceCode) {
   auto pick = [this](std::string_view code) {
     auto table = tables_.find(code);
     if (code.empty() || table == tables_.end()) return false;

@@ -27,16 +27,15 @@ std::string placeOfKey(const std::string& text, const std::string& key, int nth)
   const std::string quoted = nlohmann::json(key).dump(-1, ' ', false);
   std::size_t at = text.find(quoted);
   for (int i = 0; i < nth && at != std::string::npos; ++i) at = text.find(quoted, at + 1);
-  return at == std::string::npos ? "key '" + key + "'"
-                                 : lineAndColumn(text, at) + ", key '" + key + "'";
+  return at == std::string::npos ? "key '" + key + "'" : lineAndColumn(text, at) + ", key '" + key + "'";
 }
 
 Table parseTable(const std::string& file, const std::string& text) {
   std::set<std::string> seen;
   std::string duplicate;
   auto watchKeys = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-    if (depth == 1 && event == nlohmann::json::parse_event_t::key &&
-        !seen.insert(parsed.get<std::string>()).second && duplicate.empty())
+    if (depth == 1 && event == nlohmann::json::parse_event_t::key && !seen.insert(parsed.get<std::string>()).second &&
+        duplicate.empty())
       duplicate = parsed.get<std::string>();
     return true;
   };
@@ -51,8 +50,7 @@ Table parseTable(const std::string& file, const std::string& text) {
     throw ContentError(file, lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0), message);
   }
   if (!root.is_object()) throw ContentError(file, "", "must hold one object of text key → text");
-  if (!duplicate.empty())
-    throw ContentError(file, placeOfKey(text, duplicate, 1), "the key is written twice");
+  if (!duplicate.empty()) throw ContentError(file, placeOfKey(text, duplicate, 1), "the key is written twice");
   Table table;
   for (auto& [key, value] : root.items()) {
     if (!value.is_string())
@@ -83,8 +81,7 @@ void TextCatalogue::loadDirectory(const std::string& dir) {
   std::sort(files.begin(), files.end());
   // Parse everything before installing anything, so a bad file leaves the catalogue as it was.
   std::vector<std::pair<std::string, Table>> parsed;
-  for (const auto& file : files)
-    parsed.emplace_back(file.stem().string(), parseTable(file.string(), readFile(file)));
+  for (const auto& file : files) parsed.emplace_back(file.stem().string(), parseTable(file.string(), readFile(file)));
   for (auto& [code, table] : parsed) setTable(code, std::move(table));
 }
 

@@ -126,8 +126,7 @@ TEST_F(ProgressStoreFile, AFileThatIsNotAStoreIsReportedAndLeftUntouched) {
       {"garbage", nullptr, "not a database"},
       {"other table", "CREATE TABLE scores (name TEXT, points INT)", "scores"},
       {"other columns", "CREATE TABLE progress (key TEXT PRIMARY KEY, value)", "other columns"},
-      {"extra table",
-       "CREATE TABLE progress (key TEXT PRIMARY KEY, kind TEXT, value); CREATE TABLE x (y)", "'x'"},
+      {"extra table", "CREATE TABLE progress (key TEXT PRIMARY KEY, kind TEXT, value); CREATE TABLE x (y)", "'x'"},
       {"value of the wrong kind",
        "CREATE TABLE progress (key TEXT PRIMARY KEY, kind TEXT, value);"
        "INSERT INTO progress VALUES ('CurrentLevel', 'int', 'three')",
@@ -136,8 +135,10 @@ TEST_F(ProgressStoreFile, AFileThatIsNotAStoreIsReportedAndLeftUntouched) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = file(std::string(c.name) + ".db");
-    if (c.sql) makeDatabase(path, c.sql);
-    else writeBytes(path, std::string(4096, '\x5a') + "not a store at all");
+    if (c.sql)
+      makeDatabase(path, c.sql);
+    else
+      writeBytes(path, std::string(4096, '\x5a') + "not a store at all");
     const std::string before = readBytes(path);
     try {
       ProgressStore store(path);

@@ -39,8 +39,7 @@ TEST_F(ShippedTexts, AllTenLanguagesArePresent) {
 TEST_F(ShippedTexts, EveryLanguageHasExactlyTheKeysOfEnglish) {
   const auto& english = catalogue.tables().at("EN");
   for (const auto& [code, table] : catalogue.tables()) {
-    for (const auto& [key, text] : english)
-      EXPECT_TRUE(table.count(key)) << code << " lacks " << key;
+    for (const auto& [key, text] : english) EXPECT_TRUE(table.count(key)) << code << " lacks " << key;
     for (const auto& [key, text] : table) {
       EXPECT_TRUE(english.count(key)) << code << " has " << key << ", which English lacks";
       EXPECT_FALSE(text.empty()) << code << " " << key << " is empty";
@@ -50,7 +49,7 @@ TEST_F(ShippedTexts, EveryLanguageHasExactlyTheKeysOfEnglish) {
 
 TEST_F(ShippedTexts, KeysTheCodeBuildsOrNamesExist) {
   std::vector<std::string> keys = {"ExıtButton_Header", "RetunButton_Header", "EksikAnahtar_Note",
-                                   "EksikNesne_Note", "MAIN_PROGRESSBAR", "TEST_CHARACTERS"};
+                                   "EksikNesne_Note",   "MAIN_PROGRESSBAR",   "TEST_CHARACTERS"};
   auto numbered = [&](const std::string& prefix, int last) {
     for (int i = 1; i <= last; ++i) keys.push_back(prefix + std::to_string(i));
   };

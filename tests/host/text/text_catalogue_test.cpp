@@ -35,9 +35,7 @@ TEST_F(Catalogue, LooksUpInTheCurrentLanguageAndFramesMissingKeys) {
   EXPECT_EQ(catalogue.lookUp("Level1"), "#!#Level1#!#") << "no fallback to another language";
 }
 
-TEST_F(Catalogue, LookUpBeforeAnyLanguageIsChosenFramesTheKey) {
-  EXPECT_EQ(catalogue.lookUp("Yes"), "#!#Yes#!#");
-}
+TEST_F(Catalogue, LookUpBeforeAnyLanguageIsChosenFramesTheKey) { EXPECT_EQ(catalogue.lookUp("Yes"), "#!#Yes#!#"); }
 
 TEST_F(Catalogue, SwitchingToAnUnknownCodeLogsAndKeepsTheLanguage) {
   catalogue.chooseAtStart("EN", false, "");

@@ -73,8 +73,7 @@ TEST_F(TextFolder, BadFilesNameTheFileAndThePlace) {
     } catch (const ContentError& e) {
       for (const auto& m : c.mentions) EXPECT_NE(std::string(e.what()).find(m), std::string::npos) << e.what();
     }
-    EXPECT_EQ(catalogue.availableLanguages(), (std::vector<std::string>{"EN"}))
-        << "a failed load installs nothing";
+    EXPECT_EQ(catalogue.availableLanguages(), (std::vector<std::string>{"EN"})) << "a failed load installs nothing";
   }
 }
 
