@@ -57,6 +57,20 @@ TEST_F(MainMenuTest, EscapeProgressPastTheLastButtonUnlocksUpToItWithoutFault) {
   EXPECT_EQ(menu.unlockedButtons(), escape);
 }
 
+TEST_F(MainMenuTest, ShortAuthoredListsUnlockWhatTheyHoldAndWarn) {
+  auto& prefs = *menu.prefs;
+  prefs.Butonlar.resize(5);
+  prefs.Kilitler.resize(4);
+  prefs.GeneralHeaders.resize(3);
+  store().setInt(keys::CurrentLevel, 10);
+  menu.start();
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(prefs.Butonlar[i]->interactable) << i;
+  EXPECT_FALSE(prefs.Butonlar[4]->interactable) << "its lock is missing";
+  EXPECT_TRUE(t->log.contains("chapter button 4"));
+  EXPECT_TRUE(t->log.contains("GeneralHeaders[3]"));
+  EXPECT_EQ(prefs.GeneralHeaders[2]->text, "#!#SelectLevelButton_Header#!#");
+}
+
 TEST_F(MainMenuTest, CaptionsFollowTheirKeysAndTheRefreshOrder) {
   // One text in two slots shows the key of the slot refreshed last.
   menu.prefs->LevelHeaders[0] = menu.prefs->GeneralHeaders[17];  // levels, then 17..20
