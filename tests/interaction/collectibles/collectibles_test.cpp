@@ -231,13 +231,13 @@ TEST_F(CollectibleTest, FactoryKeyTellsItsAnimatorBeforeItGoes) {
 
 TEST_F(CollectibleTest, CornersCarryTheirCountIntoTheNextLoad) {
   counterText();
-  Entity& wall = entity("Wall");
+  Entity* wall = &entity("Wall");
   auto corner = [&](const char* name) -> CornerRotater& {
     Entity& e = entity(name);
     e.add<CollisionShape>();
     audioOn(e);
     auto& c = e.add<CornerRotater>();
-    c.Corner = &wall;
+    c.Corner = wall;
     c.RotateYValue = 90;
     c.sesler = clips({"turn"});
     return c;
@@ -255,10 +255,11 @@ TEST_F(CollectibleTest, CornersCarryTheirCountIntoTheNextLoad) {
   step();
   EXPECT_EQ(counterShown(), "2/2");
   stepUntil([&] { return !second.Rotate; });
-  EXPECT_LT(degreesBetween(wall.localRotation, fromEuler({0, 90, 0})), 0.162f);
+  EXPECT_LT(degreesBetween(wall->localRotation, fromEuler({0, 90, 0})), 0.162f);
 
   loadScene(1);  // the same chapter again: the count was never reset
   counterText();
+  wall = &entity("Wall");
   CornerRotater& again = corner("Corner1");
   step();
   EXPECT_EQ(counterShown(), "2/2");
@@ -364,6 +365,7 @@ TEST_F(PickUpRayTest, TipIndexFiveCountsTheTapEvenWithoutABox) {
 TEST_F(PickUpRayTest, TheChaptersTipIndexNamesTheClassTaken) {
   ray->TipIndex = 1;
   Entity& item = ahead("Item", "ToplanabilenNesne");
+  audioOn(item, clip("pickup"));  // stays for the clip's second
   auto& wrong = item.add<ToplanabilenNesneler>();
   auto& right = item.add<ToplanabilenNesnelerBabasız>();
   step();
@@ -375,6 +377,7 @@ TEST_F(PickUpRayTest, TheChaptersTipIndexNamesTheClassTaken) {
 TEST_F(PickUpRayTest, FactoryKeyIsTakenWhateverTheTipIndex) {
   ray->TipIndex = 4;
   Entity& key = ahead("FactoryKey", "FabrikaOzelAnahtar");
+  audioOn(key, clip("key"));
   auto& k = key.add<FabrikaKacisBicaklarinHareketi>();
   step();
   t.tapCentre();
