@@ -173,6 +173,23 @@ TEST_F(GateTest, TheMissingObjectLineShowsForFiveSeconds) {
   EXPECT_FALSE(labelShown("Something is still missing."));
 }
 
+// Every drawing pass starts its own hide sequence; the later ones go on clearing the flag for
+// another five seconds, so a refusal in that time shows the line only for a moment.
+TEST_F(GateTest, ARefusalSoonAfterTheLineVanishedShowsItOnlyBriefly) {
+  KacısBolumleriKapı& gate = escapeGate(1);
+  step();
+  gate.KapıyıAc();
+  run(5.5);
+  EXPECT_FALSE(labelShown("Something is still missing."));
+  gate.KapıyıAc();
+  step(2);
+  EXPECT_FALSE(gate.HataMesajıGoster);
+  run(5);  // every earlier sequence has ended
+  gate.KapıyıAc();
+  run(4.5);
+  EXPECT_TRUE(labelShown("Something is still missing."));
+}
+
 TEST_F(GateTest, ALineShownWhileTimeStandsStillStays) {
   KacısBolumleriKapı& refused = escapeGate(1);
   step();
