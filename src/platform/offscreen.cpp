@@ -42,18 +42,21 @@ class OffscreenContext {
       eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_);
       renderer_.reset();
       target_ = {};
-      resolved_ = {};
       eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
       eglDestroyContext(display_, context_);
     }
     eglTerminate(display_);
   }
 
-  bool render(Host& host, int w, int h, std::vector<unsigned char>& rgba) {
+  void draw(Host& host, int w, int h) {
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_);
     if (!renderer_) renderer_ = std::make_unique<Renderer>();
     target_.ensure(w, h, false);
     renderer_->draw(host, w, h, target_.fbo.get());
+  }
+
+  bool render(Host& host, int w, int h, std::vector<unsigned char>& rgba) {
+    draw(host, w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, target_.fbo.get());
     rgba.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -100,7 +103,7 @@ class OffscreenContext {
   EGLDisplay display_ = EGL_NO_DISPLAY;
   EGLContext context_ = EGL_NO_CONTEXT;
   std::unique_ptr<Renderer> renderer_;
-  gl::RenderTarget target_, resolved_;
+  gl::RenderTarget target_;
 };
 
 }  // namespace
@@ -112,6 +115,14 @@ bool renderOffscreen(Host& host, int width, int height, std::vector<unsigned cha
   }
   OffscreenContext* c = OffscreenContext::get(error);
   return c && c->render(host, width, height, rgba);
+}
+
+bool drawOffscreen(Host& host, int width, int height, std::string* error) {
+  OffscreenContext* c = width > 0 && height > 0 ? OffscreenContext::get(error) : nullptr;
+  if (!c) return false;
+  c->draw(host, width, height);
+  glFinish();
+  return true;
 }
 
 bool captureScreenshot(Host& host, const std::string& pngPath, std::string* error) {

@@ -14,6 +14,9 @@ struct RenderStats;
 // message when no GL context can be made.
 bool renderOffscreen(Host& host, int width, int height, std::vector<unsigned char>& rgba, std::string* error);
 
+// Draws a frame and waits for the GPU to finish it, with no read-back (benchmarks).
+bool drawOffscreen(Host& host, int width, int height, std::string* error);
+
 // Renders at host.screenWidth × host.screenHeight and writes a PNG.
 bool captureScreenshot(Host& host, const std::string& pngPath, std::string* error);
 

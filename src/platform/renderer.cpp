@@ -21,7 +21,7 @@ QualitySettings qualitySettings(int level) {
       {0.5f, 4, 0, false},      // 0: half resolution, few lights, no shadows
       {0.75f, 8, 0, false},     // 1
       {1.0f, 8, 0, false},      // 2
-      {1.0f, 16, 1024, false},  // 3: medium: a hard shadow for the main light
+      {0.75f, 12, 1024, false}, // 3: medium: three-quarter resolution, a hard shadow for the main light
       {1.0f, 16, 2048, false},  // 4: high
       {1.0f, 16, 2048, true},   // 5: full: soft shadow edges
   };

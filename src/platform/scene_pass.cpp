@@ -215,7 +215,7 @@ void ScenePass::gather(Host& host, const CameraView& camera, RenderStats& stats)
         ++stats.meshesCulled;
         continue;
       }
-      items_.push_back({r, m, model, centre, glm::length(centre - camera.position), outline && outline->enabled});
+      items_.push_back({r, m, model, centre, radius, glm::length(centre - camera.position), outline && outline->enabled});
     }
   }
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
@@ -289,6 +289,27 @@ void ScenePass::shadowPass(const CameraView& camera, int size, RenderStats& stat
   gl::check("shadow pass");
 }
 
+void ScenePass::itemLights(const Item& item) {
+  auto& p = programs_->lit;
+  Vec4 pos[shaders::kMaxLights], dir[shaders::kMaxLights], col[shaders::kMaxLights];
+  int n = 0, shadow = -1;
+  for (std::size_t i = 0; i < lights_.size() && n < shaders::kMaxLights; ++i) {
+    const LightData& l = lights_[i];
+    if (l.position.w < 1.5f && glm::length(Vec3(l.position) - item.centre) > l.color.w + item.radius) continue;
+    if (static_cast<int>(i) == shadowLight_) shadow = n;
+    pos[n] = l.position;
+    dir[n] = l.direction;
+    col[n] = l.color;
+    ++n;
+  }
+  glUniform1i(p.lightCount, n);
+  glUniform1i(p.shadowLight, shadow);
+  if (n == 0) return;
+  glUniform4fv(p.lightPosition, n, glm::value_ptr(pos[0]));
+  glUniform4fv(p.lightDirection, n, glm::value_ptr(dir[0]));
+  glUniform4fv(p.lightColor, n, glm::value_ptr(col[0]));
+}
+
 void ScenePass::litPass(Host& host, const CameraView& camera, bool soft) {
   auto& p = programs_->lit;
   glUseProgram(p.p.get());
@@ -299,20 +320,6 @@ void ScenePass::litPass(Host& host, const CameraView& camera, bool soft) {
   glUniform3f(p.fogColor, a.fogColor.r, a.fogColor.g, a.fogColor.b);
   glUniform1f(p.fogDensity, std::max(0.0f, a.fogDensity));
   glUniform3fv(p.cameraPosition, 1, glm::value_ptr(camera.position));
-  std::vector<Vec4> pos, dir, col;
-  for (const auto& l : lights_) {
-    pos.push_back(l.position);
-    dir.push_back(l.direction);
-    col.push_back(l.color);
-  }
-  auto n = static_cast<GLsizei>(lights_.size());
-  glUniform1i(p.lightCount, n);
-  if (n > 0) {
-    glUniform4fv(p.lightPosition, n, glm::value_ptr(pos[0]));
-    glUniform4fv(p.lightDirection, n, glm::value_ptr(dir[0]));
-    glUniform4fv(p.lightColor, n, glm::value_ptr(col[0]));
-  }
-  glUniform1i(p.shadowLight, shadowLight_);
   glUniform1f(p.shadowTexel, shadow_.width > 0 ? 1.0f / static_cast<float>(shadow_.width) : 0.0f);
   glUniform1i(p.softShadow, soft ? 1 : 0);
   glActiveTexture(GL_TEXTURE1);
@@ -330,6 +337,7 @@ void ScenePass::litPass(Host& host, const CameraView& camera, bool soft) {
         glDepthMask(GL_FALSE);
       }
     }
+    itemLights(item);
     glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
     glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
     glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));

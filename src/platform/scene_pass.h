@@ -50,6 +50,7 @@ class ScenePass {
     const GpuMesh* mesh;
     Mat4 model;
     Vec3 centre;
+    float radius;
     float distance;
     bool highlighted;
   };
@@ -61,6 +62,9 @@ class ScenePass {
   void gatherLights(Host& host, const CameraView& camera, int maxLights);
   void shadowPass(const CameraView& camera, int size, RenderStats& stats);
   void litPass(Host& host, const CameraView& camera, bool soft);
+  // Uploads the lights that reach the item (all directional ones, point and spot lights
+  // whose range meets its bounds): a software renderer pays per light per pixel.
+  void itemLights(const Item& item);
   void outlinePass(Host& host, const CameraView& camera, const gl::RenderTarget& target);
   void textPass(Host& host, const CameraView& camera, Painter& painter);
 

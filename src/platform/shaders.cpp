@@ -69,6 +69,8 @@ void main() {
   if (!gl_FrontFacing) n = -n;
   vec3 toEye = normalize(uCameraPosition - vWorld);
   vec3 light = uAmbient;
+  // Sampled once: a texture read inside the loop would run for every light on a SIMD renderer.
+  float mainShadow = uShadowLight >= 0 ? shadowFactor() : 1.0;
   for (int i = 0; i < uLightCount; ++i) {
     vec3 l;
     float attenuation = 1.0;
@@ -77,9 +79,12 @@ void main() {
       l = -uLightDirection[i].xyz;
     } else {
       vec3 d = uLightPosition[i].xyz - vWorld;
-      float dist = length(d);
+      float range = uLightColor[i].w;
+      float distSq = dot(d, d);
+      if (distSq >= range * range) continue;  // most pixels are out of most lights' reach
+      float dist = sqrt(distSq);
       l = d / max(dist, 1e-4);
-      float r = dist / max(uLightColor[i].w, 1e-3);
+      float r = dist / max(range, 1e-3);
       float window = clamp(1.0 - r * r * r * r, 0.0, 1.0);
       attenuation = window * window / (1.0 + 25.0 * r * r);
       if (kind > 0.5) {
@@ -89,9 +94,12 @@ void main() {
       }
     }
     float diffuse = max(dot(n, l), 0.0);
-    float specular = pow(max(dot(n, normalize(l + toEye)), 0.0), 32.0) * 0.15;
-    float shadow = i == uShadowLight ? shadowFactor() : 1.0;
-    light += uLightColor[i].rgb * (diffuse + specular * step(0.0, diffuse)) * attenuation * shadow;
+    if (diffuse <= 0.0 || attenuation <= 0.0) continue;
+    float h = max(dot(n, normalize(l + toEye)), 0.0);
+    float h2 = h * h, h4 = h2 * h2, h8 = h4 * h4, h16 = h8 * h8;
+    float specular = h16 * h16 * 0.15;
+    float shadow = i == uShadowLight ? mainShadow : 1.0;
+    light += uLightColor[i].rgb * (diffuse + specular) * attenuation * shadow;
   }
   vec3 color = albedo.rgb * light + uEmission;
   float fog = exp(-uFogDensity * length(uCameraPosition - vWorld));
