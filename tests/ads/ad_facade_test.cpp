@@ -132,14 +132,14 @@ TEST_F(AdFacadeTest, EachRequestIsNotedInTheAdCallRecord) {
 }
 
 // The main menu's controller with just the parts the handler reaches.
-struct Menu {
+struct MenuParts {
   SettingPrefs* prefs = nullptr;
   Entity* thanks = nullptr;
   UiText* hearts = nullptr;
 };
 
-Menu addMenu(testing::TestHost& th) {
-  Menu m;
+MenuParts addMenu(testing::TestHost& th) {
+  MenuParts m;
   m.thanks = &th.entity("ThanksPanel");
   m.thanks->setActive(false);
   m.hearts = &th.entity("Hearts").add<UiText>();
@@ -153,7 +153,7 @@ Menu addMenu(testing::TestHost& th) {
 }
 
 TEST_F(AdFacadeTest, AFinishedWatchVideoEarnsAHeartAndThanks) {
-  Menu menu = addMenu(th);
+  MenuParts menu = addMenu(th);
   auto& facade = addFacade(1, menu.prefs);
   nets.video->readyPlacements.insert(fakes::kDefaultPlacement);
   facade.ShowMainMenuRewardedVideo();
@@ -168,7 +168,7 @@ TEST_F(AdFacadeTest, AFinishedWatchVideoEarnsAHeartAndThanks) {
 }
 
 TEST_F(AdFacadeTest, OnlyTheWatchVideoRequestHandsItsResultToTheHandler) {
-  Menu menu = addMenu(th);
+  MenuParts menu = addMenu(th);
   auto& facade = addFacade(1, menu.prefs);
   nets.video->readyPlacements.insert(fakes::kDefaultPlacement);
   facade.ShowRewardedVideo();  // a chapter load's video
@@ -179,7 +179,7 @@ TEST_F(AdFacadeTest, OnlyTheWatchVideoRequestHandsItsResultToTheHandler) {
 }
 
 TEST_F(AdFacadeTest, AFullScreenFallbackEarnsNothing) {
-  Menu menu = addMenu(th);
+  MenuParts menu = addMenu(th);
   auto& facade = addFacade(1, menu.prefs);
   nets.banner->fullScreenReady = true;
   facade.ShowMainMenuRewardedVideo();
@@ -199,7 +199,7 @@ class AdShowResult : public AdFacadeTest, public ::testing::WithParamInterface<R
 
 TEST_P(AdShowResult, FailedAndSkippedVideosAreLoggedAndRewardNothing) {
   const ResultCase& c = GetParam();
-  Menu menu = addMenu(th);
+  MenuParts menu = addMenu(th);
   auto& facade = addFacade(1, menu.prefs);
   facade.HandleShowResult(c.result);
   const auto& lines = th->log.recent();
