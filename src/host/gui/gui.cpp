@@ -55,7 +55,7 @@ void Gui::resetState() {
   contentColor = {1, 1, 1, 1};
   color = {1, 1, 1, 1};
   depth = 0;
-  skin = GuiSkin{};
+  // The skin is shared: its styles and font stay as the last behaviour left them.
 }
 
 const GuiStyle& Gui::styled(const GuiStyle& s, GuiStyle& scratch) const {

@@ -69,8 +69,9 @@ class Gui {
   int screenWidth() const { return width_; }
   int screenHeight() const { return height_; }
 
-  // State that behaviours set before drawing (reset at every behaviour's GUI call).
+  // The one shared skin: what a behaviour sets stays for the next behaviour and pass.
   GuiSkin skin;
+  // State that behaviours set before drawing (reset at every behaviour's GUI call).
   Color contentColor{1, 1, 1, 1};
   Color color{1, 1, 1, 1};
   int depth = 0;
