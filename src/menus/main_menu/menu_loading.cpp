@@ -13,7 +13,8 @@ void startFromMenuLoadingPanel(Host& host, int sceneIndex, std::string_view call
   Entity* panel = host.scene().find("SplashScreen 1");
   auto* loading = panel ? panel->get<LoadingScript>() : nullptr;
   if (!loading) {
-    host.log.warn(std::string(caller) + ": no LoadingScript on an entity \"SplashScreen 1\"; the chapter does not start");
+    host.log.warn(std::string(caller) +
+                  ": no LoadingScript on an entity \"SplashScreen 1\"; the chapter does not start");
     return;
   }
   loading->LevelİndexSelect(sceneIndex);

@@ -15,9 +15,9 @@ class UiButton;
 class MenuManager : public Behaviour {
   GLOAM_PART(MenuManager)
  public:
-  Menu* CurrentMenu = nullptr;           // authored: the panel shown when the scene starts
-  std::vector<Menu*> ReturnMenus;        // back key: [0] any other panel, [1] main, [2] chapter select
-  std::vector<UiButton*> Buttons;        // not read
+  Menu* CurrentMenu = nullptr;     // authored: the panel shown when the scene starts
+  std::vector<Menu*> ReturnMenus;  // back key: [0] any other panel, [1] main, [2] chapter select
+  std::vector<UiButton*> Buttons;  // not read
 
   void describe(FieldVisitor& v) override;
   void onStart() override;

@@ -7,10 +7,10 @@
 #include "host/ui/ui.h"
 #include "menus/main_menu/chapter_unlock.h"
 #include "menus/main_menu/menu.h"
+#include "menus/main_menu/menu_loading.h"
 #include "menus/main_menu/menu_manager.h"
 #include "menus/settings/captions.h"
 #include "menus/settings/graphics_quality.h"
-#include "menus/main_menu/menu_loading.h"
 
 namespace gloam {
 
@@ -80,12 +80,23 @@ void SettingPrefs::header(std::size_t index, const char* key) {
 }
 
 void SettingPrefs::LanguageSettings() {
-  static constexpr const char* kFirst[] = {
-      nullptr, "NewGameButton_Header", "SelectLevelButton_Header", "StoryButton_Header", "AboutUsButton_Header",
-      "OptionsButton_Header", "ExıtButton_Header", "OptionsMenu_Header", "RetunButton_Header",
-      "LowQualityButton_Header", "MediumQualityButton_Header", "HighQualityButton_Header",
-      "OptionsLanguageSelections_Header", "OptionsGraphicSelections_Header", "SelectLevel_Header",
-      "SelectLevel_Header", "SelectLevel_Header"};
+  static constexpr const char* kFirst[] = {nullptr,
+                                           "NewGameButton_Header",
+                                           "SelectLevelButton_Header",
+                                           "StoryButton_Header",
+                                           "AboutUsButton_Header",
+                                           "OptionsButton_Header",
+                                           "ExıtButton_Header",
+                                           "OptionsMenu_Header",
+                                           "RetunButton_Header",
+                                           "LowQualityButton_Header",
+                                           "MediumQualityButton_Header",
+                                           "HighQualityButton_Header",
+                                           "OptionsLanguageSelections_Header",
+                                           "OptionsGraphicSelections_Header",
+                                           "SelectLevel_Header",
+                                           "SelectLevel_Header",
+                                           "SelectLevel_Header"};
   for (std::size_t i = 1; i <= 16; ++i) header(i, kFirst[i]);
   for (std::size_t i = 0; i < LevelHeaders.size(); ++i)
     setCaption(host(), LevelHeaders[i], "Level" + std::to_string(i + 1), "SettingPrefs LevelHeaders");
@@ -94,8 +105,9 @@ void SettingPrefs::LanguageSettings() {
   setCaption(host(), text1, "RetunButton_Header", "SettingPrefs text1");
   header(22, "AboutUsFullText");
   setCaption(host(), text2, "RetunButton_Header", "SettingPrefs text2");
-  static constexpr const char* kLast[] = {"Yes", "No", "ExitCheck_Header", "Yes", "No", "NewGameCheck_Header",
-                                          "Loading_Title", "Hikaye_Note", "Kabus_Note", "Kacis_Note"};
+  static constexpr const char* kLast[] = {
+      "Yes",           "No",          "ExitCheck_Header", "Yes",       "No", "NewGameCheck_Header",
+      "Loading_Title", "Hikaye_Note", "Kabus_Note",       "Kacis_Note"};
   for (std::size_t i = 23; i <= 32; ++i) header(i, kLast[i - 23]);
   setCaption(host(), ThankPanelOkayText, "Ok_Note", "SettingPrefs ThankPanelOkayText");
 }
@@ -120,8 +132,10 @@ void SettingPrefs::SetHeart() {
 }
 
 void SettingPrefs::OpenThanksPanel() {
-  if (ThanksPanel) ThanksPanel->setActive(true);
-  else host().log.warn("SettingPrefs: ThanksPanel is not set");
+  if (ThanksPanel)
+    ThanksPanel->setActive(true);
+  else
+    host().log.warn("SettingPrefs: ThanksPanel is not set");
   host().analytics.report("MainMenuRewardedPlayed");
 }
 

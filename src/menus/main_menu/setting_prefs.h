@@ -25,20 +25,20 @@ class SettingPrefs : public Behaviour {
   int QualityLevelIndex = 0;
   std::string Dil = "EN";  // not used by the menu
 
-  std::vector<UiButton*> Butonlar;  // the 30 chapter buttons
-  std::vector<Entity*> Kilitler;    // the lock icon over each, same indices
-  UiButton* KabusBolumleriButton = nullptr;  // not read
-  UiButton* KacisBolumleriButton = nullptr;  // not read
+  std::vector<UiButton*> Butonlar;              // the 30 chapter buttons
+  std::vector<Entity*> Kilitler;                // the lock icon over each, same indices
+  UiButton* KabusBolumleriButton = nullptr;     // not read
+  UiButton* KacisBolumleriButton = nullptr;     // not read
   UiImage* KabusBolumleriKilitImage = nullptr;  // not read
   UiImage* KacisBolumleriKilitImage = nullptr;  // not read
-  std::vector<Entity*> KaliteArkaPlanlar;  // highlights of the low, medium and high buttons
+  std::vector<Entity*> KaliteArkaPlanlar;       // highlights of the low, medium and high buttons
   UiText* TotalHeartText = nullptr;
   Entity* ThanksPanel = nullptr;
   UiText* ThankPanelOkayText = nullptr;
   std::vector<UiText*> LevelHeaders;    // chapter button captions
   std::vector<UiText*> GeneralHeaders;  // every other caption; entry 0 unused
-  UiText* text1 = nullptr;  // return button of the story panel
-  UiText* text2 = nullptr;  // return button of the about-us panel
+  UiText* text1 = nullptr;              // return button of the story panel
+  UiText* text2 = nullptr;              // return button of the about-us panel
 
   void describe(FieldVisitor& v) override;
   void onLoad() override;

@@ -55,8 +55,10 @@ void BlurIcın::onStart() { startSequence(Delay()); }
 
 Sequence BlurIcın::Delay() {
   co_await wait(Sure);
-  if (Blur) Blur->setEnabled(true);
-  else host().log.warn("BlurIcın on \"" + entity().name + "\": Blur is not set");
+  if (Blur)
+    Blur->setEnabled(true);
+  else
+    host().log.warn("BlurIcın on \"" + entity().name + "\": Blur is not set");
 }
 
 }  // namespace gloam

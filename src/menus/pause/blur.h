@@ -35,8 +35,8 @@ class Blur2 : public Behaviour {
 class BlurIcın : public Behaviour {
   GLOAM_PART(BlurIcın)
  public:
-  float Sure = 0;          // seconds of scaled time before the blur starts
-  Blur2* Blur = nullptr;   // on the camera
+  float Sure = 0;         // seconds of scaled time before the blur starts
+  Blur2* Blur = nullptr;  // on the camera
 
   void describe(FieldVisitor& v) override;
   void onStart() override;

@@ -101,8 +101,10 @@ void InGameSettings::MenuOn() {
     Entity* e = scene().find("SensivitySlider");
     ControlSensivitySlider = e ? e->get<UiSlider>() : nullptr;
   }
-  if (ControlSensivitySlider) ControlSensivitySlider->setValue(host().store->getFloat(keys::ControlSensivity));
-  else host().log.warn("InGameSettings: no slider on an entity \"SensivitySlider\"");
+  if (ControlSensivitySlider)
+    ControlSensivitySlider->setValue(host().store->getFloat(keys::ControlSensivity));
+  else
+    host().log.warn("InGameSettings: no slider on an entity \"SensivitySlider\"");
   refreshPausePanelCaptions(host(), true, kWho);
 }
 
@@ -126,7 +128,9 @@ void InGameSettings::OnMenuStatusChange() {
   }
 }
 
-void InGameSettings::BackToMainMenuConfirmOpen() { openQuitConfirmation(host(), QuitMenu, RestartBtn, ToMainMenuBtn, kWho); }
+void InGameSettings::BackToMainMenuConfirmOpen() {
+  openQuitConfirmation(host(), QuitMenu, RestartBtn, ToMainMenuBtn, kWho);
+}
 
 void InGameSettings::QuitDenied() { closeQuitConfirmation(QuitMenu, RestartBtn, ToMainMenuBtn); }
 

@@ -20,9 +20,12 @@ void refreshPausePanelCaptions(Host& host, bool withSensivity, std::string_view 
   setCaptionByName(host, "BackToMainMenuButtonText", "BackToMainMenu_Header", caller);
 }
 
-void openQuitConfirmation(Host& host, Entity* quitMenu, UiButton* restart, UiButton* toMainMenu, std::string_view caller) {
-  if (quitMenu) quitMenu->setActive(true);
-  else host.log.warn(std::string(caller) + ": QuitMenu is not set");
+void openQuitConfirmation(Host& host, Entity* quitMenu, UiButton* restart, UiButton* toMainMenu,
+                          std::string_view caller) {
+  if (quitMenu)
+    quitMenu->setActive(true);
+  else
+    host.log.warn(std::string(caller) + ": QuitMenu is not set");
   setCaptionByName(host, "QuitConfirm", "ExitCheck_Header", caller);
   setCaptionByName(host, "QuitYesButtonText", "Yes", caller);
   setCaptionByName(host, "QuitNoButtonText", "No", caller);
@@ -36,7 +39,8 @@ void closeQuitConfirmation(Entity* quitMenu, UiButton* restart, UiButton* toMain
   if (quitMenu) quitMenu->setActive(false);
 }
 
-TumReklamlarınKombini* adsFor(Host& host, TumReklamlarınKombini* facade, std::string_view caller, std::string_view call) {
+TumReklamlarınKombini* adsFor(Host& host, TumReklamlarınKombini* facade, std::string_view caller,
+                              std::string_view call) {
   if (!facade) host.log.warn(std::string(caller) + ": CallAds is not set; " + std::string(call) + " skipped");
   return facade;
 }

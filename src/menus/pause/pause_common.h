@@ -16,11 +16,13 @@ class TumReklamlarınKombini;
 void refreshPausePanelCaptions(Host& host, bool withSensivity, std::string_view caller);
 
 // Shows the confirmation with its captions and makes restart and return not interactable.
-void openQuitConfirmation(Host& host, Entity* quitMenu, UiButton* restart, UiButton* toMainMenu, std::string_view caller);
+void openQuitConfirmation(Host& host, Entity* quitMenu, UiButton* restart, UiButton* toMainMenu,
+                          std::string_view caller);
 // Makes both buttons interactable again and hides the confirmation.
 void closeQuitConfirmation(Entity* quitMenu, UiButton* restart, UiButton* toMainMenu);
 
 // The facade, or null after a warning naming the caller and the call.
-TumReklamlarınKombini* adsFor(Host& host, TumReklamlarınKombini* facade, std::string_view caller, std::string_view call);
+TumReklamlarınKombini* adsFor(Host& host, TumReklamlarınKombini* facade, std::string_view caller,
+                              std::string_view call);
 
 }  // namespace gloam

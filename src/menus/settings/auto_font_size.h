@@ -12,8 +12,8 @@ class AutoFontSize : public Behaviour {
   GLOAM_PART(AutoFontSize)
  public:
   float Multiple = 0.06f;
-  int FontSize = 0;        // computed
-  UiText* txt = nullptr;   // the UI text on the same entity
+  int FontSize = 0;       // computed
+  UiText* txt = nullptr;  // the UI text on the same entity
 
   void describe(FieldVisitor& v) override;
   void onStart() override;

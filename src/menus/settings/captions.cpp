@@ -22,7 +22,8 @@ void setCaptionByName(Host& host, std::string_view entityName, std::string_view 
   Entity* e = host.scene().find(entityName);
   UiText* text = e ? e->get<UiText>() : nullptr;
   if (!text) {
-    host.log.warn(std::string(caller) + ": no UI text on an entity \"" + std::string(entityName) + "\"; caption skipped");
+    host.log.warn(std::string(caller) + ": no UI text on an entity \"" + std::string(entityName) +
+                  "\"; caption skipped");
     return;
   }
   text->text = host.texts.lookUp(key);

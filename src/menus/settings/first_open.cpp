@@ -72,12 +72,9 @@ void FirstOpen::setFirstOpenCanvas(bool on) {
 
 void FirstOpen::SetLanguage() {
   static constexpr const char* kCaptions[][2] = {
-      {"LowQualityButtonText", "LowQualityButton_Header"},
-      {"MediumQualityButtonText", "MediumQualityButton_Header"},
-      {"HighQualityButtonText", "HighQualityButton_Header"},
-      {"Language Text", "OptionsLanguageSelections_Header"},
-      {"Graphic Text", "OptionsGraphicSelections_Header"},
-      {"OkText", "Ok_Note"}};
+      {"LowQualityButtonText", "LowQualityButton_Header"},   {"MediumQualityButtonText", "MediumQualityButton_Header"},
+      {"HighQualityButtonText", "HighQualityButton_Header"}, {"Language Text", "OptionsLanguageSelections_Header"},
+      {"Graphic Text", "OptionsGraphicSelections_Header"},   {"OkText", "Ok_Note"}};
   for (auto& [entityName, key] : kCaptions) setCaptionByName(host(), entityName, key, "FirstOpen");
 }
 

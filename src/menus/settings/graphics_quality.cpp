@@ -15,10 +15,17 @@ void applyAndStoreQuality(Host& host, int index) {
 void moveQualityHighlight(const std::vector<Entity*>& highlights, int index) {
   std::size_t shown = 0;
   switch (index) {
-    case kLowQuality: shown = 0; break;
-    case kMediumQuality: shown = 1; break;
-    case kHighQuality: shown = 2; break;
-    default: return;
+    case kLowQuality:
+      shown = 0;
+      break;
+    case kMediumQuality:
+      shown = 1;
+      break;
+    case kHighQuality:
+      shown = 2;
+      break;
+    default:
+      return;
   }
   for (std::size_t i = 0; i < 3 && i < highlights.size(); ++i)
     if (highlights[i]) highlights[i]->setActive(i == shown);

@@ -38,8 +38,7 @@ TEST(ChapterUnlock, TableOfStoredValues) {
       {"huge values stop at the last button", INT_MAX, -1, INT_MAX, concat(range(0, 29), range(20, 29))},
       {"all modes complete", 10, 10, 10, range(0, 29)},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(unlockedChapterButtons(c.story, c.nightmare, c.escape), c.unlocked) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(unlockedChapterButtons(c.story, c.nightmare, c.escape), c.unlocked) << c.name;
 }
 
 }  // namespace

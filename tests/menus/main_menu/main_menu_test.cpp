@@ -73,8 +73,8 @@ TEST_F(MainMenuTest, ShortAuthoredListsUnlockWhatTheyHoldAndWarn) {
 
 TEST_F(MainMenuTest, CaptionsFollowTheirKeysAndTheRefreshOrder) {
   // One text in two slots shows the key of the slot refreshed last.
-  menu.prefs->LevelHeaders[0] = menu.prefs->GeneralHeaders[17];  // levels, then 17..20
-  menu.prefs->text1 = menu.prefs->GeneralHeaders[22];            // text1, then 22
+  menu.prefs->LevelHeaders[0] = menu.prefs->GeneralHeaders[17];     // levels, then 17..20
+  menu.prefs->text1 = menu.prefs->GeneralHeaders[22];               // text1, then 22
   menu.prefs->GeneralHeaders[32] = menu.prefs->ThankPanelOkayText;  // 32, then the OK caption
   menu.start();
   const auto& h = menu.prefs->GeneralHeaders;
@@ -113,8 +113,11 @@ TEST_F(MainMenuTest, GraphicSettingsSetsStoresAndMovesTheHighlight) {
     std::vector<bool> highlights;
   };
   // Each row starts from the row before: 2 leaves the highlights of 4 in place.
-  const Case cases[] = {{0, {true, false, false}}, {3, {false, true, false}}, {4, {false, false, true}},
-                        {2, {false, false, true}}, {5, {false, false, true}}};
+  const Case cases[] = {{0, {true, false, false}},
+                        {3, {false, true, false}},
+                        {4, {false, false, true}},
+                        {2, {false, false, true}},
+                        {5, {false, false, true}}};
   for (const auto& c : cases) {
     menu.prefs->GraphicSettings(c.index);
     EXPECT_EQ(t->quality.level, c.index);

@@ -48,11 +48,14 @@ struct MenuScene {
     root->setActive(false);
     canvas = &t.entity("MainCanvas", root);
     canvas->add<Canvas>();
-    const std::pair<const char*, const char*> panels[] = {
-        {"MainMenu", "MainMenuOpen"},           {"ExitMenu", "ExitMenuOpen"},
-        {"GenelLevellar", "GenelLevellarOpen"}, {"HikayeBolumleriSecme", "BolumlerMenuOpen"},
-        {"KabusBolumleriSecme", "BolumlerMenuOpen"}, {"KacisBolumleriSecme", "BolumlerMenuOpen"},
-        {"OptionsMenu", "StoryAboutUsOpen"},    {"NewGameMenu", "ExitMenuOpen"}};
+    const std::pair<const char*, const char*> panels[] = {{"MainMenu", "MainMenuOpen"},
+                                                          {"ExitMenu", "ExitMenuOpen"},
+                                                          {"GenelLevellar", "GenelLevellarOpen"},
+                                                          {"HikayeBolumleriSecme", "BolumlerMenuOpen"},
+                                                          {"KabusBolumleriSecme", "BolumlerMenuOpen"},
+                                                          {"KacisBolumleriSecme", "BolumlerMenuOpen"},
+                                                          {"OptionsMenu", "StoryAboutUsOpen"},
+                                                          {"NewGameMenu", "ExitMenuOpen"}};
     for (auto [name, state] : panels) menus[name] = &addPanel(t, *canvas, name, state);
     manager = &canvas->add<MenuManager>();
     manager->CurrentMenu = menus["MainMenu"];
@@ -76,7 +79,8 @@ struct MenuScene {
       prefs->LevelHeaders.push_back(&b.add<UiText>());
     }
     for (int i = 0; i < 3; ++i) prefs->KaliteArkaPlanlar.push_back(&t.entity("Highlight" + std::to_string(i), canvas));
-    for (int i = 0; i < 33; ++i) prefs->GeneralHeaders.push_back(&t.entity("Header" + std::to_string(i), canvas).add<UiText>());
+    for (int i = 0; i < 33; ++i)
+      prefs->GeneralHeaders.push_back(&t.entity("Header" + std::to_string(i), canvas).add<UiText>());
     prefs->TotalHeartText = &t.entity("Hearts", canvas).add<UiText>();
     prefs->ThanksPanel = &t.entity("ThanksPanel", canvas);
     prefs->ThanksPanel->setActive(false);

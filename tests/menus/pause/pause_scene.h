@@ -72,7 +72,8 @@ struct PauseScene {
     for (int i = 0; i < 3; ++i) highlights.push_back(&uiEntity("Highlight" + std::to_string(i), panel));
     quitMenu = &uiEntity("QuitMenu", canvas);
     quitMenu->setActive(false);
-    for (const char* name : {"QuitConfirm", "QuitYesButtonText", "QuitNoButtonText"}) quitCaptions.push_back(text(name, quitMenu));
+    for (const char* name : {"QuitConfirm", "QuitYesButtonText", "QuitNoButtonText"})
+      quitCaptions.push_back(text(name, quitMenu));
     controlsMenu = &uiEntity("ControlsMenu", canvas);
     controlsMenu->setActive(false);
     for (const char* name : {"SelectVirtualJoystickText", "SelectTouchButtonsText", "BackToMenuText"})

@@ -94,7 +94,7 @@ TEST_F(FirstOpenTest, ClosingThePanelBringsBackTheMenuWithTheSeededKeys) {
   EXPECT_TRUE(scene.menu.prefs->started());
   EXPECT_EQ(scene.menu.unlockedButtons(), (std::vector<int>{0, 10, 20}));
   EXPECT_EQ(scene.menu.prefs->TotalHeartText->text, "1x");
-  EXPECT_EQ(t->quality.level, 4);  // the panel's choice, stored and applied again
+  EXPECT_EQ(t->quality.level, 4);                                      // the panel's choice, stored and applied again
   EXPECT_EQ(scene.menu.prefs->LevelHeaders[0]->text, "#!#Level1#!#");  // DE has no Level1
 }
 
@@ -123,7 +123,7 @@ TEST(FirstOpenRepair, SensivityOutsideItsRangeResetsItAndTheHearts) {
     float expected;
     int hearts;
   };
-  const Case cases[] = {{std::nullopt, 35, 1}, {0, 35, 1},  {9.9f, 35, 1}, {10, 10, 5},
+  const Case cases[] = {{std::nullopt, 35, 1}, {0, 35, 1},  {9.9f, 35, 1},  {10, 10, 5},
                         {42.5f, 42.5f, 5},     {60, 60, 5}, {60.1f, 35, 1}, {-20, 35, 1}};
   for (const auto& c : cases) {
     TestHost t;
