@@ -76,7 +76,7 @@ void AnahtarAlmakGui::onGui(Gui& gui) {
     full = keyTaken(keys::ExitKey) || keyTaken(keys::DownStairsKey);
   else
     return;
-  gui.texture(position, KeyTex);
+  if (KeyTex) gui.texture(position, KeyTex);
   // The label takes the skin's label style as the other behaviours last left it.
   gui.label(position2, full ? Full : Empty);
 }
