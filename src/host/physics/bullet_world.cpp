@@ -90,7 +90,6 @@ struct CharacterRecord : WorldObject {
   CharacterBody* character = nullptr;
   std::unique_ptr<btCapsuleShape> capsule;
   std::unique_ptr<btCollisionObject> object;
-  float halfHeight = 0;
   Vec3 velocity{0, 0, 0};
 };
 
@@ -478,13 +477,12 @@ void BulletWorld::join(CharacterBody& c) {
   rec.serial = nextSerial_++;
   rec.part = &c;
   rec.character = &c;
-  rec.halfHeight = std::max(c.height, 2 * c.radius) * 0.5f;
   rec.capsule = std::make_unique<btCapsuleShape>(c.radius, std::max(0.0f, c.height - 2 * c.radius));
   rec.object = std::make_unique<btCollisionObject>();
   rec.object->setCollisionShape(rec.capsule.get());
   rec.object->setUserPointer(&rec);
   rec.object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
-  rec.object->setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(c.entity().position() + Vec3(0, rec.halfHeight, 0))));
+  rec.object->setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(c.entity().position())));
   world_.addCollisionObject(rec.object.get(), kCharacter, kCharacterMask);
   rec.object->forceActivationState(DISABLE_DEACTIVATION);
   c.handle = &rec;
@@ -533,8 +531,7 @@ class CharacterSweeper final : public CapsuleSweeper {
 void BulletWorld::moveCharacter(CharacterRecord& rec, float dt) {
   CharacterBody& c = *rec.character;
   Entity& e = c.entity();
-  const Vec3 lift(0, rec.halfHeight, 0);
-  const Vec3 before = e.position() + lift;
+  const Vec3 before = e.position();
   Vec3 after = before;
   if (c.canMove) {
     const Input& input = c.scene().host().input;
@@ -544,7 +541,7 @@ void BulletWorld::moveCharacter(CharacterRecord& rec, float dt) {
     c.verticalSpeed = state.verticalSpeed;
     c.grounded_ = state.grounded;
     after = state.centre;
-    e.setPosition(after - lift);
+    e.setPosition(after);
   }
   rec.object->setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(after)));
   rec.velocity = (after - before) / dt;

@@ -1,6 +1,6 @@
 // The player's body: a capsule that walks with the move axis, turns with the look axis
 // (yaw on the body, pitch on the view child), collides, climbs steps, falls and enters triggers.
-// The entity's position is the bottom of the capsule (the feet); the capsule stands on it.
+// The entity's position is the centre of the capsule (half its height above the feet).
 #pragma once
 
 #include "host/behaviour/fields.h"
@@ -29,7 +29,7 @@ class CharacterBody : public Part {
   void onDeactivated() override;
   ~CharacterBody() override;
 
-  // Places the body at a world position at once (start positions, respawns).
+  // Places the body's centre at a world position at once (start positions, respawns).
   void teleport(Vec3 position);
   bool grounded() const { return grounded_; }
 

@@ -11,9 +11,9 @@ class CharacterTest : public PhysicsTest {
  protected:
   CharacterTest() {
     floor();
-    player = &entity("Player");
+    player = &entity("Player", {0, 0.9f, 0});  // the capsule's centre, as content places it
     player->tag = "Player";
-    view = &entity("View", {0, 1.6f, 0}, player);
+    view = &entity("View", {0, 0.7f, 0}, player);
     character = &attach<CharacterBody>(*player, [&](CharacterBody& c) { c.view = view; });
     steps(5);  // settles on the floor
   }
@@ -24,6 +24,9 @@ class CharacterTest : public PhysicsTest {
     box(e, size);
     return e;
   }
+  float feet() const { return player->position().y - character->height / 2; }
+  // Teleports so that the feet are at `at`.
+  void standAt(Vec3 at) { character->teleport(at + Vec3(0, character->height / 2, 0)); }
   void walk(Vec2 axis, float seconds) {
     host().input.heldMove = axis;
     steps(static_cast<int>(seconds / 0.02f + 0.5f));
@@ -36,7 +39,7 @@ class CharacterTest : public PhysicsTest {
 
 TEST_F(CharacterTest, StandsOnTheFloorAtItsFeet) {
   EXPECT_TRUE(character->grounded());
-  EXPECT_NEAR(player->position().y, 0, 0.02);
+  EXPECT_NEAR(feet(), 0, 0.02);
 }
 
 TEST_F(CharacterTest, WalksForwardAtWalkSpeedAndStopsAtAWall) {
@@ -46,7 +49,7 @@ TEST_F(CharacterTest, WalksForwardAtWalkSpeedAndStopsAtAWall) {
   walk({0, 1}, 3);
   EXPECT_NEAR(player->position().z, 3.5f - character->radius, 0.03);
   EXPECT_NEAR(player->position().x, 0, 1e-3);
-  EXPECT_NEAR(player->position().y, 0, 0.02);
+  EXPECT_NEAR(feet(), 0, 0.02);
 }
 
 TEST_F(CharacterTest, SlidesAlongAWallMetAtAnAngle) {
@@ -64,15 +67,15 @@ struct StepCase {
 TEST_F(CharacterTest, ClimbsStepsUpToItsStepHeightOnly) {
   for (StepCase c : {StepCase{0.3f, true}, StepCase{1.0f, false}}) {
     SCOPED_TRACE("step of " + std::to_string(c.height));
-    character->teleport({0, 0, 0});
+    standAt({0, 0, 0});
     steps(5);
     Entity& step = block("Step", {0, c.height / 2, 4}, {10, c.height, 4});  // from z = 2 to 6
     walk({0, 1}, 2);
     if (c.climbs) {
-      EXPECT_NEAR(player->position().y, c.height, 0.02);
+      EXPECT_NEAR(feet(), c.height, 0.02);
       EXPECT_GT(player->position().z, 3);
     } else {
-      EXPECT_NEAR(player->position().y, 0, 0.02);
+      EXPECT_NEAR(feet(), 0, 0.02);
       EXPECT_NEAR(player->position().z, 2 - character->radius, 0.03);
     }
     EXPECT_TRUE(character->grounded());
@@ -87,7 +90,7 @@ TEST_F(CharacterTest, ClimbsAStaircase) {
   }
   block("Landing", {0, 0.5f, 6}, {4, 1, 3});
   walk({0, 1}, 3);
-  EXPECT_NEAR(player->position().y, 1.0f, 0.02);
+  EXPECT_NEAR(feet(), 1.0f, 0.02);
   EXPECT_GT(player->position().z, 5);
 }
 
@@ -99,17 +102,17 @@ TEST_F(CharacterTest, FallsWithGravityAndLands) {
   EXPECT_LT(player->position().y, 5);
   steps(100);
   EXPECT_TRUE(character->grounded());
-  EXPECT_NEAR(player->position().y, 0, 0.02);
+  EXPECT_NEAR(feet(), 0, 0.02);
 }
 
 TEST_F(CharacterTest, WalksOffALedgeAndFalls) {
-  character->teleport({0, 2, 0});
+  standAt({0, 2, 0});
   block("Ledge", {0, 1, 0}, {2, 2, 2});
   steps(10);
-  ASSERT_NEAR(player->position().y, 2, 0.02);
+  ASSERT_NEAR(feet(), 2, 0.02);
   walk({0, 1}, 1);
   steps(50);
-  EXPECT_NEAR(player->position().y, 0, 0.02);
+  EXPECT_NEAR(feet(), 0, 0.02);
   EXPECT_GT(player->position().z, 1);
 }
 
@@ -161,7 +164,7 @@ TEST_F(CharacterTest, PushesOutOfAWallItWasPlacedInto) {
 }
 
 TEST_F(CharacterTest, LooksAtAPointAndFindsTheAxisTowardIt) {
-  character->lookAt({5, 1.6f + 5, 5});
+  character->lookAt(view->position() + Vec3(5, 5, 5));
   EXPECT_NEAR(player->forward().x, std::sqrt(0.5f), 1e-3);
   EXPECT_NEAR(view->forward().y, std::sin(glm::radians(35.264f)), 1e-3);
   const Vec2 axis = character->moveAxisToward({-5, 0, 5});  // 90° to the left of forward
@@ -170,7 +173,7 @@ TEST_F(CharacterTest, LooksAtAPointAndFindsTheAxisTowardIt) {
 }
 
 TEST_F(CharacterTest, ARayFromInsideTheCapsuleDoesNotHitIt) {
-  block("Target", {0, 1.6f, 3}, {1, 1, 1});
+  block("Target", view->position() + Vec3(0, 0, 3), {1, 1, 1});
   auto hit = ray(view->position(), {0, 0, 1});
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->entity->name, "Target");
