@@ -203,7 +203,6 @@ class BulletWorld final : public PhysicsWorld, public WorldLink {
   void accelerate(PhysicsBody& body, Vec3 a) override { static_cast<BodyRecord*>(body.handle)->acceleration += a; }
 
   bool bareRayTest(const Ray& ray, float maxDistance) const;
-  btCollisionWorld& collisionWorld() { return world_; }
 
  private:
   friend class CharacterSweeper;
