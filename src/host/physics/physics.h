@@ -21,7 +21,9 @@ struct CollisionMesh;
 // Sizes are scaled by the entity's lossy scale when the shape joins the world. A shape with no
 // physics body on its entity or an ancestor is static, or follows its entity each step when the
 // entity is not static; a solid shape under a body is part of that body. Trigger volumes stay
-// shapes of their own (following their entity), also under a body.
+// shapes of their own (following their entity), also under a body. A mesh is a surface of
+// triangles: as a trigger it reports only bodies that touch it, and under a body its convex
+// hull stands in for it.
 class CollisionShape : public Part {
   GLOAM_PART(CollisionShape)
  public:
