@@ -86,7 +86,7 @@ void main() {
       l = d / max(dist, 1e-4);
       float r = dist / max(range, 1e-3);
       float window = clamp(1.0 - r * r * r * r, 0.0, 1.0);
-      attenuation = window * window / (1.0 + 25.0 * r * r);
+      attenuation = window * window / (1.0 + 8.0 * r * r);
       if (kind > 0.5) {
         float cosOuter = uLightDirection[i].w;
         float cosAngle = dot(-l, uLightDirection[i].xyz);

@@ -207,10 +207,10 @@ TEST_F(OffscreenRender, GuiLabelLeavesPixelsInItsColour) {
 }
 
 TEST_F(OffscreenRender, EveryScriptOfTheTenLanguagesAndAMissingGlyphRender) {
-  // Turkish, English, German, French, Spanish, Portuguese, Italian, Russian, Chinese, Hindi,
-  // then a code point no installed font has.
+  // Turkish, English, German, French, Spanish, Portuguese, Indonesian, Russian, Chinese,
+  // Hindi, then a code point no installed font has.
   const char* texts[] = {"Kapıyı aç, şimdi!", "Open the door", "Tür öffnen", "Ouvre la porte", "Abre la puerta",
-                         "Abra a porta", "Apri la porta", "Открой дверь", "打开门", "दरवाज़ा खोलो", "\xF0\x9F\x9C\x80"};
+                         "Abra a porta", "Buka pintu", "Открой дверь", "打开门", "दरवाज़ा खोलो", "\xF0\x9F\x9C\x80"};
   Entity& canvas = t.entity("Canvas");
   canvas.add<Canvas>().referenceResolution = {kW, kH};
   Entity& label = t.entity("Label", &canvas);
