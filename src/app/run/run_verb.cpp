@@ -75,6 +75,7 @@ int runPlaytest(const RunOptions& o) {
   try {
     host = std::make_unique<Host>(registry, std::move(ho));
     host->device.launchOpener = false;
+    host->scenes.deterministicLoads = true;
     prepareContent(*host);
     seedStore(*host, test);
     const std::string scene = o.scene.empty() ? test.scene : o.scene;

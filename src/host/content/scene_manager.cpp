@@ -95,6 +95,7 @@ LoadOperation* SceneManager::loadInBackground(int index) {
     op->progress_.store(0.9f);
     op->built_.store(true);
   });
+  if (deterministicLoads) op->worker.join();
   return op;
 }
 
@@ -126,7 +127,7 @@ void SceneManager::startScene(std::unique_ptr<Scene> scene) {
 void SceneManager::applyPending() {
   finished_.reset();
   if (pending_ && pending_->built_.load() && pending_->allowActivation) {
-    pending_->worker.join();
+    if (pending_->worker.joinable()) pending_->worker.join();
     auto op = std::move(pending_);
     if (!op->error.empty()) {
       host_.log.error("Scene load failed: " + op->error);

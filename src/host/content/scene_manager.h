@@ -64,6 +64,9 @@ class SceneManager {
   LoadOperation* loadInBackground(int index);
   LoadOperation* loadInBackground(const std::string& name);
   bool loading() const { return pending_ != nullptr; }
+  // Headless runs build background loads to the end before the frame goes on, so that
+  // what a playtest sees does not depend on how fast the machine is.
+  bool deterministicLoads = false;
 
   // Loads a scene file at once (tests, `gloam run`), outside the build list when needed.
   void loadNow(const std::string& file, int index = -1, const std::string& name = "");
