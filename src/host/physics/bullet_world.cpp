@@ -110,12 +110,6 @@ void eraseRecord(std::vector<std::unique_ptr<Record>>& list, Record* rec) {
   list.pop_back();
 }
 
-template <class Record>
-Record& addRecord(std::vector<std::unique_ptr<Record>>& list) {
-  list.push_back(std::make_unique<Record>());
-  list.back()->index = list.size() - 1;
-  return *list.back();
-}
 
 // Whether a candidate of a character's query is one of the character's own shapes (a shape
 // authored on the player as well would otherwise hold it in place).
@@ -216,6 +210,17 @@ class BulletWorld final : public PhysicsWorld, public WorldLink {
   void forgetShape(ShapeRecord& rec);
   void wakeAround(const btCollisionObject& gone);
 
+  template <class Record>
+  Record& newRecord(std::vector<std::unique_ptr<Record>>& list, Kind kind, Part& part) {
+    list.push_back(std::make_unique<Record>());
+    Record& rec = *list.back();
+    rec.index = list.size() - 1;
+    rec.world = this;
+    rec.kind = kind;
+    rec.serial = nextSerial_++;
+    rec.part = &part;
+    return rec;
+  }
   void followEntities();
   void pushBodies(float dt);
   void moveCharacters(float dt);
@@ -309,11 +314,7 @@ void BulletWorld::join(CollisionShape& s) {
     s.scene().host().log.error(e.what());
     return;
   }
-  ShapeRecord& rec = addRecord(shapes_);
-  rec.world = this;
-  rec.kind = s.isTrigger ? Kind::Trigger : Kind::Shape;
-  rec.serial = nextSerial_++;
-  rec.part = &s;
+  ShapeRecord& rec = newRecord(shapes_, s.isTrigger ? Kind::Trigger : Kind::Shape, s);
   rec.shape = &s;
   rec.collision = std::move(collision);
   rec.collision->setUserPointer(&rec);
@@ -369,11 +370,7 @@ void BulletWorld::wakeAround(const btCollisionObject& gone) {
 // ---- Bodies ----
 
 void BulletWorld::join(PhysicsBody& b) {
-  BodyRecord& rec = addRecord(bodies_);
-  rec.world = this;
-  rec.kind = Kind::Body;
-  rec.serial = nextSerial_++;
-  rec.part = &b;
+  BodyRecord& rec = newRecord(bodies_, Kind::Body, b);
   rec.body = &b;
   rec.compound = std::make_unique<btCompoundShape>();
   btRigidBody::btRigidBodyConstructionInfo info(b.mass, nullptr, rec.compound.get());
@@ -470,11 +467,7 @@ void BulletWorld::leave(PhysicsBody& b) {
 // ---- Character ----
 
 void BulletWorld::join(CharacterBody& c) {
-  CharacterRecord& rec = addRecord(characters_);
-  rec.world = this;
-  rec.kind = Kind::Character;
-  rec.serial = nextSerial_++;
-  rec.part = &c;
+  CharacterRecord& rec = newRecord(characters_, Kind::Character, c);
   rec.character = &c;
   rec.capsule = std::make_unique<btCapsuleShape>(c.radius, std::max(0.0f, c.height - 2 * c.radius));
   rec.object = std::make_unique<btCollisionObject>();

@@ -10,9 +10,6 @@
 
 namespace gloam {
 
-using physics_detail::joinedWorld;
-using physics_detail::linkOf;
-
 namespace {
 
 Vec3 flat(Vec3 v) {
@@ -21,10 +18,7 @@ Vec3 flat(Vec3 v) {
   return len > 1e-6f ? v / len : Vec3(0, 0, 0);
 }
 
-float pitchOf(const Entity& view) {
-  float x = toEuler(view.localRotation).x;
-  return x;
-}
+float pitchOf(const Entity& view) { return toEuler(view.localRotation).x; }
 
 void setPitch(Entity& view, float degrees) {
   Vec3 e = toEuler(view.localRotation);
@@ -52,18 +46,9 @@ void CharacterBody::onLoaded() {
   physics_detail::requireNotNegative(*this, "stepHeight", stepHeight);
 }
 
-void CharacterBody::onActivated() {
-  if (handle) return;
-  if (auto* world = linkOf(*this)) world->join(*this);
-}
-
-void CharacterBody::onDeactivated() {
-  if (auto* world = joinedWorld(handle)) world->leave(*this);
-}
-
-CharacterBody::~CharacterBody() {
-  if (auto* world = joinedWorld(handle)) world->leave(*this);
-}
+void CharacterBody::onActivated() { physics_detail::joinWorld(*this); }
+void CharacterBody::onDeactivated() { physics_detail::leaveWorld(*this); }
+CharacterBody::~CharacterBody() { physics_detail::leaveWorld(*this); }
 
 void CharacterBody::teleport(Vec3 position) {
   entity().setPosition(position);

@@ -15,7 +15,6 @@
 namespace gloam {
 
 using physics_detail::joinedWorld;
-using physics_detail::linkOf;
 
 namespace physics_detail {
 
@@ -81,18 +80,9 @@ std::shared_ptr<const CollisionMesh> CollisionShape::meshData() const {
   return loadObjMesh(assets.resolve(mesh), mesh, "mesh of " + whereOf(*this, "mesh") + " in " + scene().file);
 }
 
-void CollisionShape::onActivated() {
-  if (handle) return;
-  if (auto* world = linkOf(*this)) world->join(*this);
-}
-
-void CollisionShape::onDeactivated() {
-  if (auto* world = joinedWorld(handle)) world->leave(*this);
-}
-
-CollisionShape::~CollisionShape() {
-  if (auto* world = joinedWorld(handle)) world->leave(*this);
-}
+void CollisionShape::onActivated() { physics_detail::joinWorld(*this); }
+void CollisionShape::onDeactivated() { physics_detail::leaveWorld(*this); }
+CollisionShape::~CollisionShape() { physics_detail::leaveWorld(*this); }
 
 PhysicsBody* CollisionShape::owningBody() const { return entity().getInParents<PhysicsBody>(); }
 
@@ -110,18 +100,9 @@ void PhysicsBody::onLoaded() {
   throw ContentError(scene().file, whereOf(*this, "mass"), "must be above 0 (is " + std::to_string(mass) + ")");
 }
 
-void PhysicsBody::onActivated() {
-  if (handle) return;
-  if (auto* world = linkOf(*this)) world->join(*this);
-}
-
-void PhysicsBody::onDeactivated() {
-  if (auto* world = joinedWorld(handle)) world->leave(*this);
-}
-
-PhysicsBody::~PhysicsBody() {
-  if (auto* world = joinedWorld(handle)) world->leave(*this);
-}
+void PhysicsBody::onActivated() { physics_detail::joinWorld(*this); }
+void PhysicsBody::onDeactivated() { physics_detail::leaveWorld(*this); }
+PhysicsBody::~PhysicsBody() { physics_detail::leaveWorld(*this); }
 
 void PhysicsBody::setKinematic(bool on) {
   isKinematic = on;

@@ -50,5 +50,17 @@ inline WorldLink* joinedWorld(void* handle) {
   return handle ? static_cast<LinkedRecord*>(handle)->world : nullptr;
 }
 
+// The lifecycle every physics part shares: join the scene's world once when its entity becomes
+// active; leave the world it joined when deactivated or destroyed.
+template <class P>
+void joinWorld(P& part) {
+  if (part.handle) return;
+  if (WorldLink* world = linkOf(part)) world->join(part);
+}
+template <class P>
+void leaveWorld(P& part) {
+  if (WorldLink* world = joinedWorld(part.handle)) world->leave(part);
+}
+
 }  // namespace physics_detail
 }  // namespace gloam
