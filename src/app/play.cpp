@@ -72,11 +72,14 @@ int runPlay(const PlayOptions& o) {
     }
     host.onDraw = [&window](Host& h) { window->draw(h); };
     const int limit = playFrameLimit(o);
+    // CI proof that the window shows the game: the last frame of a limited run as a PNG.
+    const char* shot = std::getenv("GLOAM_PLAY_SHOT");
     double last = window->seconds();
     float step = 1.0f / static_cast<float>(window->refreshRate());
     for (int frame = 0; limit == 0 || frame < limit; ++frame) {
       if (!window->pollEvents(host, step)) break;
       host.frame(step);
+      if (limit > 0 && frame + 1 == limit && shot) window->saveFrame(shot);
       window->present();
       if (host.device.quitRequested()) break;
       double rate = host.time.targetFrameRate > 0 ? host.time.targetFrameRate : 0;

@@ -3,9 +3,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "host/host.h"
 #include "platform/desktop_input.h"
 #include "platform/gl.h"
+#include "platform/offscreen.h"
 #include "platform/overlay.h"
 #include "platform/renderer.h"
 
@@ -58,6 +63,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& o, std::
   impl->renderer = std::make_unique<Renderer>();
   impl->overlay = std::make_unique<DevOverlay>(impl->window, impl->context);
   impl->input = std::make_unique<DesktopInput>(impl->window, *impl->overlay);
+  if (const char* o = std::getenv("GLOAM_OVERLAY")) impl->overlay->open = o[0] == '1';
   return std::unique_ptr<DesktopWindow>(new DesktopWindow(std::move(impl)));
 }
 
@@ -69,6 +75,21 @@ void DesktopWindow::draw(Host& host) {
   impl_->renderer->draw(host, w, h, 0);
   impl_->overlay->draw(host, impl_->renderer->stats());
   gl::check("window frame");
+}
+
+bool DesktopWindow::saveFrame(const std::string& pngPath) {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(impl_->window, &w, &h);
+  std::vector<unsigned char> rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  std::vector<unsigned char> flipped(rgba.size());
+  std::size_t row = static_cast<std::size_t>(w) * 4;
+  for (int y = 0; y < h; ++y)
+    std::copy_n(&rgba[static_cast<std::size_t>(h - 1 - y) * row], row, &flipped[static_cast<std::size_t>(y) * row]);
+  return writePng(pngPath, w, h, flipped);
 }
 
 void DesktopWindow::present() { SDL_GL_SwapWindow(impl_->window); }

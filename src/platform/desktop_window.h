@@ -31,6 +31,8 @@ class DesktopWindow {
   // Draws the host's frame and the overlay; the host calls it through onDraw.
   void draw(Host& host);
   void present();
+  // Writes what the window shows now (before present) as a PNG.
+  bool saveFrame(const std::string& pngPath);
   // Real seconds since SDL started, from its high-resolution counter.
   double seconds() const;
   // The display's refresh rate in frames per second (60 when unknown).

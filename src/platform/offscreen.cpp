@@ -128,11 +128,16 @@ bool drawOffscreen(Host& host, int width, int height, std::string* error) {
 bool captureScreenshot(Host& host, const std::string& pngPath, std::string* error) {
   std::vector<unsigned char> rgba;
   if (!renderOffscreen(host, host.screenWidth, host.screenHeight, rgba, error)) return false;
-  if (!stbi_write_png(pngPath.c_str(), host.screenWidth, host.screenHeight, 4, rgba.data(), host.screenWidth * 4)) {
+  if (!writePng(pngPath, host.screenWidth, host.screenHeight, rgba)) {
     if (error) *error = "cannot write the screenshot " + pngPath;
     return false;
   }
   return true;
+}
+
+bool writePng(const std::string& path, int width, int height, const std::vector<unsigned char>& rgba) {
+  if (rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) return false;
+  return stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
 }
 
 const RenderStats& offscreenStats() {

@@ -20,6 +20,9 @@ bool drawOffscreen(Host& host, int width, int height, std::string* error);
 // Renders at host.screenWidth × host.screenHeight and writes a PNG.
 bool captureScreenshot(Host& host, const std::string& pngPath, std::string* error);
 
+// Writes RGBA pixels (top row first) as a PNG; false when the file cannot be written.
+bool writePng(const std::string& path, int width, int height, const std::vector<unsigned char>& rgba);
+
 // The statistics of the last offscreen frame.
 const RenderStats& offscreenStats();
 

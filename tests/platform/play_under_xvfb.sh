@@ -17,8 +17,18 @@ fi
 
 # No audio device in CI: SDL's dummy driver keeps the mixer path running.
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-xvfb-run -a -s "-screen 0 1280x720x24" "$gloam" "${args[@]}"
+shot=$(mktemp -u /tmp/gloam-play-XXXXXX.png)
+GLOAM_PLAY_SHOT="$shot" xvfb-run -a -s "-screen 0 1280x720x24" "$gloam" "${args[@]}"
+if [ ! -s "$shot" ]; then
+  echo "play_under_xvfb: the last frame was not saved to $shot" >&2
+  exit 1
+fi
+rm -f "$shot"
 echo "play_under_xvfb: 60 frames under Xvfb, exit 0"
+
+# The developer overlay open over the game.
+GLOAM_OVERLAY=1 xvfb-run -a -s "-screen 0 1280x720x24" "$gloam" "${args[@]}"
+echo "play_under_xvfb: 60 frames with the overlay, exit 0"
 
 # Without a display: one line, exit status 1.
 set +e
