@@ -1,0 +1,360 @@
+# Greybox building blocks for the chapter scenes: boxes, rooms with door gaps, hinged doors,
+# drawers, cupboards, lamps, trigger volumes and the scene's shared entities (player, ads,
+# ambience, splash panel). Every helper returns plain scene-file entity objects.
+import math
+
+WALL = 0.2          # wall thickness
+DOOR_W = 1.0        # door opening width
+DOOR_H = 2.2        # door opening height
+
+# Colours of the greybox palette: dark, dusty and cold, with warm wood.
+PLASTER = [0.30, 0.29, 0.27]
+PLASTER_DARK = [0.20, 0.19, 0.18]
+FLOORBOARDS = [0.21, 0.15, 0.10]
+CEILING = [0.17, 0.17, 0.18]
+STONE = [0.19, 0.20, 0.21]
+WOOD = [0.33, 0.21, 0.12]
+WOOD_DARK = [0.22, 0.14, 0.09]
+BRASS = [0.80, 0.62, 0.25]
+
+
+def material(color, emission=None):
+    m = {"color": color}
+    if emission:
+        m["emission"] = emission
+    return m
+
+
+def mesh(shape="box", color=PLASTER, emission=None):
+    part = {"type": "MeshRenderer", "materials": [material(color, emission)]}
+    if shape != "box":
+        part["mesh"] = shape
+    return part
+
+
+def box(name, pos, size, color=PLASTER, solid=True, static=True, emission=None, shape="box", rotation=None):
+    """A scaled box (or other primitive) with a matching collision shape."""
+    e = {"name": name, "position": list(pos), "scale": list(size), "parts": [mesh(shape, color, emission)]}
+    if static:
+        e["static"] = True
+    if rotation:
+        e["rotation"] = list(rotation)
+    if solid:
+        e["parts"].append({"type": "CollisionShape"})
+    return e
+
+
+def visual(name, pos, size, color=PLASTER, emission=None, shape="box", rotation=None):
+    """A box that is only seen: used inside entities that carry their own collision shape."""
+    e = {"name": name, "position": list(pos), "scale": list(size), "parts": [mesh(shape, color, emission)]}
+    if rotation:
+        e["rotation"] = list(rotation)
+    return e
+
+
+def group(name, children, pos=(0, 0, 0), rotation=None):
+    e = {"name": name, "position": list(pos), "children": children}
+    if rotation:
+        e["rotation"] = list(rotation)
+    return e
+
+
+def wall_segments(prefix, axis, fixed, start, end, height, gaps, color):
+    """A wall along `axis` ('x' or 'z') at the other coordinate `fixed`, from start to end,
+    with door gaps [(centre, width, gap_height)], each topped by a lintel."""
+    out, cursor, n = [], start, 0
+    for centre, width, gap_h in sorted(gaps) + [(None, 0, 0)]:
+        seg_end = end if centre is None else centre - width / 2
+        if seg_end - cursor > 0.01:
+            n += 1
+            out.append(_wall_box(f"{prefix} {n}", axis, fixed, cursor, seg_end, 0, height, color))
+        if centre is None:
+            break
+        if height - gap_h > 0.01:
+            n += 1
+            out.append(_wall_box(f"{prefix} {n}", axis, fixed, centre - width / 2, centre + width / 2, gap_h, height, color))
+        cursor = centre + width / 2
+    return out
+
+
+def _wall_box(name, axis, fixed, a, b, y0, y1, color):
+    mid, length = (a + b) / 2, b - a
+    if axis == "x":
+        return box(name, [mid, (y0 + y1) / 2, fixed], [length, y1 - y0, WALL], color)
+    return box(name, [fixed, (y0 + y1) / 2, mid], [WALL, y1 - y0, length], color)
+
+
+def room(prefix, x0, x1, z0, z1, height=3.0, gaps=None, floor=FLOORBOARDS, walls=PLASTER, ceiling=CEILING,
+         skip=()):
+    """Floor, ceiling and four walls; gaps maps a side ('W' x=x0, 'E' x=x1, 'S' z=z0, 'N' z=z1)
+    to door gaps; sides in `skip` are left out (shared with a neighbour)."""
+    gaps = gaps or {}
+    cx, cz, sx, sz = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
+    out = [box(f"{prefix} Zemin", [cx, -0.1, cz], [sx + WALL, 0.2, sz + WALL], floor),
+           box(f"{prefix} Tavan", [cx, height + 0.1, cz], [sx + WALL, 0.2, sz + WALL], ceiling)]
+    sides = {"W": ("z", x0, z0, z1), "E": ("z", x1, z0, z1), "S": ("x", z0, x0, x1), "N": ("x", z1, x0, x1)}
+    for side, (axis, fixed, a, b) in sides.items():
+        if side in skip:
+            continue
+        g = [(c, w, h) for c, w, h in gaps.get(side, [])]
+        out += wall_segments(f"{prefix} Duvar {side}", axis, fixed, a - WALL / 2, b + WALL / 2, height, g, walls)
+    return out
+
+
+def door_gap(centre):
+    return (centre, DOOR_W + 0.1, DOOR_H + 0.05)
+
+
+def _rot_y(yaw, v):
+    r = math.radians(yaw)
+    return [math.cos(r) * v[0] + math.sin(r) * v[2], v[1], -math.sin(r) * v[0] + math.cos(r) * v[2]]
+
+
+def door_leaf(name, color=WOOD, knob=True):
+    """The visible leaf in a door's own frame, where z is up and x runs from the hinge."""
+    kids = [visual(f"{name} Panel", [0.5, 0, DOOR_H / 2], [DOOR_W - 0.02, 0.07, DOOR_H - 0.02], color)]
+    if knob:
+        kids.append(visual(f"{name} Tokmak", [0.88, 0.07, 1.0], [0.07, 0.07, 0.07], BRASS, shape="sphere"))
+        kids.append(visual(f"{name} Tokmak Arka", [0.88, -0.07, 1.0], [0.07, 0.07, 0.07], BRASS, shape="sphere"))
+    return kids
+
+
+def door_shape():
+    return {"type": "CollisionShape", "center": [0.5, 0, DOOR_H / 2], "size": [DOOR_W, 0.1, DOOR_H]}
+
+
+def hinge_for(centre, yaw):
+    """The hinge position of a door whose opening is centred at `centre` (floor level) and whose
+    leaf runs from the hinge along the yawed x axis."""
+    d = _rot_y(yaw, [1, 0, 0])
+    return [centre[0] - d[0] * DOOR_W / 2, 0, centre[2] - d[2] * DOOR_W / 2]
+
+
+def plain_door(name, centre, yaw, color=WOOD, sound="sounds/door_creak.wav", angle=90):
+    """A DoorScript door: it turns about its local z, so the hinge tips that axis upright.
+    With angle 90 it swings toward the yawed -z side."""
+    leaf = {"name": name, "tag": "DoorObject",
+            "parts": [door_shape(),
+                      {"type": "AudioSource", "clip": sound, "spatial": True},
+                      {"type": "DoorScript", "DoorOpenAngle": angle}],
+            "children": door_leaf(name, color)}
+    return group(f"{name} Menteşe", [leaf], hinge_for(centre, yaw), [-90, yaw, 0])
+
+
+def passage_door(name, centre, yaw, key, index, genel, loading, color=WOOD_DARK):
+    """A DoorLockedScript door: closed at (270, 0, 0), it opens to (270, 270, 0), toward the
+    yawed +z side."""
+    leaf = {"name": name, "tag": "LockedDoorObject", "rotation": [270, 0, 0],
+            "parts": [door_shape(),
+                      {"type": "AudioSource", "spatial": True},
+                      {"type": "DoorLockedScript", "ProgressKeyName": key, "DoorIndex": index,
+                       "sesler": ["sounds/door_open.wav", "sounds/door_locked.wav"],
+                       "GenelScreen": genel, "LoadingScreen": loading}],
+            "children": door_leaf(name, color)}
+    return group(f"{name} Menteşe", [leaf], hinge_for(centre, yaw), [0, yaw, 0])
+
+
+def drawer(name, pos, yaw, contents=(), size=(0.7, 0.22, 0.45), slide=0.38, color=WOOD):
+    """A NesnelerinHareketi drawer: a tray that slides out along the yawed +z axis to a world
+    position; `contents` sit on its bottom, in the drawer's frame."""
+    w, h, d = size
+    out = _rot_y(yaw, [0, 0, slide])
+    target = [pos[0] + out[0], pos[1], pos[2] + out[2]]
+    t = 0.02
+    kids = [visual(f"{name} Taban", [0, -h / 2 + t / 2, 0], [w, t, d], color),
+            visual(f"{name} Ön", [0, 0.01, d / 2 - t / 2], [w + 0.04, h + 0.02, t * 1.5], color),
+            visual(f"{name} Kulp", [0, 0.02, d / 2 + 0.02], [0.16, 0.03, 0.03], BRASS),
+            visual(f"{name} Arka", [0, 0, -d / 2 + t / 2], [w, h, t], color),
+            visual(f"{name} Sol", [-w / 2 + t / 2, 0, 0], [t, h, d], color),
+            visual(f"{name} Sağ", [w / 2 - t / 2, 0, 0], [t, h, d], color)]
+    kids += list(contents)
+    return {"name": name, "tag": "InteractifNesne", "position": list(pos), "rotation": [0, yaw, 0],
+            "parts": [{"type": "CollisionShape", "size": [w, h, d]},
+                      {"type": "AudioSource", "clip": "sounds/drawer_open.wav", "spatial": True},
+                      {"type": "NesnelerinHareketi", "Eksen": 0, "ValueX": round(target[0], 3),
+                       "ValueY": round(target[1], 3), "ValueZ": round(target[2], 3), "SesKontrol": True}],
+            "children": kids}
+
+
+def dresser(name, pos, yaw, drawers, width=0.8, depth=0.5, color=WOOD_DARK):
+    """A chest of drawers facing the yawed +z: a carcass of boards and a stack of drawers.
+    `drawers` lists the contents of each drawer, bottom first."""
+    n = len(drawers)
+    dh = 0.24
+    height = 0.12 + n * (dh + 0.02) + 0.04
+    parts = [visual(f"{name} Sol", [-width / 2 + 0.02, height / 2, 0], [0.04, height, depth], color),
+             visual(f"{name} Sağ", [width / 2 - 0.02, height / 2, 0], [0.04, height, depth], color),
+             visual(f"{name} Arka", [0, height / 2, -depth / 2 + 0.02], [width, height, 0.04], color),
+             visual(f"{name} Üst", [0, height - 0.02, 0], [width + 0.04, 0.04, depth + 0.04], color),
+             visual(f"{name} Baza", [0, 0.06, 0], [width, 0.12, depth], color)]
+    carcass = {"name": name, "static": True, "position": list(pos), "rotation": [0, yaw, 0],
+               "parts": [{"type": "CollisionShape", "center": [0, height / 2, -depth / 2 + 0.04], "size": [width, height, 0.08]}],
+               "children": parts}
+    result = [carcass]
+    for i, contents in enumerate(drawers):
+        local = [0, 0.12 + 0.01 + dh / 2 + i * (dh + 0.02), 0.02]
+        off = _rot_y(yaw, local)
+        world = [pos[0] + off[0], pos[1] + off[1], pos[2] + off[2]]
+        result.append(drawer(f"{name} Çekmece {i + 1}", [round(v, 3) for v in world], yaw, contents,
+                             size=(width - 0.1, dh, depth - 0.08)))
+    return result
+
+
+def wardrobe(name, pos, yaw, inside=(), width=1.2, depth=0.6, height=2.0, color=WOOD_DARK, single=False):
+    """A wardrobe facing the yawed +z with two doors (or one, `single`) that turn open
+    (NesnelerinHareketi, Donme). `inside` entities are placed in the wardrobe's frame (floor at
+    y=0, centre of the box)."""
+    t = 0.04
+    body = [visual(f"{name} Sol", [-width / 2 + t / 2, height / 2, 0], [t, height, depth], color),
+            visual(f"{name} Sağ", [width / 2 - t / 2, height / 2, 0], [t, height, depth], color),
+            visual(f"{name} Arka", [0, height / 2, -depth / 2 + t / 2], [width, height, t], color),
+            visual(f"{name} Üst", [0, height - t / 2, 0], [width, t, depth], color),
+            visual(f"{name} Alt", [0, 0.05, 0], [width, 0.1, depth], color),
+            visual(f"{name} Raf", [0, 1.0, 0], [width - 2 * t, t, depth - t], color)]
+    shell = [box(f"{name} Yan Sol", [-width / 2 + t / 2, height / 2, 0], [t, height, depth], color, static=False),
+             box(f"{name} Yan Sağ", [width / 2 - t / 2, height / 2, 0], [t, height, depth], color, static=False),
+             box(f"{name} Sırt", [0, height / 2, -depth / 2 + t / 2], [width, height, t], color, static=False)]
+    for s in shell:
+        s["parts"] = [s["parts"][1]]  # collision only; the boards above are what is seen
+    half = width - 0.02 if single else width / 2 - 0.01
+    doors = []
+    for side, sign in ((("Kapak", -1),) if single else (("Sol", -1), ("Sağ", 1))):
+        hinge_x = sign * (width / 2 - 0.01)
+        leaf_x = -sign * half / 2
+        door_name = f"{name} {side}" if single else f"{name} Kapak {side}"
+        doors.append({"name": door_name, "tag": "InteractifNesne",
+                      "position": [hinge_x, 0.1, depth / 2 + 0.02],
+                      "parts": [{"type": "CollisionShape", "center": [leaf_x, (height - 0.15) / 2, 0],
+                                 "size": [half, height - 0.15, 0.04]},
+                                {"type": "AudioSource", "clip": "sounds/door_creak.wav", "spatial": True},
+                                {"type": "NesnelerinHareketi", "Eksen": 1, "ValueX": 0, "ValueY": sign * 105,
+                                 "ValueZ": 0, "SesKontrol": True, "smooth": 2.5}],
+                      "children": [visual(f"{door_name} Panel", [leaf_x, (height - 0.15) / 2, 0],
+                                          [half - 0.01, height - 0.16, 0.03], color),
+                                   visual(f"{door_name} Kulp", [-sign * (half - 0.08), 1.0, 0.03],
+                                          [0.03, 0.14, 0.03], BRASS)]})
+    return {"name": name, "position": list(pos), "rotation": [0, yaw, 0],
+            "children": body + shell + doors + list(inside)}
+
+
+def point_lamp(name, pos, color=(1.0, 0.72, 0.42), intensity=1.0, range_=6.0, bulb=True, hanging=0.5):
+    """A warm ceiling lamp: a point light with a glowing bulb and its cord."""
+    kids = []
+    if bulb:
+        kids = [visual(f"{name} Ampul", [0, 0, 0], [0.14, 0.14, 0.14], [1.0, 0.85, 0.6],
+                       emission=[c * 2.2 for c in color], shape="sphere"),
+                visual(f"{name} Abajur", [0, 0.1, 0], [0.34, 0.14, 0.34], [0.12, 0.1, 0.08], shape="cylinder"),
+                visual(f"{name} Kablo", [0, 0.1 + hanging / 2, 0], [0.015, hanging, 0.015], [0.05, 0.05, 0.05])]
+    return {"name": name, "position": list(pos),
+            "parts": [{"type": "Light", "kind": "point", "color": list(color), "intensity": intensity, "range": range_}],
+            "children": kids}
+
+
+def cold_spot(name, pos, color=(0.45, 0.55, 0.8), intensity=1.2, range_=8.0, angle=40, rotation=(90, 0, 0)):
+    """A cold spot light (moonlight through a window); the default points straight down."""
+    return {"name": name, "position": list(pos), "rotation": list(rotation),
+            "parts": [{"type": "Light", "kind": "spot", "color": list(color), "intensity": intensity,
+                       "range": range_, "spotAngle": angle}]}
+
+
+def trigger(name, pos, size, behaviour):
+    return {"name": name, "position": list(pos), "scale": list(size),
+            "parts": [{"type": "CollisionShape", "isTrigger": True}, behaviour]}
+
+
+def player(pos, yaw=0, pick_up=None, key_gui=False, start_position=False):
+    """The player: a character body, the view with the camera, the interaction ray and (when
+    asked) the pick-up ray with its TipIndex, the key display and the start position."""
+    view_parts = [{"type": "Camera", "fieldOfView": 62, "nearPlane": 0.05, "farPlane": 60,
+                   "background": [0.0, 0.0, 0.0]},
+                  {"type": "BlurEffect", "iterations": 3},
+                  {"type": "InteractScripts", "Camera_": "View", "HandTex": "textures/hand.png"}]
+    if pick_up is not None:
+        view_parts.append({"type": "ItemToplama", "TipIndex": pick_up})
+    parts = [{"type": "CharacterBody", "view": "View", "walkSpeed": 2.2}]
+    if key_gui:
+        parts.append({"type": "AnahtarAlmakGui", "KeyTex": "textures/key.png", "KeyIndex": 0})
+    if start_position:
+        parts.append({"type": "StartPosition"})
+    return {"name": "Player", "tag": "Player", "position": list(pos), "rotation": [0, yaw, 0], "parts": parts,
+            "children": [{"name": "View", "position": [0, 1.6, 0], "parts": view_parts}]}
+
+
+def ambience(clip="sounds/drone_ambient.ogg", volume=0.55, extra=None):
+    out = [{"name": "Ortam Sesi", "parts": [{"type": "AudioSource", "clip": clip, "volume": volume, "loop": True,
+                                             "playOnLoad": True, "spatial": False}]}]
+    if extra:
+        out.append({"name": "Ortam Sesi 2", "parts": [{"type": "AudioSource", "clip": extra, "volume": 0.35,
+                                                       "loop": True, "playOnLoad": True, "spatial": False}]})
+    return out
+
+
+def ads():
+    return {"name": "Ads", "parts": [{"type": "TumReklamlarınKombini", "ReklamModul": 0}]}
+
+
+def _rect(amin, amax, omin, omax):
+    return {"type": "RectTransform", "anchorMin": amin, "anchorMax": amax, "offsetMin": omin, "offsetMax": omax}
+
+
+def splash(name, next_index, suffix=""):
+    """The loading panel of a chapter exit: inactive until the exit activates it; MiniLoading
+    then asks for an ad, loads `next_index` in the background and fills the bar."""
+    bar, pct, bg = f"LoadingBar{suffix}", f"LoadingPercent{suffix}", f"LoadingBackground{suffix}"
+    return {"name": name, "active": False,
+            "parts": [{"type": "Canvas", "sortingOrder": 10},
+                      {"type": "MiniLoading", "NextLevelIndex": next_index, "loadingBar": bar, "percent": pct,
+                       "CallAds": "Ads"}],
+            "children": [
+                {"name": bg, "parts": [_rect([0, 0], [1, 1], [0, 0], [0, 0]),
+                                       {"type": "UiImage", "color": [0.01, 0.0, 0.0, 1]}]},
+                {"name": "LoadingText", "parts": [_rect([0.5, 0.5], [0.5, 0.5], [-300, -90], [300, -30]),
+                                                  {"type": "UiText", "text": "", "fontSize": 40, "alignment": 4,
+                                                   "color": [0.85, 0.8, 0.75, 1]}]},
+                {"name": f"LoadingBarFrame{suffix}", "parts": [_rect([0.5, 0.5], [0.5, 0.5], [-304, 6], [304, 34]),
+                                                               {"type": "UiImage", "color": [0.15, 0.12, 0.12, 1]}]},
+                {"name": bar, "parts": [_rect([0.5, 0.5], [0.5, 0.5], [-300, 10], [300, 30]),
+                                        {"type": "UiImage", "color": [0.55, 0.06, 0.05, 1], "fillAmount": 0,
+                                         "fillMethod": "horizontal"}]},
+                {"name": pct, "parts": [_rect([0.5, 0.5], [0.5, 0.5], [-100, 44], [100, 84]),
+                                        {"type": "UiText", "text": "", "fontSize": 26, "alignment": 4,
+                                         "color": [0.7, 0.65, 0.6, 1]}]}]}
+
+
+def dark_overlay(name):
+    """What a passage door shows besides its loading panel: the screen going black."""
+    return {"name": name, "active": False, "parts": [{"type": "Canvas", "sortingOrder": 9}],
+            "children": [{"name": f"{name} Perde", "parts": [_rect([0, 0], [1, 1], [0, 0], [0, 0]),
+                                                            {"type": "UiImage", "color": [0, 0, 0, 1]}]}]}
+
+
+def chest(name, pos, yaw, inside=(), size=(1.0, 0.55, 0.6), color=WOOD_DARK):
+    """A chest facing the yawed +z whose lid turns up about its back edge (NesnelerinHareketi,
+    Donme). Its boards are solid one by one, so the ray reaches `inside` (chest frame, floor
+    at y=0) only once the lid is open and has lost its collision shape."""
+    w, h, d = size
+    t = 0.05
+    boards = [box(f"{name} Ön", [0, h / 2, d / 2 - t / 2], [w, h, t], color, static=False),
+              box(f"{name} Arka", [0, h / 2, -d / 2 + t / 2], [w, h, t], color, static=False),
+              box(f"{name} Sol", [-w / 2 + t / 2, h / 2, 0], [t, h, d], color, static=False),
+              box(f"{name} Sağ", [w / 2 - t / 2, h / 2, 0], [t, h, d], color, static=False),
+              box(f"{name} Taban", [0, t / 2, 0], [w, t, d], color, static=False),
+              visual(f"{name} Kilit", [0, h - 0.08, d / 2 + 0.01], [0.08, 0.1, 0.02], BRASS)]
+    lid = {"name": f"{name} Kapağı", "tag": "InteractifNesne", "position": [0, h, -d / 2],
+           "parts": [{"type": "CollisionShape", "center": [0, 0.025, d / 2], "size": [w + 0.02, 0.05, d + 0.02]},
+                     {"type": "AudioSource", "clip": "sounds/door_creak.wav", "spatial": True},
+                     {"type": "NesnelerinHareketi", "Eksen": 1, "ValueX": -100, "ValueY": 0, "ValueZ": 0,
+                      "SesKontrol": True, "smooth": 2.5}],
+           "children": [visual(f"{name} Kapağı Panel", [0, 0.025, d / 2], [w + 0.02, 0.05, d + 0.02], color)]}
+    return {"name": name, "position": list(pos), "rotation": [0, yaw, 0], "children": boards + [lid] + list(inside)}
+
+
+def held_item(name, pos, holder, counted_line, model, clip="sounds/item_pickup.wav", size=(0.2, 0.12, 0.2)):
+    """A ToplanabilenNesneler item kept in `holder` (a drawer, lid or cupboard door); it reports
+    to the counted line when taken."""
+    return {"name": name, "tag": "ToplanabilenNesne", "position": list(pos),
+            "parts": [{"type": "CollisionShape", "size": list(size)},
+                      {"type": "AudioSource", "clip": clip},
+                      {"type": "ToplanabilenNesneler", "Babası": holder, "AltyaziVarMi": True,
+                       "AdetliAltyazi": counted_line}],
+            "children": model}
