@@ -13,6 +13,7 @@
 #include "host/content/scene_manager.h"
 #include "host/gui/gui.h"
 #include "host/input/input.h"
+#include "host/math/random.h"
 #include "host/physics/physics.h"
 #include "host/render/render_parts.h"
 #include "host/services/analytics.h"
@@ -55,6 +56,7 @@ struct Host {
   Ads ads;
   Analytics analytics;
   Device device;
+  Random random;  // behaviours draw their random numbers here
   SceneManager scenes;
 
   int screenWidth = 1280;
