@@ -2,6 +2,8 @@
 // large scene file.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "host/content/scene_file.h"
@@ -80,9 +82,13 @@ void BM_LoadScene(benchmark::State& state) {
     entities.push_back({{"name", "E" + std::to_string(i)},
                         {"position", {i % 100, 0, i / 100}},
                         {"parts", {{{"type", "MeshRenderer"}, {"mesh", "box"}}, {{"type", "Spinner"}, {"speed", i % 7}}}}});
-  const nlohmann::json doc{{"entities", entities}};
+  // Parsing is part of the cost: the scene is read from a file as a level would be.
+  const std::string dir = std::filesystem::temp_directory_path() / "gloam-bench";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "/bench.json") << nlohmann::json{{"entities", entities}}.dump();
+  host->assets = Assets(dir);
   for (auto _ : state) {
-    auto scene = buildScene(*host, doc, "bench.json", -1, "bench");
+    auto scene = buildSceneFile(*host, "bench.json", -1, "bench");
     scene->activate();
     benchmark::DoNotOptimize(scene.get());
   }

@@ -34,11 +34,13 @@ int main(int argc, char** argv) {
   auto* lintCmd = app.add_subcommand("lint", "validate all content");
   lintCmd->add_option("content", lintDir, "content folder");
 
-  app.add_subcommand("behaviours", "list every registered behaviour type");
+  bool withFields = false;
+  auto* behavioursCmd = app.add_subcommand("behaviours", "list every registered behaviour type");
+  behavioursCmd->add_flag("--fields", withFields, "every part and behaviour with its fields and defaults, as markdown");
 
   CLI11_PARSE(app, argc, argv);
   if (*playCmd) return gloam::runPlay(play);
   if (*runCmd) return gloam::runPlaytest(run);
   if (*lintCmd) return gloam::runLint(lintDir.empty() ? GLOAM_DEFAULT_CONTENT_DIR : lintDir);
-  return gloam::listBehaviours();
+  return gloam::listBehaviours(withFields);
 }

@@ -32,7 +32,7 @@ struct RunOptions {
 int runPlay(const PlayOptions& options);
 int runPlaytest(const RunOptions& options);
 int runLint(const std::string& contentDir);
-int listBehaviours();
+int listBehaviours(bool withFields);
 
 // The engine's and the game's registrations.
 void registerEverything(Registry& registry);

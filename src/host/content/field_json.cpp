@@ -190,7 +190,8 @@ class JsonLoader final : public FieldVisitor {
   std::string current_;
 };
 
-// Writes fields into a JSON object.
+// Writes fields into a JSON object (sorted, or in declaration order with ordered_json).
+template <class json>
 class JsonDumper final : public FieldVisitor {
  public:
   explicit JsonDumper(json& root) { stack_.push_back(&root); }
@@ -283,12 +284,17 @@ void loadFields(Part& part, const json& object, const FieldLoadContext& ctx) {
 
 json dumpFields(Part& part) {
   json out = json::object();
-  JsonDumper d(out);
+  JsonDumper<json> d(out);
   part.describe(d);
   return out;
 }
 
-json describeDefaults(Part& part) { return dumpFields(part); }
+nlohmann::ordered_json describeDefaults(Part& part) {
+  nlohmann::ordered_json out = nlohmann::ordered_json::object();
+  JsonDumper<nlohmann::ordered_json> d(out);
+  part.describe(d);
+  return out;
+}
 
 bool setBoolField(Part& part, std::string_view name, bool value) {
   BoolSetter s(name, value);

@@ -36,8 +36,8 @@ void loadDescribed(const std::function<void(FieldVisitor&)>& describe, const nlo
 // Every field of `part` as JSON: references as entity names, assets as paths.
 nlohmann::json dumpFields(Part& part);
 
-// The authored default of every field of a freshly made part, for the field reference.
-nlohmann::json describeDefaults(Part& part);
+// Every field in declaration order (for the field reference of a freshly made part).
+nlohmann::ordered_json describeDefaults(Part& part);
 
 // Sets one bool field by name (false when the part has no such bool field).
 bool setBoolField(Part& part, std::string_view name, bool value);

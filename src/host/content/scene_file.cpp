@@ -165,7 +165,8 @@ class SceneBuilder {
       for (auto& p : kept["parts"]) part(ent, p, label);
     }
     ++built_;
-    if (progress_ && total_) progress_->store(0.9f * static_cast<float>(built_) / static_cast<float>(total_));
+    // Templates may add children the first count could not see: never report past 0.9.
+    if (progress_ && total_) progress_->store(0.9f * std::min(1.0f, static_cast<float>(built_) / static_cast<float>(total_)));
     if (kept.contains("children")) {
       if (!kept["children"].is_array()) throw ContentError(file_, label + ".children", "expected a list");
       for (std::size_t i = 0; i < kept["children"].size(); ++i) entity(kept["children"][i], &ent, label + ".children[" + std::to_string(i) + "]");
