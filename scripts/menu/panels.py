@@ -1,0 +1,187 @@
+# The panels of the main menu: main, modes, the three chapter selects, options, story,
+# about us, the two confirmations and the thanks panel (all on "MainCanvas"), the first-run
+# panel and the loading panel on canvases of their own.
+from ui import (BLOOD, DIM, at, button, call, caption, captioned, click, fill, highlight, image, lock, panel,
+                rect, set_active, show, text)
+
+# Language buttons: the catalogue code and the language's own name.
+LANGUAGES = [("EN", "English"), ("TR", "Türkçe"), ("DE", "Deutsch"), ("ES", "Español"), ("FR", "Français"),
+             ("PT", "Português"), ("RU", "Русский"), ("ZH", "中文"), ("HI", "हिन्दी"), ("ID", "Indonesia")]
+QUALITIES = [("Low", 0), ("Medium", 3), ("High", 4)]
+MODES = [  # chapter select panel, mode button, first chapter button (0-based), caption key index
+    ("HikayeBolumleriSecme", "StoryModeButton"),
+    ("KabusBolumleriSecme", "NightmareModeButton"),
+    ("KacisBolumleriSecme", "EscapeModeButton"),
+]
+
+
+def chapter_scene(button_index):
+    """The scene each chapter button loads: story 1..10, nightmare 11..20, escape 21..30."""
+    return button_index + 1
+
+
+def language_buttons(prefix, target, part, y0, y1):
+    out = []
+    for i, (code, name) in enumerate(LANGUAGES):
+        x = 0.18 + (i % 5) * 0.16
+        y = y0 if i < 5 else y1
+        out.append(captioned(f"{prefix}{code}", at(x, y, 190, 50),
+                             [call(target, part, "ChangeLanguage", "text", code), click()], name, 24))
+    return out
+
+
+def quality_buttons(names, target, part, y):
+    """names(level) -> (button, highlight, caption) entity names."""
+    out = []
+    for i, (level, index) in enumerate(QUALITIES):
+        b, h, c = names(level)
+        out.append(button(b, at(0.3 + i * 0.2, y, 230, 54),
+                          [call(target, part, "GraphicSettings", "int", index), click()],
+                          [highlight(h), caption(c, "", 26)]))
+    return out
+
+
+def main_menu():
+    entries = [("NewGameButton", [call("MainCanvas", "SettingPrefs", "NewGameButtonBehavior"), click()]),
+               ("SelectLevelButton", show("GenelLevellar")),
+               ("StoryButton", show("StoryMenu")),
+               ("AboutUsButton", show("AboutUsMenu")),
+               ("OptionsButton", show("OptionsMenu")),
+               ("ExitButton", show("ExitMenu"))]
+    children = [image("DoorLight", rect((0.82, 0.24), (0.9, 0.86)), [0.5, 0.38, 0.28, 0.05]),
+                image("DoorGap", rect((0.858, 0.24), (0.864, 0.86)), [0.85, 0.64, 0.42, 0.22]),
+                image("DoorSpill", rect((0.8, 0.86), (0.95, 0.9)), [0.6, 0.45, 0.3, 0.05]),
+                text("GameTitle", at(0.5, 0.16, 900, 130), "GLOAM", 112, [0.8, 0.76, 0.7, 1]),
+                image("GameTitleRule", at(0.5, 0.26, 240, 3), BLOOD)]
+    for i, (name, bindings) in enumerate(entries):
+        children.append(captioned(name, at(0.5, 0.37 + i * 0.09, 330, 54), bindings))
+    children.append(button("WatchVideoButton", rect((1, 0), (1, 0), (-190, 24), (-30, 80)),
+                           [call("Ads", "TumReklamlarınKombini", "ShowMainMenuRewardedVideo"), click()],
+                           [text("HeartIcon", rect((0, 0), (0.45, 1)), "♥", 34, BLOOD),
+                            text("TotalHeartText", rect((0.45, 0), (1, 1), (0, 0), (-14, 0)), "1x", 28,
+                                 align=3)]))
+    return panel("MainMenu", "MainMenuPanel", children)
+
+
+def modes():
+    children = [text("ModesTitle", at(0.5, 0.16, 900, 90), "GLOAM", 64, [0.5, 0.46, 0.42, 1])]
+    for i, (target, name) in enumerate(MODES):
+        children.append(captioned(name, at(0.5, 0.36 + i * 0.13, 400, 66), show(target), "", 30))
+    children.append(captioned("ModesReturnButton", at(0.5, 0.84, 300, 54), show("MainMenu", "UiBack")))
+    return panel("GenelLevellar", "GenelLevellarPanel", children)
+
+
+def chapter_select(target, first):
+    children = [text(target + "Header", at(0.5, 0.1, 1000, 60), "", 38)]
+    for j in range(10):
+        b = first + j
+        n = b + 1
+        x = 0.29 if j < 5 else 0.71
+        y = 0.23 + (j % 5) * 0.115
+        children.append(button(f"ChapterButton{n}", at(x, y, 500, 62),
+                               [call("SplashScreen 1", "LoadingScript", "LevelİndexSelect", "int", chapter_scene(b)),
+                                click()],
+                               [caption(f"ChapterButton{n}Text", "", 24, align=3), lock(f"ChapterLock{n}")],
+                               interactable=False))
+    children.append(captioned(target + "ReturnButton", at(0.5, 0.88, 300, 54), show("GenelLevellar", "UiBack")))
+    return panel(target, "BolumlerPanel", children)
+
+
+def options():
+    children = [text("OptionsHeader", at(0.5, 0.09, 1000, 60), "", 38),
+                text("OptionsLanguageHeader", at(0.5, 0.19, 900, 44), "", 28, DIM)]
+    children += language_buttons("OptionsLanguage", "MainCanvas", "SettingPrefs", 0.28, 0.37)
+    children.append(text("OptionsGraphicHeader", at(0.5, 0.5, 900, 44), "", 28, DIM))
+    children += quality_buttons(lambda q: (f"Options{q}Quality", f"Options{q}Highlight", f"Options{q}QualityText"),
+                                "MainCanvas", "SettingPrefs", 0.6)
+    children.append(captioned("OptionsReturnButton", at(0.5, 0.84, 300, 54), show("MainMenu", "UiBack")))
+    children.append(captioned("LanguageTestButton", rect((1, 1), (1, 1), (-130, -86), (-30, -32)),
+                              [set_active("LanguageTest", True), click()], "Aa", 26))
+    return panel("OptionsMenu", "StoryAboutUsPanel", children)
+
+
+def long_text(name, text_name, return_name):
+    return panel(name, "StoryAboutUsPanel", [
+        image(name + "Page", rect((0.1, 0.07), (0.9, 0.79)), [0.05, 0.04, 0.04, 0.85]),
+        text(text_name, rect((0.1, 0.07), (0.9, 0.79), (40, 30), (-40, -30)), "", 25, align=0, wrap=True),
+        captioned(return_name, at(0.5, 0.88, 300, 54), show("MainMenu", "UiBack")),
+    ])
+
+
+def confirmation(name, prefix, yes_bindings):
+    return panel(name, "ExitPanel", [
+        image(prefix + "Box", at(0.5, 0.48, 820, 300), [0.05, 0.04, 0.04, 0.92]),
+        text(prefix + "CheckText", at(0.5, 0.41, 760, 110), "", 32, wrap=True),
+        captioned(prefix + "YesButton", at(0.4, 0.58, 200, 56), yes_bindings),
+        captioned(prefix + "NoButton", at(0.6, 0.58, 200, 56), show("MainMenu", "UiBack")),
+    ])
+
+
+def thanks():
+    return image("ThanksPanel", fill(), [0, 0, 0, 0.86], raycast=True, active=False, children=[
+        text("ThanksHeart", at(0.5, 0.38, 300, 160), "♥", 130, BLOOD),
+        text("ThanksPlusOne", at(0.5, 0.55, 300, 60), "+1", 40),
+        captioned("ThanksOkButton", at(0.5, 0.72, 240, 56),
+                  [call("MainCanvas", "SettingPrefs", "CloseThankPanel"), click()]),
+    ])
+
+
+def main_canvas_panels():
+    out = [main_menu(), modes()]
+    out += [chapter_select(target, 10 * i) for i, (target, _) in enumerate(MODES)]
+    out += [options(),
+            long_text("StoryMenu", "StoryFullText", "StoryReturnButton"),
+            long_text("AboutUsMenu", "AboutUsFullText", "AboutUsReturnButton"),
+            confirmation("ExitMenu", "Exit", [call("MainCanvas", "MenuManager", "ExitGame"), click()]),
+            confirmation("NewGameMenu", "NewGame", [call("MainCanvas", "MenuManager", "NewGameConfirm"), click()]),
+            thanks()]
+    return out
+
+
+def first_open_panel():
+    children = [image("FirstOpenBackground", fill(), [0.025, 0.02, 0.025, 1], raycast=True),
+                text("FirstOpenTitle", at(0.5, 0.08, 600, 70), "GLOAM", 52, [0.5, 0.46, 0.42, 1]),
+                text("Language Text", at(0.5, 0.19, 900, 44), "", 30)]
+    children += language_buttons("FirstLanguage", "FirstOpen", "FirstOpen", 0.28, 0.37)
+    children.append(text("Graphic Text", at(0.5, 0.5, 900, 44), "", 30))
+    children += quality_buttons(lambda q: (f"First{q}Quality", f"First{q}Highlight", f"{q}QualityButtonText"),
+                                "FirstOpen", "FirstOpen", 0.6)
+    children.append(button("FirstOpenOkButton", at(0.5, 0.8, 260, 60),
+                           [call("FirstOpen", "FirstOpen", "CloseFirstOpen"), click()],
+                           [caption("OkText", "", 28)], color=[0.32, 0.07, 0.06, 0.95]))
+    return {"name": "FirstOpenPanel", "active": False,
+            "parts": [{"type": "Canvas", "enabled": False, "sortingOrder": 5}], "children": children}
+
+
+def loading_panel():
+    return {"name": "SplashScreen 1",
+            "parts": [{"type": "Canvas", "sortingOrder": -1},
+                      {"type": "LoadingScript", "BackGround": "LoadingBackground", "loadingBar": "LoadingBar",
+                       "percent": "LoadingPercent", "CallAds": "Ads"}],
+            "children": [
+                image("LoadingBackground", fill(), [0.012, 0.01, 0.012, 1], raycast=True),
+                text("LoadingGameTitle", at(0.5, 0.3, 600, 80), "GLOAM", 56, [0.4, 0.37, 0.34, 1]),
+                text("LoadingTitle", at(0.5, 0.5, 800, 60), "", 36),
+                image("LoadingBarFrame", at(0.5, 0.6, 660, 22), [0.13, 0.1, 0.1, 1]),
+                {"name": "LoadingBar", "parts": [at(0.5, 0.6, 650, 12),
+                                                 {"type": "UiImage", "color": BLOOD, "fillAmount": 0,
+                                                  "fillMethod": "horizontal", "raycastTarget": False}]},
+                text("LoadingPercent", at(0.5, 0.67, 200, 40), "", 26, DIM),
+            ]}
+
+
+def language_test():
+    """The language test screen (drawn by LanguageScript in the GUI pass) over the menu, with
+    quality buttons that do not store their level."""
+    quality = [("SetLow", "0"), ("SetMedium", "3"), ("SetHigh", "5")]
+    children = [image("LanguageTestBackground", fill(), [0.02, 0.02, 0.03, 0.97], raycast=True)]
+    for i, (op, label) in enumerate(quality):
+        children.append(captioned(f"QualityTest{label}", rect((0, 1), (0, 1), (40 + i * 90, -86), (120 + i * 90, -32)),
+                                  [call("LanguageTest", "SetQuality", op), click()], label, 26))
+    children.append(captioned("LanguageTestBack", rect((1, 1), (1, 1), (-330, -86), (-40, -32)),
+                              [set_active("LanguageTest", False), click("UiBack")]))
+    return {"name": "LanguageTest", "active": False,
+            "parts": [{"type": "Canvas", "sortingOrder": 4},
+                      {"type": "LanguageScript", "loadingText": "LanguageTestBackText"},
+                      {"type": "SetQuality"}],
+            "children": children}
