@@ -15,6 +15,7 @@
 #include "interaction/gates/item_gate.h"
 #include "interaction/gates/keyed_gate.h"
 #include "interaction/interact_scripts.h"
+#include "interaction/lights/register_lights.h"
 
 namespace gloam {
 
@@ -71,6 +72,9 @@ void registerInteraction(Registry& r) {
   r.operation<AdetliOutlineEffect>("OutlineOnOff", &AdetliOutlineEffect::OutlineOnOff);
   r.add<OutlineEffectTrigger>("interaction");
   r.operation<OutlineEffectTrigger>("OutlineOnOff", &OutlineEffectTrigger::OutlineOnOff);
+
+  // Power boxes and lights.
+  registerLights(r);
 }
 
 }  // namespace gloam
