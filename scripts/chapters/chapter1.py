@@ -5,7 +5,7 @@
 # comes back down at "UstKatKapisiYeri").
 from geometry import (PLASTER, PLASTER_DARK, WOOD, WOOD_DARK, BRASS, STONE, CEILING, box, visual, group,
                       room, door_gap, plain_door, passage_door, dresser, wardrobe, point_lamp, cold_spot,
-                      trigger, player, ambience, ads, splash, dark_overlay)
+                      trigger, player, arrival, ambience, ads, splash, dark_overlay)
 
 SETTINGS = {"ambient": [0.07, 0.068, 0.085], "fogColor": [0.01, 0.01, 0.016], "fogDensity": 0.06}
 
@@ -35,8 +35,8 @@ def hall():
     return [front_door, rug, portrait, portrait_face, console, clock, clock_face,
             point_lamp("Hol Lambası", [0, 2.55, 3.5], intensity=4.0, range_=7.5),
             point_lamp("Hol Lambası 2", [0, 2.55, 9.5], color=(1.0, 0.6, 0.35), intensity=3.0, range_=6.5),
-            {"name": "UstKatKapisiYeri", "position": [0.7, 0, 2.5]},
-            {"name": "BodrumKapisiYeri", "position": [0, 0, 11.0]}]
+            arrival("UstKatKapisiYeri", [0.7, 0, 2.5]),
+            arrival("BodrumKapisiYeri", [0, 0, 11.0])]
 
 
 def living_room():

@@ -3,7 +3,7 @@
 # things of the family lie in a workbench drawer, a chest and the pantry cupboard; the iron
 # door at the far end lets the player out once all three are found.
 from geometry import (STONE, WOOD, WOOD_DARK, BRASS, box, visual, room, door_gap, plain_door, dresser, wardrobe,
-                      chest, held_item, point_lamp, cold_spot, trigger, player, ambience, ads, splash)
+                      chest, held_item, point_lamp, cold_spot, trigger, player, arrival, ambience, ads, splash)
 
 SETTINGS = {"ambient": [0.055, 0.06, 0.075], "fogColor": [0.008, 0.01, 0.014], "fogDensity": 0.08}
 ITEMS_LINE = "Eşyalar Altyazısı"
@@ -86,8 +86,7 @@ def build():
     entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, splash("SplashScreen", 3)]
     entities += shell() + furniture() + exit_gate() + lights() + subtitles()
     entities.append(plain_door("Kiler Kapısı", [5, 0, 7.5], 270))
-    entities += [{"name": "BodrumKapisiYeri", "position": [0, 0, 0.8]},
-                 {"name": "UstKatKapisiYeri", "position": [0, 2.4, -3.6]}]
+    entities += [arrival("BodrumKapisiYeri", [0, 0, 0.8]), arrival("UstKatKapisiYeri", [0, 2.4, -3.6])]
     entities.append(player([0, 0, 0.8], 0, pick_up=0, start_position=True))
     entities += ambience(extra="sounds/heartbeat.wav")
     return SETTINGS, entities

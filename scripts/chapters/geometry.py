@@ -6,6 +6,8 @@ import math
 WALL = 0.2          # wall thickness
 DOOR_W = 1.0        # door opening width
 DOOR_H = 2.2        # door opening height
+PLAYER_CENTRE = 0.9  # the character body's position is its capsule's centre, half its 1.8 height
+EYE_HEIGHT = 1.6
 
 # Colours of the greybox palette: dark, dusty and cold, with warm wood.
 PLASTER = [0.30, 0.29, 0.27]
@@ -276,8 +278,14 @@ def player(pos, yaw=0, pick_up=None, key_gui=False, start_position=False):
         parts.append({"type": "AnahtarAlmakGui", "KeyTex": "textures/key.png", "KeyIndex": 0})
     if start_position:
         parts.append({"type": "StartPosition"})
-    return {"name": "Player", "tag": "Player", "position": list(pos), "rotation": [0, yaw, 0], "parts": parts,
-            "children": [{"name": "View", "position": [0, 1.6, 0], "parts": view_parts}]}
+    centre = [pos[0], pos[1] + PLAYER_CENTRE, pos[2]]
+    return {"name": "Player", "tag": "Player", "position": centre, "rotation": [0, yaw, 0], "parts": parts,
+            "children": [{"name": "View", "position": [0, EYE_HEIGHT - PLAYER_CENTRE, 0], "parts": view_parts}]}
+
+
+def arrival(name, feet):
+    """A start position target: the player's body centre stands there."""
+    return {"name": name, "position": [feet[0], feet[1] + PLAYER_CENTRE, feet[2]]}
 
 
 def ambience(clip="sounds/drone_ambient.ogg", volume=0.55, extra=None):
