@@ -1,11 +1,18 @@
 // Registration list of the threats subsystem: every behaviour type and its UI operations.
 #include "game.h"
 #include "host/behaviour/registry.h"
+#include "threats/patrols/patrol.h"
 
 namespace gloam {
 
 void registerThreats(Registry& r) {
-  (void)r;
+  // Patrols and fire.
+  r.add<Patrol>("threats");
+  r.operation<Patrol>("PatrolOff", &Patrol::PatrolOff);
+  r.operation<Patrol>("PatrolOn", &Patrol::PatrolOn);
+  r.add<PatrolAtes>("threats");
+  r.operation<PatrolAtes>("PatrolOff", &PatrolAtes::PatrolOff);
+  r.operation<PatrolAtes>("PatrolOn", &PatrolAtes::PatrolOn);
 }
 
 }  // namespace gloam
