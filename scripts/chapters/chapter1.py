@@ -77,7 +77,7 @@ def bedroom():
     return chest + [
         box("Şifonyer Lambası Ayak", [6.62, 0.98, 7.45], [0.1, 0.22, 0.1], BRASS),
         visual("Şifonyer Lambası Şapka", [6.62, 1.14, 7.45], [0.26, 0.16, 0.26], [0.5, 0.4, 0.3],
-               emission=[0.6, 0.35, 0.15], shape="cylinder"),
+               emission=[0.32, 0.18, 0.07], shape="cylinder"),
         point_lamp("Şifonyer Lambası", [5.9, 1.3, 7.45], color=(1.0, 0.68, 0.4), intensity=3.0, range_=4.5, bulb=False),
         point_lamp("Yatak Odası Lambası", [4.2, 2.55, 8.5], color=(0.95, 0.7, 0.5), intensity=2.2, range_=6.5),
         box("Yatak", [5.9, 0.25, 10.4], [1.5, 0.5, 2.1], WOOD_DARK),
@@ -117,7 +117,7 @@ def subtitles():
                 {"type": "DelayliAltyaziTetik", "TriggerNote1": "Sub_Intro3", "TriggerNote2": "Sub_Intro4"}),
         trigger("Salon Altyazısı", [-4.5, 1, 3.0], [2.0, 2, 2.0], {"type": "AltyaziTrigger"}),
         trigger("Mutfak Altyazısı", [-4.5, 1, 9.0], [2.0, 2, 4.0], {"type": "GenelAltyaziTetik", "AltyaziMesajiString": "Subtitle5"}),
-        trigger("Anahtar Altyazısı", [5.2, 1, 7.2], [1.4, 2, 2.4], {"type": "AnahtarBulunmaAltyaziTetik"}),
+        trigger("Anahtar Altyazısı", [5.7, 1, 7.2], [0.8, 2, 2.0], {"type": "AnahtarBulunmaAltyaziTetik"}),
         trigger("Bodrum Kapısı Altyazısı", [0, 1, 10.6], [2.8, 2, 0.8],
                 {"type": "GenelAltyaziTetik", "AltyaziMesajiString": "BodrumKapisi_Note"}),
         {"name": "Odalar Altyazısı", "parts": [rooms]},
