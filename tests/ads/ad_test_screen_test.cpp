@@ -1,5 +1,5 @@
 // SadeceAfisTest: shared set-up then the banner, the four readiness texts (set once, never
-// set back), and each button's network call.
+// set back), each button's network call, and the reset that reloads the scene.
 #include "ads/ad_test_screen.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include "ads/fake_networks.h"
 #include "host/scene/scene.h"
 #include "host/ui/ui.h"
+#include "menus/loading/temp_content.h"
 #include "support/test_host.h"
 
 namespace gloam {
@@ -88,13 +89,24 @@ TEST_F(AdTestScreenTest, ButtonsShowOnlyWhatIsReady) {
                                    "video.show video", "banner.hide"}));
 }
 
-TEST_F(AdTestScreenTest, ResetLevelHidesTheBannerAndReloadsTheScene) {
-  th->scenes.setBuildList({{0, "0-Menu", "scenes/menu.json"}});
-  auto& screen = addScreen();
+TEST(AdTestScreenReset, HidesTheBannerAndReloadsTheCurrentScene) {
+  loadtest::TempContent content;
+  content.scene(0, "0-Menu");
+  content.scene(40, "40-AdTest", R"([{"name": "FromFile"}])");
+  loadtest::LoadHost lh(content);
+  fakes::FakeNetworks nets = fakes::installFakeNetworks(*lh.th);
+  lh.th->scenes.load(40);
+  lh.th.step();
+  lh.th.entity("AddedSinceLoad");
+  auto& screen = lh.th.entity("AdTest").add<SadeceAfisTest>();
   nets.clear();
-  screen.ResetLevel();  // the empty test scene is not in the build list: refused
+  const int before = lh.th->scenes.switches();
+  screen.ResetLevel();
   EXPECT_EQ(*nets.calls, CallList{"banner.hide"});
-  EXPECT_TRUE(th->log.contains("No scene with build index -1"));
+  lh.th.step();
+  EXPECT_EQ(lh.th->scenes.switches(), before + 1);
+  EXPECT_EQ(lh.th->scenes.currentName(), "40-AdTest");
+  EXPECT_EQ(lh.th.scene().find("AddedSinceLoad"), nullptr);
 }
 
 }  // namespace
