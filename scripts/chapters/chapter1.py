@@ -33,7 +33,7 @@ def hall():
     clock = box("Duvar Saati", [1.3, 1.0, 10.5], [0.3, 2.0, 0.5], WOOD_DARK)
     clock_face = visual("Duvar Saati Kadran", [1.14, 1.6, 10.5], [0.02, 0.3, 0.3], [0.6, 0.55, 0.45], shape="sphere")
     return [front_door, rug, portrait, portrait_face, console, clock, clock_face,
-            point_lamp("Hol Lambası", [0, 2.55, 3.5], intensity=4.0, range_=7.5),
+            point_lamp("Hol Lambası", [0, 2.55, 3.5], intensity=3.3, range_=7.5),
             point_lamp("Hol Lambası 2", [0, 2.55, 9.5], color=(1.0, 0.6, 0.35), intensity=3.0, range_=6.5),
             arrival("UstKatKapisiYeri", [0.7, 0, 2.5]),
             arrival("BodrumKapisiYeri", [0, 0, 11.0])]

@@ -5,7 +5,7 @@
 from geometry import (STONE, WOOD, WOOD_DARK, BRASS, box, visual, room, door_gap, plain_door, dresser, wardrobe,
                       chest, held_item, point_lamp, cold_spot, trigger, player, arrival, ambience, ads, splash)
 
-SETTINGS = {"ambient": [0.055, 0.06, 0.075], "fogColor": [0.008, 0.01, 0.014], "fogDensity": 0.08}
+SETTINGS = {"ambient": [0.07, 0.075, 0.09], "fogColor": [0.008, 0.01, 0.014], "fogDensity": 0.08}
 ITEMS_LINE = "Eşyalar Altyazısı"
 
 

@@ -40,8 +40,8 @@ def exit_door():
 
 
 def lights():
-    return [point_lamp("Tavan Ampulü", [0, 2.0, 2.5], color=(1.0, 0.7, 0.4), intensity=3.0, range_=5.5, hanging=0.2),
-            point_lamp("Tavan Ampulü 2", [0, 2.0, 9.5], color=(1.0, 0.6, 0.35), intensity=2.2, range_=5.0, hanging=0.2),
+    return [point_lamp("Tavan Ampulü", [0, 2.12, 2.5], color=(1.0, 0.7, 0.4), intensity=3.0, range_=5.5, hanging=0.08),
+            point_lamp("Tavan Ampulü 2", [0, 2.12, 9.5], color=(1.0, 0.6, 0.35), intensity=2.2, range_=5.0, hanging=0.08),
             cold_spot("Çatı Penceresi", [3.0, 2.3, 6.0], intensity=3.0, range_=5, angle=40),
             point_lamp("Kapı Işığı", [0, 1.0, 13.4], color=(0.9, 0.1, 0.08), intensity=1.8, range_=3.0, bulb=False)]
 
