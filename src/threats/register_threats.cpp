@@ -1,6 +1,9 @@
 // Registration list of the threats subsystem: every behaviour type and its UI operations.
 #include "game.h"
 #include "host/behaviour/registry.h"
+#include "threats/chasers/dream_chaser.h"
+#include "threats/chasers/followers.h"
+#include "threats/chasers/seek_and_attack.h"
 #include "threats/patrols/patrol.h"
 
 namespace gloam {
@@ -13,6 +16,14 @@ void registerThreats(Registry& r) {
   r.add<PatrolAtes>("threats");
   r.operation<PatrolAtes>("PatrolOff", &PatrolAtes::PatrolOff);
   r.operation<PatrolAtes>("PatrolOn", &PatrolAtes::PatrolOn);
+
+  // Chasers and followers.
+  r.add<PlayerSeekAndAttack>("threats");
+  r.add<Dream8OzelPlayerSeekAndAttack>("threats");
+  r.add<DreamAraziTakipSaldırı>("threats");
+  r.add<FollowPlayer>("threats");
+  r.add<PlayerFollowTetik>("threats");
+  r.add<PlayerHareketIzleme>("threats");
 }
 
 }  // namespace gloam
