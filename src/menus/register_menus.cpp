@@ -1,6 +1,7 @@
 // Registration list of the menus subsystem: every behaviour type and its UI operations.
 #include "game.h"
 #include "host/behaviour/registry.h"
+#include "menus/chapter_end/register_chapter_end.h"
 #include "menus/loading/register_loading.h"
 #include "menus/main_menu/menu.h"
 #include "menus/main_menu/menu_manager.h"
@@ -98,6 +99,7 @@ void registerMenus(Registry& r) {
   registerMainMenu(r);
   registerSettings(r);
   registerPause(r);
+  registerChapterEnd(r);
 }
 
 }  // namespace gloam

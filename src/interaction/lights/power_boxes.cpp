@@ -10,6 +10,7 @@
 #include "interaction/collectibles/object_counter_text.h"
 #include "interaction/doors/own_parts.h"
 #include "menus/chapter_end/chapter_end_panel.h"
+#include "story/notes/panel_time_stop.h"
 #include "story/subtitles/counted_subtitle.h"
 
 namespace gloam {
@@ -94,7 +95,7 @@ void ElektirikKutusuYavru::IsigiAc() {
 void ElektirikKutusuYavru::openEndPanel() {
   SettingButton = findSettingsToggle(*this);
   bool warnedSettings = false, warnedPanel = false, warnedContinue = false;  // each lookup warns once
-  setSettingsInteractable(*this, SettingButton, false, warnedSettings);
+  setPauseControlInteractable(*this, SettingButton, false, warnedSettings);
   BitisButtonlariPanel = findChapterEndPanel(*this, warnedPanel);
   if (BitisButtonlariPanel) BitisButtonlariPanel->setActive(true);
   DevamButtonu = findContinueButton(*this, warnedContinue);

@@ -30,12 +30,7 @@ Entity* findChapterEndPanel(Behaviour& who, bool& warned) {
   return root->children().front();
 }
 
-UiToggle* findSettingsToggle(Behaviour& who) {
-  Entity* e = who.scene().find(kSettingsButton);
-  return e ? e->get<UiToggle>() : nullptr;
-}
-
-void setSettingsInteractable(Behaviour& who, UiToggle* toggle, bool on, bool& warned) {
+void setPauseControlInteractable(Behaviour& who, UiToggle* toggle, bool on, bool& warned) {
   if (toggle) {
     toggle->interactable = on;
     return;

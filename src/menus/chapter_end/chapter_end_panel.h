@@ -22,11 +22,10 @@ inline constexpr std::string_view kContinueButton = "DevamEtButton";
 // The first child of "BolumGecmeVeZamanPaneli"; null (with a warning, once per `warned`
 // flag) when the scene has no such entity or it has no child.
 Entity* findChapterEndPanel(Behaviour& who, bool& warned);
-// The toggle of "SettingsButton", or null (quietly: scenes may give it a plain button).
-UiToggle* findSettingsToggle(Behaviour& who);
-// Locks (or frees) the pause control: `toggle` when set, else the button of "SettingsButton";
-// a warning once per `warned` flag when there is neither.
-void setSettingsInteractable(Behaviour& who, UiToggle* toggle, bool on, bool& warned);
+// Locks (or frees) the pause control: `toggle` when set, else the button of "SettingsButton"
+// (scenes may give it a plain button); a warning once per `warned` flag when there is neither.
+// The toggle itself is found with findSettingsToggle of the message panels.
+void setPauseControlInteractable(Behaviour& who, UiToggle* toggle, bool on, bool& warned);
 // The button of "DevamEtButton"; null with a warning when there is none.
 UiButton* findContinueButton(Behaviour& who, bool& warned);
 
