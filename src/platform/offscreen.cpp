@@ -45,7 +45,8 @@ class OffscreenContext {
       eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
       eglDestroyContext(display_, context_);
     }
-    eglTerminate(display_);
+    // No eglTerminate: Mesa unloads its driver there and loses a block it still holds,
+    // which the leak checker reports at exit; the display goes with the process.
   }
 
   void draw(Host& host, int w, int h) {

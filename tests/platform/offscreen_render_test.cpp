@@ -250,8 +250,7 @@ TEST_F(OffscreenRender, EveryPrimitiveMeshDraws) {
   b.localScale = {1.5f, 1.5f, 1.5f};
   for (const char* mesh : {"box", "sphere", "cylinder", "capsule"}) {
     b.get<MeshRenderer>()->mesh = mesh;
-    const unsigned char* p = render().at(kW / 2, kH / 2);
-    EXPECT_GT(p[0], 60) << mesh;
+    EXPECT_GT(render().at(kW / 2, kH / 2)[0], 60) << mesh;
   }
   b.get<MeshRenderer>()->mesh = "plane";
   b.setLocalEuler({-90, 0, 0});  // stood up to face the camera
