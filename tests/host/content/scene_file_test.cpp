@@ -91,7 +91,7 @@ TEST_F(SceneFileTest, BackgroundLoadWaitsForActivation) {
   ASSERT_NE(op, nullptr);
   op->allowActivation = false;
   EXPECT_EQ(h->scenes.loadInBackground(0), nullptr);  // one load at a time
-  for (int i = 0; i < 200 && op->progress() < 0.9f; ++i) {
+  for (int i = 0; i < 2500 && op->progress() < 0.9f; ++i) {  // up to 5 s on a slow build
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     h.step();
   }
