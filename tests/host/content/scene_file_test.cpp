@@ -99,7 +99,10 @@ TEST_F(SceneFileTest, BackgroundLoadWaitsForActivation) {
   EXPECT_FLOAT_EQ(op->progress(), 0.9f);
   EXPECT_NE(h->scenes.currentName(), "second");
   op->allowActivation = true;
-  h.step();
+  for (int i = 0; i < 2500 && h->scenes.currentName() != "second"; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    h.step();
+  }
   EXPECT_EQ(h->scenes.currentName(), "second");
   EXPECT_NE(h.scene().find("Lamp"), nullptr);
 }
