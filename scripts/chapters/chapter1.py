@@ -111,6 +111,8 @@ def subtitles():
     rooms = {"type": "AdetliAltyaziTetik", "AltyaziMesajiString": "Subtitle22", "GerekliTriggerAdet": 3}
     counted = lambda: {"type": "GenelAltyaziTetik", "AltyaziMesajiString": "Subtitle22", "AdetliMi": True,
                        "AdetliAltyazi": "Odalar Altyazısı"}
+    night = lambda: {"type": "GenelAltyaziTetik", "AltyaziMesajiString": "Sub_Night1", "AdetliMi": True,
+                     "AdetliAltyazi": "Gece Altyazısı"}
     return [
         trigger("Giriş Altyazısı", [0, 1, 1.2], [2.8, 2, 1.6], {"type": "GecikmeliAltyazi", "TriggerNote": "Sub_Intro1"}),
         trigger("Hol Altyazısı", [0, 1, 6.5], [2.8, 2, 0.8],
@@ -121,6 +123,11 @@ def subtitles():
         trigger("Bodrum Kapısı Altyazısı", [0, 1, 10.6], [2.8, 2, 0.8],
                 {"type": "GenelAltyaziTetik", "AltyaziMesajiString": "BodrumKapisi_Note"}),
         {"name": "Odalar Altyazısı", "parts": [rooms]},
+        # Both the key's drawer and the basement door seen: the night upstairs comes first.
+        {"name": "Gece Altyazısı", "parts": [{"type": "AdetliAltyaziTetik", "AltyaziMesajiString": "Sub_Night1",
+                                              "GerekliTriggerAdet": 2}]},
+        trigger("Anahtar Sayacı", [5.7, 1, 7.2], [0.8, 2, 2.0], night()),
+        trigger("Bodrum Kapısı Sayacı", [0, 1, 10.6], [2.8, 2, 0.8], night()),
         trigger("Salon Sayacı", [-2.3, 1, 3], [0.6, 2, 1.2], counted()),
         trigger("Mutfak Sayacı", [-2.3, 1, 9], [0.6, 2, 1.2], counted()),
         trigger("Yatak Odası Sayacı", [2.3, 1, 8], [0.6, 2, 1.2], counted()),
