@@ -1,6 +1,9 @@
 // Registration list of the story subsystem: every behaviour type and its UI operations.
 #include "game.h"
 #include "host/behaviour/registry.h"
+#include "story/notes/message_panels.h"
+#include "story/notes/note_helpers.h"
+#include "story/notes/note_open.h"
 #include "story/subtitles/counted_subtitle.h"
 #include "story/subtitles/subtitle_triggers.h"
 
@@ -17,6 +20,25 @@ void registerStory(Registry& r) {
   r.operation<AdetliAltyaziTetik>("AdetArttır", &AdetliAltyaziTetik::AdetArttır);
   r.operation<AdetliAltyaziTetik>("OutlineOnOff", &AdetliAltyaziTetik::OutlineOnOff);
   r.operation<AdetliAltyaziTetik>("AltyaziKapatVoid", &AdetliAltyaziTetik::AltyaziKapatVoid);
+
+  // Notes and message panels.
+  r.add<NoteOpen>("story");
+  r.operation<NoteOpen>("ChangeOpenStatus", &NoteOpen::ChangeOpenStatus);
+  r.add<NotlarKontrol>("story");
+  r.operation<NotlarKontrol>("BaslangicMesajiniAc", &NotlarKontrol::BaslangicMesajiniAc);
+  r.operation<NotlarKontrol>("BaslangicMesajiniKapat", &NotlarKontrol::BaslangicMesajiniKapat);
+  r.operation<NotlarKontrol>("NotuAc", &NotlarKontrol::NotuAc);
+  r.add<BolumMesajıKontrol>("story");
+  r.operation<BolumMesajıKontrol>("BaslangicMesajiniAc", &BolumMesajıKontrol::BaslangicMesajiniAc);
+  r.operation<BolumMesajıKontrol>("BaslangicMesajiniKapat", &BolumMesajıKontrol::BaslangicMesajiniKapat);
+  r.add<OzelNotPaneli>("story");
+  r.operation<OzelNotPaneli>("BaslangicMesajiniAc", &OzelNotPaneli::BaslangicMesajiniAc);
+  r.operation<OzelNotPaneli>("BaslangicMesajiniKapat", &OzelNotPaneli::BaslangicMesajiniKapat);
+  r.add<Duvaryazilari>("story");
+  r.add<ZeminKat>("story");
+  r.add<ZamanliAnimDurdurma>("story");
+  r.add<DeleteNote>("story");
+  r.add<Deneme>("story");
 }
 
 }  // namespace gloam
