@@ -121,11 +121,13 @@ void drawImage(Painter& p, TextureCache& textures, const UiImage& img, Rect r, f
   }
 }
 
-void drawSlider(Painter& p, const UiSlider& s, Rect r, float alpha) {
+// Content may give the slider its own image as the background; the fill and the knob
+// always show the value.
+void drawSlider(Painter& p, const UiSlider& s, Rect r, float alpha, bool hasBackground) {
   float range = s.maxValue - s.minValue;
   float t = range != 0 ? std::clamp((s.value - s.minValue) / range, 0.0f, 1.0f) : 0;
   Rect track{r.x, r.y + r.height * 0.35f, r.width, r.height * 0.3f};
-  p.rect(track, {0.15f, 0.15f, 0.17f, 0.9f * alpha});
+  if (!hasBackground) p.rect(track, {0.15f, 0.15f, 0.17f, 0.9f * alpha});
   p.rect({track.x, track.y, track.width * t, track.height}, {0.75f, 0.72f, 0.65f, 0.95f * alpha});
   float knob = r.height * 0.8f;
   p.rect({r.x + r.width * t - knob / 2, r.y + r.height * 0.1f, knob, knob}, {0.95f, 0.95f, 0.95f, alpha});
@@ -167,7 +169,7 @@ void drawElement(Painter& p, TextureCache& textures, Host& host, const Entity& e
     p.rect(r, {0.2f, 0.2f, 0.22f, 0.85f * alpha});
     p.frame(r, {0.5f, 0.5f, 0.55f, 0.8f * alpha}, 1);
   }
-  if (auto* s = e.get<UiSlider>(); s && s->enabled) drawSlider(p, *s, r, alpha);
+  if (auto* s = e.get<UiSlider>(); s && s->enabled) drawSlider(p, *s, r, alpha, img && img->enabled);
   if (auto* t = e.get<UiToggle>(); t && t->enabled) drawToggle(p, *t, r, alpha);
   if (auto* j = e.get<VirtualJoystick>(); j && j->enabled) drawJoystick(p, *j, r, alpha);
   if (auto* m = e.get<MoveButton>(); m && m->enabled) drawMoveButton(p, *m, r, alpha);
