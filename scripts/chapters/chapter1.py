@@ -117,6 +117,8 @@ def subtitles():
         trigger("Giriş Altyazısı", [0, 1, 1.2], [2.8, 2, 1.6], {"type": "GecikmeliAltyazi", "TriggerNote": "Sub_Intro1"}),
         trigger("Hol Altyazısı", [0, 1, 6.5], [2.8, 2, 0.8],
                 {"type": "DelayliAltyaziTetik", "TriggerNote1": "Sub_Intro3", "TriggerNote2": "Sub_Intro4"}),
+        trigger("Merdiven Altyazısı", [0.75, 1, 2.5], [1.3, 2, 1.2],
+                {"type": "GenelAltyaziTetik", "AltyaziMesajiString": "Sub_Intro2"}),
         trigger("Salon Altyazısı", [-4.5, 1, 3.0], [2.0, 2, 2.0], {"type": "AltyaziTrigger"}),
         trigger("Mutfak Altyazısı", [-4.5, 1, 9.0], [2.0, 2, 4.0], {"type": "GenelAltyaziTetik", "AltyaziMesajiString": "Subtitle5"}),
         trigger("Anahtar Altyazısı", [5.7, 1, 7.2], [0.8, 2, 2.0], {"type": "AnahtarBulunmaAltyaziTetik"}),
