@@ -16,6 +16,7 @@
 #include "interaction/gates/keyed_gate.h"
 #include "interaction/interact_scripts.h"
 #include "interaction/lights/register_lights.h"
+#include "interaction/special_doors/register_special_doors.h"
 
 namespace gloam {
 
@@ -75,6 +76,9 @@ void registerInteraction(Registry& r) {
 
   // Power boxes and lights.
   registerLights(r);
+
+  // Self-moving and keyboard doors.
+  registerSpecialDoors(r);
 }
 
 }  // namespace gloam
