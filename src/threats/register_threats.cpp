@@ -5,6 +5,8 @@
 #include "threats/chasers/followers.h"
 #include "threats/chasers/seek_and_attack.h"
 #include "threats/patrols/patrol.h"
+#include "threats/qte/knife.h"
+#include "threats/qte/tap_challenge.h"
 
 namespace gloam {
 
@@ -24,6 +26,14 @@ void registerThreats(Registry& r) {
   r.add<FollowPlayer>("threats");
   r.add<PlayerFollowTetik>("threats");
   r.add<PlayerHareketIzleme>("threats");
+
+  // Quick-time events and the knife.
+  r.add<QuickEvent>("threats");
+  r.add<KarimizAnimBicaklanmQuick>("threats");
+  r.add<BicakTetik>("threats");
+  r.add<BıcakFırlatma>("threats");
+  r.operation<BıcakFırlatma>("HerseyiKapat", &BıcakFırlatma::HerseyiKapat);
+  r.operation<BıcakFırlatma>("HerseyiAc", &BıcakFırlatma::HerseyiAc);
 }
 
 }  // namespace gloam
