@@ -88,6 +88,8 @@ struct Image {
 class OffscreenRender : public ::testing::Test {
  protected:
   OffscreenRender() : t(kW, kH) { t->atmosphere.fogDensity = 0.0f; }
+  void SetUp() override { errorsBefore = glErrorCount(); }
+  void TearDown() override { EXPECT_EQ(glErrorCount(), errorsBefore) << "GL errors while rendering"; }
 
   Entity& camera(Vec3 at = {0, 1, -3}) {
     Entity& e = t.entity("Main Camera");
@@ -122,6 +124,7 @@ class OffscreenRender : public ::testing::Test {
   }
 
   TestHost t;
+  int errorsBefore = 0;
 };
 
 TEST_F(OffscreenRender, LitRedBoxIsRedInTheMiddleAndTheBackgroundIsDark) {
@@ -135,7 +138,6 @@ TEST_F(OffscreenRender, LitRedBoxIsRedInTheMiddleAndTheBackgroundIsDark) {
   EXPECT_LT(mid[2], mid[0] / 3);
   const unsigned char* corner = img.at(2, 2);
   EXPECT_LT(corner[0] + corner[1] + corner[2], 30);
-  EXPECT_EQ(glErrorCount(), 0);
 }
 
 TEST_F(OffscreenRender, LightColourAndSwitchingOffChangeTheLitPixels) {

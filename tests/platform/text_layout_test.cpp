@@ -1,0 +1,94 @@
+// Text layout without a GL context: wrapping at spaces and between Chinese characters,
+// explicit line breaks, the nine alignments, shaping of Hindi (fewer glyphs than code
+// points), and boxes for code points no installed font has.
+#include <gtest/gtest.h>
+
+#include "platform/text.h"
+
+namespace gloam {
+namespace {
+
+class TextLayoutTest : public ::testing::Test {
+ protected:
+  static TextEngine& engine() {
+    static TextEngine e;
+    return e;
+  }
+  void SetUp() override {
+    if (engine().fontCount() == 0) GTEST_SKIP() << "no fonts installed (scripts/install-deps)";
+  }
+};
+
+TEST_F(TextLayoutTest, WrapsAtSpacesWithinTheWidth) {
+  const TextLayout& one = engine().layout("Kapıyı aç ve anahtarı bul", 20);
+  ASSERT_EQ(one.lines.size(), 1u);
+  const TextLayout& wrapped = engine().layout("Kapıyı aç ve anahtarı bul", 20, FontStyle::Normal, one.width * 0.6f);
+  ASSERT_GE(wrapped.lines.size(), 2u);
+  for (const TextLine& l : wrapped.lines) EXPECT_LE(l.width, one.width * 0.6f + 0.5f);
+  EXPECT_FLOAT_EQ(wrapped.height, wrapped.lineHeight * static_cast<float>(wrapped.lines.size()));
+}
+
+TEST_F(TextLayoutTest, ChineseWrapsBetweenCharactersWithoutSpaces) {
+  const TextLayout& one = engine().layout("打开门找到钥匙灯灭了", 20);
+  ASSERT_EQ(one.lines.size(), 1u);
+  EXPECT_GE(engine().layout("打开门找到钥匙灯灭了", 20, FontStyle::Normal, one.width / 2).lines.size(), 2u);
+}
+
+TEST_F(TextLayoutTest, NewlineBreaksAndAWordLongerThanTheWidthStaysWhole) {
+  EXPECT_EQ(engine().layout("one\ntwo\n\nfour", 16).lines.size(), 4u);
+  const TextLayout& longWord = engine().layout("Donaudampfschifffahrt", 16, FontStyle::Normal, 10);
+  EXPECT_EQ(longWord.lines.size(), 1u);
+}
+
+TEST_F(TextLayoutTest, AnchorsPlaceTheBlockInTheNinePositions) {
+  const TextLayout& l = engine().layout("Gece", 24);
+  struct Case {
+    TextAnchor anchor;
+    float x, y;  // fractions of the free space
+  } cases[] = {{TextAnchor::UpperLeft, 0, 0},    {TextAnchor::UpperCenter, 0.5f, 0}, {TextAnchor::UpperRight, 1, 0},
+               {TextAnchor::MiddleLeft, 0, 0.5f}, {TextAnchor::MiddleCenter, 0.5f, 0.5f}, {TextAnchor::MiddleRight, 1, 0.5f},
+               {TextAnchor::LowerLeft, 0, 1},    {TextAnchor::LowerCenter, 0.5f, 1}, {TextAnchor::LowerRight, 1, 1}};
+  for (const Case& c : cases) {
+    Vec2 o = l.lineOrigin(0, 400, 200, c.anchor);
+    EXPECT_NEAR(o.x, (400 - l.lines[0].width) * c.x, 1.0f) << static_cast<int>(c.anchor);
+    EXPECT_NEAR(o.y, (200 - l.height) * c.y, 1.0f) << static_cast<int>(c.anchor);
+  }
+}
+
+TEST_F(TextLayoutTest, HindiIsShapedIntoConjuncts) {
+  // क्ष is three code points that shape into one conjunct glyph.
+  const char* text = "क्षत्रिय";
+  ASSERT_TRUE(engine().hasGlyph(U'क')) << "no Devanagari font";
+  const TextLayout& l = engine().layout(text, 24);
+  EXPECT_LT(l.glyphs.size(), decodeUtf8(text).size());
+  for (const PlacedGlyph& g : l.glyphs) EXPECT_FALSE(g.box);
+}
+
+TEST_F(TextLayoutTest, MissingGlyphsBecomeBoxesAndMalformedUtf8DoesNotCrash) {
+  const TextLayout& l = engine().layout("a\xF0\x9F\x9C\x80z", 20);  // an alchemical symbol
+  int boxes = 0;
+  for (const PlacedGlyph& g : l.glyphs) boxes += g.box ? 1 : 0;
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(decodeUtf8("a\xC3"), (std::u32string{U'a', 0xFFFD}));
+  EXPECT_EQ(decodeUtf8("\xE2\x28\xA1"), (std::u32string{0xFFFD, U'(', 0xFFFD}));
+  engine().layout("\xFF\xFE broken \xC0", 20);
+}
+
+TEST(GlyphAtlasTest, FillsShelvesAndRefusesWhenFull) {
+  GlyphAtlas atlas(64);
+  int x = 0, y = 0, placed = 0;
+  while (atlas.place(15, 15, x, y)) {
+    EXPECT_LE(x + 15, 64);
+    EXPECT_LE(y + 15, 64);
+    ++placed;
+  }
+  EXPECT_EQ(placed, 16);
+  int generation = atlas.generation;
+  atlas.clear();
+  EXPECT_GT(atlas.generation, generation);
+  EXPECT_TRUE(atlas.place(15, 15, x, y));
+  EXPECT_FALSE(atlas.place(80, 4, x, y));
+}
+
+}  // namespace
+}  // namespace gloam
