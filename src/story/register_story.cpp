@@ -1,6 +1,9 @@
 // Registration list of the story subsystem: every behaviour type and its UI operations.
 #include "game.h"
 #include "host/behaviour/registry.h"
+#include "story/narration/basement_narration.h"
+#include "story/narration/opening_shot.h"
+#include "story/narration/timed_narration.h"
 #include "story/notes/message_panels.h"
 #include "story/notes/note_helpers.h"
 #include "story/notes/note_open.h"
@@ -39,6 +42,21 @@ void registerStory(Registry& r) {
   r.add<ZamanliAnimDurdurma>("story");
   r.add<DeleteNote>("story");
   r.add<Deneme>("story");
+
+  // Chapter narration.
+  r.add<Altyazilar>("story");
+  r.operation<Altyazilar>("AltyazilariSec", &Altyazilar::AltyazilariSec);
+  r.add<AltyazilarOrman>("story");
+  r.operation<AltyazilarOrman>("AltyazilariSec", &AltyazilarOrman::AltyazilariSec);
+  r.add<AltyazilarZemin>("story");
+  r.operation<AltyazilarZemin>("AltyazilariSec", &AltyazilarZemin::AltyazilariSec);
+  r.operation<AltyazilarZemin>("IlkNotuAc", &AltyazilarZemin::IlkNotuAc);
+  r.operation<AltyazilarZemin>("BilgisayarNotuAc", &AltyazilarZemin::BilgisayarNotuAc);
+  r.add<AltyazilarZeminTetik1>("story");
+  r.add<AltyazilarBodrum>("story");
+  r.operation<AltyazilarBodrum>("AltyazilariSec", &AltyazilarBodrum::AltyazilariSec);
+  r.add<AltyazilarBodrumTetikleri>("story");
+  r.add<AnimCamController>("story");
 }
 
 }  // namespace gloam
