@@ -5,7 +5,7 @@
 # comes back down at "UstKatKapisiYeri").
 from geometry import (PLASTER, PLASTER_DARK, WOOD, WOOD_DARK, BRASS, STONE, CEILING, box, visual, group,
                       room, door_gap, plain_door, passage_door, dresser, wardrobe, point_lamp, cold_spot,
-                      trigger, player, arrival, ambience, ads, splash, dark_overlay)
+                      trigger, player, arrival, ambience, ads, splash, dark_overlay, wall_note, flicker)
 
 SETTINGS = {"ambient": [0.07, 0.068, 0.085], "fogColor": [0.01, 0.01, 0.016], "fogDensity": 0.06}
 
@@ -34,7 +34,8 @@ def hall():
     clock_face = visual("Duvar Saati Kadran", [1.14, 1.6, 10.5], [0.02, 0.3, 0.3], [0.6, 0.55, 0.45], shape="sphere")
     return [front_door, rug, portrait, portrait_face, console, clock, clock_face,
             point_lamp("Hol Lambası", [0, 2.55, 3.5], intensity=3.3, range_=7.5),
-            point_lamp("Hol Lambası 2", [0, 2.55, 9.5], color=(1.0, 0.6, 0.35), intensity=3.0, range_=6.5),
+            flicker(point_lamp("Hol Lambası 2", [0, 2.55, 9.5], color=(1.0, 0.6, 0.35), intensity=3.0, range_=6.5),
+                    (0.3, 0.16, 0.08)),
             arrival("UstKatKapisiYeri", [0.7, 0, 2.5]),
             arrival("BodrumKapisiYeri", [0, 0, 11.0])]
 
@@ -99,6 +100,18 @@ def stairs_and_basement():
         cold_spot("Bodrum Soğuğu", [0, 2.6, 13.2], color=(0.35, 0.45, 0.7), intensity=2.5, range_=4.5, angle=50)]
 
 
+def wall_notes():
+    """The ground floor's scrawls, filled by ZeminKat in the current language."""
+    notes = [wall_note("Zemin Yazısı 1", [-1.38, 1.45, 7.4], 270),
+             wall_note("Zemin Yazısı 2", [1.38, 1.9, 9.5], 90),
+             wall_note("Zemin Yazısı 3", [0, 2.6, 11.88], 0, size=0.1),
+             wall_note("Zemin Yazısı 4", [-4.5, 1.6, 5.88], 0, size=0.16),
+             wall_note("Zemin Yazısı 5", [-6.88, 1.8, 9.9], 270),
+             wall_note("Zemin Yazısı 6", [6.88, 1.5, 10.8], 90, size=0.2)]
+    writer = {"name": "Zemin Yazıları", "parts": [{"type": "ZeminKat", **{f"Note{i}": f"Zemin Yazısı {i}" for i in range(1, 7)}}]}
+    return notes + [writer]
+
+
 def doors():
     return [plain_door("Salon Kapısı", [-1.5, 0, 3], 90),
             plain_door("Mutfak Kapısı", [-1.5, 0, 9], 90),
@@ -141,7 +154,7 @@ def build():
     entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"},
                 dark_overlay("Geçiş Perdesi"), splash("SplashScreen", 2), splash("SplashScreen Üst Kat", 1, " Üst Kat")]
     entities += shell() + hall() + living_room() + kitchen() + bedroom() + stairs_and_basement() + doors()
-    entities += subtitles()
+    entities += subtitles() + wall_notes()
     entities.append(player([0, 0, 1.0], 0, key_gui=True, start_position=True))
     entities += ambience(extra="sounds/wind_loop.wav")
     return SETTINGS, entities

@@ -3,7 +3,7 @@
 # things of the family lie in a workbench drawer, a chest and the pantry cupboard; the iron
 # door at the far end lets the player out once all three are found.
 from geometry import (STONE, WOOD, WOOD_DARK, BRASS, box, visual, room, door_gap, plain_door, dresser, wardrobe,
-                      chest, held_item, point_lamp, cold_spot, trigger, player, arrival, ambience, ads, splash)
+                      chest, held_item, point_lamp, cold_spot, trigger, player, arrival, ambience, ads, splash, pulse, flicker)
 
 SETTINGS = {"ambient": [0.07, 0.075, 0.09], "fogColor": [0.008, 0.01, 0.014], "fogDensity": 0.08}
 ITEMS_LINE = "Eşyalar Altyazısı"
@@ -63,11 +63,13 @@ def exit_gate():
 
 
 def lights():
-    return [point_lamp("Mum Işığı", [-3.8, 1.0, 8.4], color=(1.0, 0.55, 0.25), intensity=3.2, range_=5.0, bulb=False),
+    return [pulse(point_lamp("Mum Işığı", [-3.8, 1.0, 8.4], color=(1.0, 0.55, 0.25), intensity=3.2, range_=5.0, bulb=False),
+                  (0.6, 0.28, 0.1), rate=0.9),
             point_lamp("Tezgah Ampulü", [-3.9, 2.1, 3.0], color=(1.0, 0.75, 0.45), intensity=3.2, range_=5.5, hanging=0.3),
             cold_spot("Izgara Işığı", [1.0, 2.55, 5.5], intensity=3.0, range_=6, angle=35),
             point_lamp("Çıkış Işığı", [-2.5, 2.2, 9.4], color=(1.0, 0.12, 0.08), intensity=2.4, range_=4.0, bulb=False),
-            point_lamp("Kiler Lambası", [7.0, 2.3, 7.5], color=(0.9, 0.7, 0.5), intensity=2.2, range_=4.5, hanging=0.2),
+            flicker(point_lamp("Kiler Lambası", [7.0, 2.3, 7.5], color=(0.9, 0.7, 0.5), intensity=2.2, range_=4.5,
+                               hanging=0.2), (0.15, 0.1, 0.07), frequency=1.2),
             point_lamp("Merdiven Işığı", [0, 4.6, -3.4], color=(0.8, 0.6, 0.4), intensity=1.2, range_=3.5, bulb=False)]
 
 

@@ -366,3 +366,23 @@ def held_item(name, pos, holder, counted_line, model, clip="sounds/item_pickup.w
                       {"type": "ToplanabilenNesneler", "Babası": holder, "AltyaziVarMi": True,
                        "AdetliAltyazi": counted_line}],
             "children": model}
+
+
+def wall_note(name, pos, yaw, color=(0.62, 0.04, 0.03), size=0.12):
+    """An empty 3D text on a wall for ZeminKat to fill; it reads along its right axis to a
+    viewer looking down its forward axis, so `yaw` points that axis into the wall."""
+    return {"name": name, "position": list(pos), "rotation": [0, yaw, 0],
+            "parts": [{"type": "Text3D", "text": "", "characterSize": size, "color": list(color) + [1]}]}
+
+
+def flicker(light_entity, dim, frequency=0.7):
+    """Makes a lamp flicker between its colour and `dim` (distortedLight)."""
+    light_entity["parts"].append({"type": "distortedLight", "distortColor": list(dim) + [1],
+                                  "blinkFrequency": frequency})
+    return light_entity
+
+
+def pulse(light_entity, low, rate=0.6):
+    """Makes a light breathe between its colour and `low` (lerpedLight)."""
+    light_entity["parts"].append({"type": "lerpedLight", "distortColor": list(low) + [1], "blinkFrequency": rate})
+    return light_entity

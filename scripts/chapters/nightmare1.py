@@ -2,7 +2,7 @@
 # key of the street door lies on a pedestal in an alcove; the door swings open once it is
 # found, and walking on toward the white door beyond wakes the player into the escape chapter.
 from geometry import (STONE, WOOD_DARK, box, visual, room, door_shape, door_leaf, hinge_for, group, point_lamp,
-                      cold_spot, trigger, player, ambience, ads, splash)
+                      cold_spot, trigger, player, ambience, ads, splash, pulse)
 
 SETTINGS = {"ambient": [0.08, 0.03, 0.035], "fogColor": [0.09, 0.015, 0.02], "fogDensity": 0.11}
 
@@ -59,7 +59,8 @@ def wake_gate():
 
 
 def lights():
-    return [point_lamp("Sokak Lambası", [0, 3.2, 3.5], color=(1.0, 0.25, 0.15), intensity=3.2, range_=7.0),
+    return [pulse(point_lamp("Sokak Lambası", [0, 3.2, 3.5], color=(1.0, 0.25, 0.15), intensity=3.2, range_=7.0),
+                  (0.35, 0.04, 0.03), rate=0.5),
             point_lamp("Niş Işığı", [-4.2, 2.0, 6.0], color=(0.9, 0.85, 0.8), intensity=2.4, range_=3.5, bulb=False),
             point_lamp("Sokak Lambası 2", [0, 3.2, 10.0], color=(1.0, 0.2, 0.12), intensity=2.6, range_=6.0),
             cold_spot("Uyanış Işığı", [0, 3.6, 18.5], color=(0.85, 0.9, 1.0), intensity=3.5, range_=6, angle=50)]
