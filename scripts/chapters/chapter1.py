@@ -22,6 +22,11 @@ def shell():
     return out
 
 
+def night_report():
+    return {"type": "GenelAltyaziTetik", "AltyaziMesajiString": "Sub_Night1", "AdetliMi": True,
+            "AdetliAltyazi": "Gece Altyazısı"}
+
+
 def hall():
     front_door = group("Ön Kapı", [visual("Ön Kapı Panel", [0, 1.1, 0.12], [1.0, 2.2, 0.06], WOOD_DARK),
                                    visual("Ön Kapı Zincir", [0.3, 1.2, 0.17], [0.04, 0.5, 0.02], [0.3, 0.3, 0.32])],
@@ -72,7 +77,9 @@ def bedroom():
                      {"type": "KeyScript", "KeyIndex": 0}],
            "children": [visual("Anahtar Halka", [-0.07, 0, 0], [0.07, 0.015, 0.07], BRASS, emission=[0.25, 0.18, 0.04],
                                shape="cylinder"),
-                        visual("Anahtar Gövde", [0.04, 0, 0], [0.14, 0.015, 0.025], BRASS, emission=[0.25, 0.18, 0.04])]}
+                        visual("Anahtar Gövde", [0.04, 0, 0], [0.14, 0.015, 0.025], BRASS, emission=[0.25, 0.18, 0.04]),
+                        # Goes with the key: a key taken in an earlier load sends nobody to bed.
+                        trigger("Anahtar Sayacı", [0, 0.5, 0.9], [2.0, 2.0, 1.2], night_report())]}
     letters = visual("Eski Mektuplar", [-0.1, -0.08, 0], [0.25, 0.03, 0.18], [0.6, 0.56, 0.45])
     chest = dresser("Şifonyer", [6.62, 0, 7.2], 270, [[letters], [key], []])
     return chest + [
@@ -124,8 +131,7 @@ def subtitles():
     rooms = {"type": "AdetliAltyaziTetik", "AltyaziMesajiString": "Subtitle22", "GerekliTriggerAdet": 3}
     counted = lambda: {"type": "GenelAltyaziTetik", "AltyaziMesajiString": "Subtitle22", "AdetliMi": True,
                        "AdetliAltyazi": "Odalar Altyazısı"}
-    night = lambda: {"type": "GenelAltyaziTetik", "AltyaziMesajiString": "Sub_Night1", "AdetliMi": True,
-                     "AdetliAltyazi": "Gece Altyazısı"}
+    night = night_report
     return [
         trigger("Giriş Altyazısı", [0, 1, 1.2], [2.8, 2, 1.6], {"type": "GecikmeliAltyazi", "TriggerNote": "Sub_Intro1"}),
         trigger("Hol Altyazısı", [0, 1, 6.5], [2.8, 2, 0.8],
@@ -141,7 +147,6 @@ def subtitles():
         # Both the key's drawer and the basement door seen: the night upstairs comes first.
         {"name": "Gece Altyazısı", "parts": [{"type": "AdetliAltyaziTetik", "AltyaziMesajiString": "Sub_Night1",
                                               "GerekliTriggerAdet": 2}]},
-        trigger("Anahtar Sayacı", [5.7, 1, 7.2], [0.8, 2, 2.0], night()),
         trigger("Bodrum Kapısı Sayacı", [0, 1, 10.6], [2.8, 2, 0.8], night()),
         trigger("Salon Sayacı", [-2.3, 1, 3], [0.6, 2, 1.2], counted()),
         trigger("Mutfak Sayacı", [-2.3, 1, 9], [0.6, 2, 1.2], counted()),
