@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "game.h"
 #include "host/behaviour/behaviour.h"
 #include "host/host.h"
 #include "host/host_parts.h"
@@ -128,6 +129,34 @@ void BM_GreyboxRoomBlurred(benchmark::State& state) {
   for (auto _ : state) drawOffscreen(*host, kW, kH, &error);
 }
 BENCHMARK(BM_GreyboxRoomBlurred)->Arg(3)->Arg(40)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The first story chapter as shipped, a few frames in, per quality level the game offers.
+void BM_ShippedChapter(benchmark::State& state) {
+  static const Registry game = [] {
+    Registry r;
+    registerHostParts(r);
+    registerGame(r);
+    return r;
+  }();
+  HostOptions o;
+  o.contentDir = GLOAM_CONTENT_DIR;
+  o.screenWidth = kW;
+  o.screenHeight = kH;
+  o.echoLog = false;
+  Host host(game, std::move(o));
+  host.scenes.loadBuildList(GLOAM_CONTENT_DIR);
+  if (!host.scenes.load(1)) {
+    state.SkipWithError("no scene 1 in the build list");
+    return;
+  }
+  for (int i = 0; i < 10; ++i) host.frame(1.0f / 60);
+  host.quality.set(static_cast<int>(state.range(0)));
+  std::string error;
+  if (!drawOffscreen(host, kW, kH, &error)) state.SkipWithError(error.c_str());
+  for (auto _ : state) drawOffscreen(host, kW, kH, &error);
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ShippedChapter)->Arg(0)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // 200 GUI labels and 200 retained UI texts over no 3D view.
 void BM_GuiAndUi200Labels(benchmark::State& state) {

@@ -9,7 +9,7 @@
 #include <iostream>
 #include <thread>
 
-#include "host/content/content_error.h"
+#include "host/content/content_setup.h"
 #include "host/host.h"
 #include "host/scene/scene.h"
 #include "platform/desktop_window.h"
@@ -65,7 +65,7 @@ int runPlay(const PlayOptions& o) {
     options.screenHeight = h;
     options.audioDevice = makeSdlAudioDevice();
     Host host(registry, std::move(options));
-    host.scenes.loadBuildList(o.contentDir);
+    prepareContent(host);  // build list, texts, settings, the start language
     if (!loadFirstScene(host, o.scene)) {
       std::cerr << "gloam play: no scene '" << o.scene << "' in the build list\n";
       return 1;

@@ -6,6 +6,7 @@
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
+#include <cstdio>
 #include <string>
 #include <variant>
 
@@ -25,6 +26,13 @@ DevOverlay::DevOverlay(SDL_Window* window, void* glContext) : state_(std::make_u
   ImGui::CreateContext();
   ImGui::GetIO().IniFilename = nullptr;  // nothing written beside the game
   ImGui::StyleColorsDark();
+  // Entity names and texts hold Turkish and Cyrillic letters; the built-in font has neither.
+  static const ImWchar ranges[] = {0x0020, 0x024F, 0x0400, 0x04FF, 0x2000, 0x206F, 0};
+  const char* font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  if (FILE* f = std::fopen(font, "rb")) {
+    std::fclose(f);
+    ImGui::GetIO().Fonts->AddFontFromFileTTF(font, 15.0f, nullptr, ranges);
+  }
   ImGui_ImplSDL2_InitForOpenGL(window, glContext);
   ImGui_ImplOpenGL3_Init("#version 330 core");
 }
