@@ -3,7 +3,7 @@
 # to downstairs lies in a bedroom drawer; the basement door only gives way in a later load of
 # the house, after the night upstairs (the stairs door loads the house again and the player
 # comes back down at "UstKatKapisiYeri").
-from geometry import (PLASTER, PLASTER_DARK, WOOD, WOOD_DARK, BRASS, STONE, CEILING, box, visual, group,
+from geometry import (mesh, PLASTER, PLASTER_DARK, WOOD, WOOD_DARK, BRASS, STONE, CEILING, box, visual, group,
                       room, door_gap, plain_door, passage_door, dresser, wardrobe, point_lamp, cold_spot,
                       trigger, player, arrival, ambience, ads, splash, dark_overlay, wall_note, flicker)
 
@@ -68,6 +68,12 @@ def kitchen():
         visual("Mum Alevi", [-4.0, 0.58, 9.1], [0.03, 0.05, 0.03], [1, 0.7, 0.3], emission=[2.0, 1.1, 0.3], shape="sphere"),
         point_lamp("Mum Işığı", [-4.0, 0.7, 9.1], color=(1.0, 0.6, 0.3), intensity=3.0, range_=4.5, bulb=False),
         visual("Mutfak Penceresi", [-3.5, 1.7, 11.89], [1.2, 1.0, 0.02], [0.1, 0.12, 0.18], emission=[0.05, 0.07, 0.12]),
+        dict(point_lamp("Mutfak Lambası", [-4.3, 2.55, 9.0], color=(1.0, 0.78, 0.55), intensity=3.0, range_=6.5),
+             active=False),
+        {"name": "Mutfak Işık Anahtarı", "tag": "İsiklar", "position": [-1.62, 1.3, 9.95], "scale": [0.04, 0.14, 0.09],
+         "parts": [mesh("box", [0.75, 0.72, 0.65]), {"type": "CollisionShape"},
+                   {"type": "AudioSource", "clip": "sounds/light_switch.wav", "spatial": True},
+                   {"type": "IsıklarinAcılmasi", "Lights": ["Mutfak Lambası"]}]},
         cold_spot("Ay Işığı Mutfak", [-3.5, 2.4, 11.6], rotation=(35, 180, 0), intensity=3.5, range_=8, angle=45)]
 
 
