@@ -96,7 +96,8 @@ def options():
                                 "MainCanvas", "SettingPrefs", 0.6)
     children.append(captioned("OptionsReturnButton", at(0.5, 0.84, 300, 54), show("MainMenu", "UiBack")))
     children.append(captioned("LanguageTestButton", rect((1, 1), (1, 1), (-130, -86), (-30, -32)),
-                              [set_active("LanguageTest", True), click()], "Aa", 26))
+                              [set_active("LanguageTest", True)] +
+                              [set_active(name, False) for name in COVERING_TEST_SCREEN] + [click()], "Aa", 26))
     return panel("OptionsMenu", "StoryAboutUsPanel", children)
 
 
@@ -111,6 +112,7 @@ def long_text(name, text_name, return_name):
 def confirmation(name, prefix, yes_bindings):
     return panel(name, "ExitPanel", [
         image(prefix + "Box", at(0.5, 0.48, 820, 300), [0.05, 0.04, 0.04, 0.92]),
+        image(prefix + "BoxRule", at(0.5, 0.48 - 150 / 720, 820, 3), BLOOD),
         text(prefix + "CheckText", at(0.5, 0.41, 760, 110), "", 32, wrap=True),
         captioned(prefix + "YesButton", at(0.4, 0.58, 200, 56), yes_bindings),
         captioned(prefix + "NoButton", at(0.6, 0.58, 200, 56), show("MainMenu", "UiBack")),
@@ -118,7 +120,7 @@ def confirmation(name, prefix, yes_bindings):
 
 
 def thanks():
-    return image("ThanksPanel", fill(), [0, 0, 0, 0.86], raycast=True, active=False, children=[
+    return image("ThanksPanel", fill(), [0.01, 0.008, 0.01, 0.96], raycast=True, active=False, children=[
         text("ThanksHeart", at(0.5, 0.38, 300, 160), "♥", 130, BLOOD),
         text("ThanksPlusOne", at(0.5, 0.55, 300, 60), "+1", 40),
         captioned("ThanksOkButton", at(0.5, 0.72, 240, 56),
@@ -154,31 +156,37 @@ def first_open_panel():
 
 
 def loading_panel():
+    content = [
+        image("LoadingBackground", fill(), [0.012, 0.01, 0.012, 1], raycast=True),
+        text("LoadingGameTitle", at(0.5, 0.3, 600, 80), "GLOAM", 56, [0.4, 0.37, 0.34, 1]),
+        text("LoadingTitle", at(0.5, 0.5, 800, 60), "", 36),
+        image("LoadingBarFrame", at(0.5, 0.6, 660, 22), [0.13, 0.1, 0.1, 1]),
+        {"name": "LoadingBar", "parts": [at(0.5, 0.6, 650, 12),
+                                         {"type": "UiImage", "color": BLOOD, "fillAmount": 0,
+                                          "fillMethod": "horizontal", "raycastTarget": False}]},
+        text("LoadingPercent", at(0.5, 0.67, 200, 40), "", 26, DIM),
+    ]
     return {"name": "SplashScreen 1",
             "parts": [{"type": "Canvas", "sortingOrder": -1},
                       {"type": "LoadingScript", "BackGround": "LoadingBackground", "loadingBar": "LoadingBar",
                        "percent": "LoadingPercent", "CallAds": "Ads"}],
-            "children": [
-                image("LoadingBackground", fill(), [0.012, 0.01, 0.012, 1], raycast=True),
-                text("LoadingGameTitle", at(0.5, 0.3, 600, 80), "GLOAM", 56, [0.4, 0.37, 0.34, 1]),
-                text("LoadingTitle", at(0.5, 0.5, 800, 60), "", 36),
-                image("LoadingBarFrame", at(0.5, 0.6, 660, 22), [0.13, 0.1, 0.1, 1]),
-                {"name": "LoadingBar", "parts": [at(0.5, 0.6, 650, 12),
-                                                 {"type": "UiImage", "color": BLOOD, "fillAmount": 0,
-                                                  "fillMethod": "horizontal", "raycastTarget": False}]},
-                text("LoadingPercent", at(0.5, 0.67, 200, 40), "", 26, DIM),
-            ]}
+            "children": [{"name": "LoadingPanel", "parts": [fill()], "children": content}]}
+
+
+# What covers the language test screen: the GUI pass draws below the retained UI.
+COVERING_TEST_SCREEN = ["MenuBackdrop", "MainCanvas", "LoadingPanel"]
 
 
 def language_test():
     """The language test screen (drawn by LanguageScript in the GUI pass) over the menu, with
     quality buttons that do not store their level."""
     quality = [("SetLow", "0"), ("SetMedium", "3"), ("SetHigh", "5")]
-    children = [image("LanguageTestBackground", fill(), [0.02, 0.02, 0.03, 0.97], raycast=True)]
+    children = []
     for i, (op, label) in enumerate(quality):
         children.append(captioned(f"QualityTest{label}", rect((0, 1), (0, 1), (40 + i * 90, -86), (120 + i * 90, -32)),
                                   [call("LanguageTest", "SetQuality", op), click()], label, 26))
     children.append(captioned("LanguageTestBack", rect((1, 1), (1, 1), (-330, -86), (-40, -32)),
+                              [set_active(name, True) for name in COVERING_TEST_SCREEN] +
                               [set_active("LanguageTest", False), click("UiBack")]))
     return {"name": "LanguageTest", "active": False,
             "parts": [{"type": "Canvas", "sortingOrder": 4},
