@@ -19,10 +19,10 @@ class FollowPlayer : public Behaviour {
   Entity* Player = nullptr;
   Vec3 direction{0, 0, 0};
   float Speed = 0;
-  float FollowDistance = 0;       // horizontal distance at which it stops advancing
-  float AngleDiffrence = 0;       // last yaw difference; nothing reads it
-  bool TekCıglık = false;         // the scream has happened
-  Animator* ScreamAnim = nullptr; // the entity's own, taken before the first frame
+  float FollowDistance = 0;          // horizontal distance at which it stops advancing
+  float AngleDiffrence = 0;          // last yaw difference; nothing reads it
+  bool TekCıglık = false;            // the scream has happened
+  Animator* ScreamAnim = nullptr;    // the entity's own, taken before the first frame
   AudioSource* SesKaynak = nullptr;  // the entity's own, taken before the first frame
 
   void describe(FieldVisitor& v) override;

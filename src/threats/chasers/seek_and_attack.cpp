@@ -143,8 +143,8 @@ void Dream8OzelPlayerSeekAndAttack::lint(LintReport& report) const {
   lintOwnClip(report, *this, "catch");
 }
 
-void lintChaser(LintReport& report, const Behaviour& chaser, const Entity* player, float seekRange,
-                float attackRange, bool needsPatrol) {
+void lintChaser(LintReport& report, const Behaviour& chaser, const Entity* player, float seekRange, float attackRange,
+                bool needsPatrol) {
   if (!player) report.error(chaser, "Player is unset: the chaser never moves");
   if (attackRange >= seekRange)
     report.warning(chaser, "AttackRange is not below SeekRange: the chaser catches the moment it notices");

@@ -22,18 +22,18 @@ class PlayerSeekAndAttack : public Behaviour, public DeathFlowFields {
   static constexpr DeathRules kDeath{"Die_Note", 8, SettingsHide::SetInactive, FailAd::None, false};
   static constexpr std::string_view kRunKey = "Run_Note";
 
-  float SeekRange = 0;        // three-dimensional distance within which it pursues
-  float AttackRange = 0;      // horizontal distance at or below which it catches
+  float SeekRange = 0;    // three-dimensional distance within which it pursues
+  float AttackRange = 0;  // horizontal distance at or below which it catches
   Entity* Player = nullptr;
-  Vec3 direction{0, 0, 0};    // chaser − player, y 0
-  bool ReturnPatrol = false;  // it stopped the patrol and restarts it when the player leaves
-  float Speed = 0;            // distance per frame
+  Vec3 direction{0, 0, 0};                 // chaser − player, y 0
+  bool ReturnPatrol = false;               // it stopped the patrol and restarts it when the player leaves
+  float Speed = 0;                         // distance per frame
   AudioSource* SesKaynagı = nullptr;       // death sound: the entity's own, taken before the first frame
   AudioSource* ChaseSesKaynagı = nullptr;  // on while chasing
   bool ChaseNote = false;                  // the run hint is drawn
   std::string RunNote;
   bool KapatilacakSesVarMi = false;
-  AudioSource* KapatilacakSes = nullptr;   // silenced at the catch when KapatilacakSesVarMi
+  AudioSource* KapatilacakSes = nullptr;  // silenced at the catch when KapatilacakSesVarMi
 
   void describe(FieldVisitor& v) override;
   void onStart() override;
@@ -74,7 +74,7 @@ class Dream8OzelPlayerSeekAndAttack : public Behaviour {
 };
 
 // Lint shared by the chasers that hand over to a Patrol on their entity.
-void lintChaser(LintReport& report, const Behaviour& chaser, const Entity* player, float seekRange,
-                float attackRange, bool needsPatrol);
+void lintChaser(LintReport& report, const Behaviour& chaser, const Entity* player, float seekRange, float attackRange,
+                bool needsPatrol);
 
 }  // namespace gloam

@@ -106,7 +106,8 @@ void lintPanel(LintReport& report, const Part& part, const Entity* deadPanel) {
   for (std::string_view name : {RetryCaptionEntity, BackCaptionEntity}) {
     const Entity* caption = part.scene().find(name, true);
     if (!caption || !caption->get<UiText>())
-      report.error(part, "no entity '" + std::string(name) + "' with a UI text: the fail panel's button has no caption");
+      report.error(part,
+                   "no entity '" + std::string(name) + "' with a UI text: the fail panel's button has no caption");
   }
   report.textKey(part, RetryKey);
   report.textKey(part, BackKey);
@@ -115,8 +116,7 @@ void lintPanel(LintReport& report, const Part& part, const Entity* deadPanel) {
 void lint(LintReport& report, const Part& part, const DeathFlowFields& f, const DeathRules& rules) {
   lintPanel(report, part, f.DeadPanel);
   if (!f.SettingButton) report.warning(part, "SettingButton is unset: the settings button stays during the death");
-  if (rules.ad != FailAd::None && !f.CallAds)
-    report.warning(part, "CallAds is unset: the fail panel shows no ad");
+  if (rules.ad != FailAd::None && !f.CallAds) report.warning(part, "CallAds is unset: the fail panel shows no ad");
   report.textKey(part, rules.messageKey);
 }
 

@@ -36,7 +36,7 @@ struct DeathRules {
   int fontDivisor;              // label font size = H div fontDivisor
   SettingsHide hide;
   FailAd ad;
-  bool stopsTime;               // the sequence sets the time scale to 0 before the panel
+  bool stopsTime;  // the sequence sets the time scale to 0 before the panel
 };
 
 namespace death {

@@ -14,11 +14,11 @@ class AudioSource;
 
 // The route fields both walkers carry.
 struct PatrolFields {
-  bool Patrol_ = false;          // walks while true
-  Vec3 direction{0, 0, 0};       // walker position − waypoint position, y 0
-  std::vector<Entity*> Nodes;    // the waypoints, in order; the route is closed
-  int NodeIndex = 0;             // the waypoint being walked to
-  float PatrolSpeed = 0;         // distance per frame
+  bool Patrol_ = false;        // walks while true
+  Vec3 direction{0, 0, 0};     // walker position − waypoint position, y 0
+  std::vector<Entity*> Nodes;  // the waypoints, in order; the route is closed
+  int NodeIndex = 0;           // the waypoint being walked to
+  float PatrolSpeed = 0;       // distance per frame
 };
 
 namespace patrol {

@@ -28,7 +28,7 @@ class BıcakFırlatma : public Behaviour {
   static constexpr float kFlightSpeed = 20.0f;  // units per second
   static constexpr float kTurnRate = 0.5f;      // of the remaining turn per second
   static constexpr double kHoldSeconds = 3.0;
-  static constexpr float kEndSpeed = 5.0f;      // playback speed of the throw once back
+  static constexpr float kEndSpeed = 5.0f;  // playback speed of the throw once back
 
   Animator* anim = nullptr;  // disabled before the first frame
   Entity* PlayerCamera = nullptr;

@@ -24,18 +24,18 @@ class TapChallenge : public Behaviour, public DeathFlowFields {
  public:
   static constexpr float kSeconds = 5.0f;
 
-  Entity* BogusmaItem = nullptr;    // the struggle scene; inactive before the first frame
+  Entity* BogusmaItem = nullptr;  // the struggle scene; inactive before the first frame
   Animator* BogusmaAnim = nullptr;
-  Entity* KurtulmaItem = nullptr;   // the escape scene
-  Animator* KurtulmaAnim = nullptr; // its first clip times the escape
-  Entity* OlmeItem = nullptr;       // the death scene
-  Animator* OlmeAnim = nullptr;     // its first clip times the fail sequence
-  Entity* player = nullptr;         // hidden during the challenge
-  AudioSource* audio = nullptr;     // struggle sound
-  bool Trigger = false;             // running: taps count and the timer runs
+  Entity* KurtulmaItem = nullptr;    // the escape scene
+  Animator* KurtulmaAnim = nullptr;  // its first clip times the escape
+  Entity* OlmeItem = nullptr;        // the death scene
+  Animator* OlmeAnim = nullptr;      // its first clip times the fail sequence
+  Entity* player = nullptr;          // hidden during the challenge
+  AudioSource* audio = nullptr;      // struggle sound
+  bool Trigger = false;              // running: taps count and the timer runs
   int Counter = 0;
   float timeLeft = kSeconds;
-  GuiStyle ButtonGuiStyle;          // the invisible tap area; font size H div 15
+  GuiStyle ButtonGuiStyle;  // the invisible tap area; font size H div 15
 
   void describe(FieldVisitor& v) override;
   void onStart() override;

@@ -45,8 +45,8 @@ TEST_F(FollowerTest, ItScreamsOnceWhenThePlayersYawComesWithinFortyDegreesOfItsO
     bool screams;
   };
   const Case cases[] = {
-      {10, 0, true},  {0, 10, true},  {40, 0, true},   {0, 40, true},
-      {60, 0, false}, {0, 60, false}, {350, 10, false},  // no wrap-around
+      {10, 0, true},    {0, 10, true},  {40, 0, true},    {0, 40, true},
+      {60, 0, false},   {0, 60, false}, {350, 10, false},  // no wrap-around
       {200, 180, true},
   };
   for (const Case& c : cases) {

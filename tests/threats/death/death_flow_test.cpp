@@ -1,10 +1,11 @@
 // The death flow, through the burning patrol: the burn takes the controls, the message shows
 // in its rectangle with the threat's own style, the fail sequence waits scaled time, stops
 // time, opens the panel with its captions, and a stopped clock holds every later sequence.
+#include "threats/death/death_flow.h"
+
 #include "host/behaviour/registry.h"
 #include "host/physics/physics.h"
 #include "host/render/render_parts.h"
-#include "threats/death/death_flow.h"
 #include "threats/patrols/patrol.h"
 #include "threats/threat_fixture.h"
 

@@ -1,8 +1,9 @@
 // Patrols: the closed route, the per-frame speed and turn, the time scale rule, the switch
 // operations, one-waypoint routes and routes that cannot be walked.
+#include "threats/patrols/patrol.h"
+
 #include "host/behaviour/registry.h"
 #include "threats/threat_fixture.h"
-#include "threats/patrols/patrol.h"
 
 namespace gloam::testing {
 namespace {
@@ -59,7 +60,8 @@ TEST_F(PatrolTest, ThePlainWalkerTurnsATenthOfTheWayEachFrame) {
   auto& w = walker<Patrol>({{10, 0, 0}});  // to its right; it starts facing +z
   step();
   const Quat target = lookRotation(Vec3(-10, 0, 0));
-  const float remaining = glm::degrees(2 * std::acos(std::min(1.0f, std::abs(glm::dot(w.entity().rotation(), target)))));
+  const float remaining =
+      glm::degrees(2 * std::acos(std::min(1.0f, std::abs(glm::dot(w.entity().rotation(), target)))));
   EXPECT_NEAR(remaining, 81.0f, 0.1f);  // 90° less a tenth
   step(200);
   EXPECT_LT(glm::length(w.direction), 1.0f);
@@ -124,8 +126,9 @@ TEST_F(PatrolTest, RoutesThatCannotBeWalkedWarnOnceAndStandStill) {
 
 TEST_F(PatrolTest, LintNamesAMissingRouteAndAStandingPatrol) {
   auto& w = walker<Patrol>({}, 0.0f);
-  EXPECT_EQ(lintOf(w), (std::vector<std::string>{"error: Nodes is empty: the patrol has no route",
-                                                 "warning: PatrolSpeed is not above 0: the patrol turns but never walks"}));
+  EXPECT_EQ(lintOf(w),
+            (std::vector<std::string>{"error: Nodes is empty: the patrol has no route",
+                                      "warning: PatrolSpeed is not above 0: the patrol turns but never walks"}));
 }
 
 }  // namespace

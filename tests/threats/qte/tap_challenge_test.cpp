@@ -2,12 +2,13 @@
 // area below the top fifth, success on the required count, failure when the timer crosses 0,
 // the settled outcomes at the edges, the escape and the death flow with its clip-long wait;
 // the stabbing struggle's differences; and the knife trigger that kills without a struggle.
+#include "threats/qte/tap_challenge.h"
+
 #include "ads/ad_facade.h"
 #include "host/animation/animator.h"
 #include "host/physics/physics.h"
 #include "host/render/render_parts.h"
 #include "threats/qte/knife.h"
-#include "threats/qte/tap_challenge.h"
 #include "threats/threat_fixture.h"
 
 namespace gloam::testing {
@@ -173,11 +174,9 @@ TEST_F(TapChallengeTest, EveryChallengeEndsEvenWhenTheCountOvershootsOrArrivesAt
     bool escapes;
   };
   const Case cases[] = {
-      {13, 3.0f, true},    // two taps in one frame skip past 12
-      {12, 0.01f, true},   // counted in the frame the time runs out
-      {20, 0.01f, true},
-      {11, 0.01f, false},
-      {0, 0.01f, false},
+      {13, 3.0f, true},   // two taps in one frame skip past 12
+      {12, 0.01f, true},  // counted in the frame the time runs out
+      {20, 0.01f, true}, {11, 0.01f, false}, {0, 0.01f, false},
   };
   for (const Case& c : cases) {
     loadScene(5);
