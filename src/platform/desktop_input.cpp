@@ -93,6 +93,8 @@ void DesktopInput::resize(Host& host) {
 void DesktopInput::key(Host& host, const SDL_KeyboardEvent& k, bool down) {
   if (k.repeat) return;
   if (down && k.keysym.scancode == SDL_SCANCODE_F1) overlay_.open = !overlay_.open;
+  // Tab frees the mouse for the on-screen controls and the HUD buttons, and captures it again.
+  if (down && k.keysym.scancode == SDL_SCANCODE_TAB) mouseFreed_ = !mouseFreed_;
   if (down && k.keysym.scancode == SDL_SCANCODE_F11) {
     fullscreen_ = !fullscreen_;
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -127,6 +129,7 @@ void DesktopInput::handle(Host& host, const SDL_Event& e) {
       break;
     case SDL_FINGERDOWN:
       if (fingerDown_) break;  // the pointer follows the first finger only
+      mouseFreed_ = true;      // a touch screen: the on-screen controls are the way to play
       fingerDown_ = true;
       finger_ = e.tfinger.fingerId;
       in.pointerDownAt({e.tfinger.x * static_cast<float>(drawW_), e.tfinger.y * static_cast<float>(drawH_)});
@@ -187,7 +190,7 @@ bool DesktopInput::poll(Host& host, float realStep) {
     handle(host, e);
   }
   bool focused = (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0;
-  bool want = focused && !overlay_.open && capturesPointer(host);
+  bool want = focused && !overlay_.open && !mouseFreed_ && capturesPointer(host);
   if (want != captured_) {
     captured_ = want;
     SDL_SetRelativeMouseMode(want ? SDL_TRUE : SDL_FALSE);

@@ -1,7 +1,8 @@
 // SDL events to the host's input: mouse and the first touch as the pointer (pixels, top-left
 // origin), keys, mouse look while the pointer is captured, and game controllers (left stick
 // moves, right stick looks, A taps the screen centre, B is the back key). F1 toggles the
-// overlay, F11 full screen.
+// overlay, F11 full screen, Tab frees the captured mouse for the on-screen controls (a touch
+// frees it for good).
 #pragma once
 
 #include <SDL.h>
@@ -35,6 +36,7 @@ class DesktopInput {
   std::map<SDL_JoystickID, SDL_GameController*> controllers_;
   bool closed_ = false;
   bool captured_ = false;
+  bool mouseFreed_ = false;
   bool fullscreen_ = false;
   SDL_FingerID finger_ = -1;
   bool fingerDown_ = false;
