@@ -41,6 +41,21 @@ def quality_buttons(names, target, part, y):
     return out
 
 
+def door():
+    """A door ajar at the right of the main panel: a dark frame, the light through the gap and
+    the light it spills on the floor, wider the nearer it comes."""
+    out = [image("DoorFrame", rect((0.815, 0.22), (0.905, 0.84)), [0.09, 0.075, 0.07, 0.9]),
+           image("DoorLeaf", rect((0.822, 0.235), (0.898, 0.84)), [0.03, 0.025, 0.025, 1]),
+           image("DoorGap", rect((0.862, 0.235), (0.868, 0.84)), [0.85, 0.64, 0.42, 0.3])]
+    bands = 15
+    for i in range(bands):
+        half = 0.004 + 0.004 * i
+        top = 0.84 + 0.01 * i
+        out.append(image(f"DoorSpill{i + 1}", rect((0.865 - half, top), (0.865 + half, top + 0.01)),
+                         [0.85, 0.62, 0.4, 0.09 * (1 - i / bands)]))
+    return out
+
+
 def main_menu():
     entries = [("NewGameButton", [call("MainCanvas", "SettingPrefs", "NewGameButtonBehavior"), click()]),
                ("SelectLevelButton", show("GenelLevellar")),
@@ -48,9 +63,7 @@ def main_menu():
                ("AboutUsButton", show("AboutUsMenu")),
                ("OptionsButton", show("OptionsMenu")),
                ("ExitButton", show("ExitMenu"))]
-    children = [image("DoorLight", rect((0.82, 0.24), (0.9, 0.86)), [0.5, 0.38, 0.28, 0.05]),
-                image("DoorGap", rect((0.858, 0.24), (0.864, 0.86)), [0.85, 0.64, 0.42, 0.22]),
-                image("DoorSpill", rect((0.8, 0.86), (0.95, 0.9)), [0.6, 0.45, 0.3, 0.05]),
+    children = door() + [
                 text("GameTitle", at(0.5, 0.16, 900, 130), "GLOAM", 112, [0.8, 0.76, 0.7, 1]),
                 image("GameTitleRule", at(0.5, 0.26, 240, 3), BLOOD)]
     for i, (name, bindings) in enumerate(entries):
