@@ -2,6 +2,7 @@
 #include "game.h"
 #include "host/behaviour/registry.h"
 #include "menus/chapter_end/register_chapter_end.h"
+#include "menus/extras/register_extras.h"
 #include "menus/loading/register_loading.h"
 #include "menus/main_menu/menu.h"
 #include "menus/main_menu/menu_manager.h"
@@ -100,6 +101,7 @@ void registerMenus(Registry& r) {
   registerSettings(r);
   registerPause(r);
   registerChapterEnd(r);
+  registerExtras(r);
 }
 
 }  // namespace gloam

@@ -10,7 +10,8 @@ namespace gloam {
 
 class Log;
 
-// http(s) URLs of printable ASCII without spaces or quotes only.
+// http(s) URLs of printable ASCII without spaces or quotes, and store pages
+// "market://details?id=" followed by a package id (letters, digits, '.', '_'), only.
 bool isSafeUrl(std::string_view url);
 
 class Device {

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -23,7 +24,21 @@ void Analytics::report(std::string_view event) {
   out << nlohmann::json{{"event", event}}.dump() << '\n';
 }
 
+namespace {
+// A store page: the store's scheme and an application package id (letters, digits, '.', '_').
+bool isStorePage(std::string_view url) {
+  constexpr std::string_view kStore = "market://details?id=";
+  if (!url.starts_with(kStore)) return false;
+  const std::string_view id = url.substr(kStore.size());
+  if (id.empty() || id.size() > 255) return false;
+  for (unsigned char c : id)
+    if (!std::isalnum(c) && c != '.' && c != '_') return false;
+  return true;
+}
+}  // namespace
+
 bool isSafeUrl(std::string_view url) {
+  if (isStorePage(url)) return true;
   const bool scheme = url.starts_with("https://") || url.starts_with("http://");
   if (!scheme || url.size() > 2048) return false;
   const std::size_t hostStart = url.find("//") + 2;
