@@ -245,6 +245,26 @@ TEST_F(OffscreenRender, LowQualityRendersAtHalfResolutionWithoutShadows) {
   EXPECT_FLOAT_EQ(offscreenStats().resolutionScale, 0.5f);
 }
 
+TEST_F(OffscreenRender, ShadowMapDarkensTheFloorBehindABoxFromQualityThreeOn) {
+  camera({0, 4, -5}).setLocalEuler({35, 0, 0});
+  box({0, -0.05f, 0}, {0.8f, 0.8f, 0.8f, 1}).localScale = {12, 0.1f, 12};
+  box({0, 0.8f, 0}, {0.8f, 0.8f, 0.8f, 1}).localScale = {1.2f, 1.6f, 1.2f};
+  Entity& sun = t.entity("Sun");
+  sun.setLocalEuler({40, 90, 0});  // down and to the right: the shadow falls beside the box
+  sun.add<Light>().kind = "directional";
+  auto brightness = [](const Image& img) {
+    double sum = 0;
+    for (std::size_t i = 0; i < img.rgba.size(); i += 4) sum += img.rgba[i];
+    return sum / static_cast<double>(img.rgba.size() / 4);
+  };
+  t->quality.set(2);
+  double unshadowed = brightness(render());
+  t->quality.set(4);
+  double shadowed = brightness(render());
+  EXPECT_TRUE(offscreenStats().shadowMap);
+  EXPECT_LT(shadowed, unshadowed * 0.99) << "the shadow covers a few per cent of the picture";
+}
+
 TEST_F(OffscreenRender, EveryPrimitiveMeshDraws) {
   camera({0, 1, -4});
   pointLight({0, 2, -2}, 3);
