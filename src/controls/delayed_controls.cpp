@@ -73,7 +73,8 @@ void JoystickCreate::onFrame() {
 }
 
 void JoystickCreate::lint(LintReport& report) const {
-  if (!JoystickLeft || !JoystickRight) report.warning(*this, "JoystickLeft or JoystickRight is unset: that joystick is never hidden");
+  if (!JoystickLeft || !JoystickRight)
+    report.warning(*this, "JoystickLeft or JoystickRight is unset: that joystick is never hidden");
 }
 
 }  // namespace gloam

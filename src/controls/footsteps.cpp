@@ -34,7 +34,8 @@ void FootStepSound::FootStepSound_() {
 }
 
 void FootStepSound::lint(LintReport& report) const {
-  if (m_FootstepSounds.size() < 2) report.warning(*this, "m_FootstepSounds holds fewer than two clips: the steps are silent");
+  if (m_FootstepSounds.size() < 2)
+    report.warning(*this, "m_FootstepSounds holds fewer than two clips: the steps are silent");
   if (!entity().get<AudioSource>()) report.warning(*this, "the entity has no audio source: the steps are silent");
 }
 

@@ -16,7 +16,7 @@ class FootStepSound : public Behaviour {
   static constexpr int kFirstStep = 29;  // calls counted before a step plays
   static constexpr int kLastStep = 58;
 
-  int timer = 0;  // calls since the last step
+  int timer = 0;                                   // calls since the last step
   std::vector<const AudioClip*> m_FootstepSounds;  // at least 2; clip 0 is the one played last
   AudioSource* m_SesKaynagı = nullptr;             // the own audio source, taken before the first frame
 

@@ -176,7 +176,7 @@ TEST_F(FootstepTest, EveryThirtiethCallPlaysAClipOtherThanTheLastOne) {
   const AudioClip* first = steps->m_FootstepSounds[0];
   steps->FootStepSound_();
   ASSERT_EQ(sounds().size(), 1u);
-  EXPECT_NE(sounds()[0], first->name);  // position 0 is never drawn
+  EXPECT_NE(sounds()[0], first->name);                       // position 0 is never drawn
   EXPECT_EQ(sounds()[0], steps->m_FootstepSounds[0]->name);  // the clip played moved there
   EXPECT_EQ(steps->timer, 0);
   for (int round = 0; round < 20; ++round) {
@@ -191,7 +191,8 @@ TEST_F(FootstepTest, FewerThanTwoClipsStaySilent) {
   steps->m_FootstepSounds.resize(1);
   for (int i = 0; i < 30; ++i) steps->FootStepSound_();
   EXPECT_TRUE(sounds().empty());
-  EXPECT_EQ(lintOf(*steps), (std::vector<std::string>{"warning: m_FootstepSounds holds fewer than two clips: the steps are silent"}));
+  EXPECT_EQ(lintOf(*steps),
+            (std::vector<std::string>{"warning: m_FootstepSounds holds fewer than two clips: the steps are silent"}));
 }
 
 }  // namespace

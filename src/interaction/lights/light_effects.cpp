@@ -90,7 +90,8 @@ void SeyirenIsik::onFrame() {
 }
 
 void SeyirenIsik::lint(LintReport& report) const {
-  if (!myLight) report.warning(*this, "myLight is unset: nothing blinks");
+  if (!myLight)
+    report.warning(*this, "myLight is unset: nothing blinks");
   else if (entity().isDescendantOf(*myLight) || myLight == &entity())
     report.warning(*this, "myLight holds this behaviour: once switched off it never comes back on");
 }

@@ -36,7 +36,7 @@ class lerpedLight : public Behaviour {
   float blinkFrequency = 1;     // change of the blend factor per second
   float lerper = 0;             // the blend factor; may overshoot 0..1 by one frame's step
   Light* myLight = nullptr;
-  int direction = 1;            // +1 rising, -1 falling, 0 still
+  int direction = 1;  // +1 rising, -1 falling, 0 still
 
   void describe(FieldVisitor& v) override;
   void onStart() override;

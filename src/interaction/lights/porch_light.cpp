@@ -57,7 +57,8 @@ void CottagePorchlight::setGlow(float level) {
 }
 
 void CottagePorchlight::lint(LintReport& report) const {
-  if (!entity().getInChildren<Light>(true)) report.warning(*this, "no light on the entity or its children: only the glow switches");
+  if (!entity().getInChildren<Light>(true))
+    report.warning(*this, "no light on the entity or its children: only the glow switches");
   const auto* renderer = entity().get<MeshRenderer>();
   if (!renderer || renderer->materials.size() < 2)
     report.warning(*this, "the entity's renderer has fewer than two materials: the lamp does not glow");

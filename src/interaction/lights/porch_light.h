@@ -19,7 +19,7 @@ class CottagePorchlight : public Behaviour {
 
   bool isOn = false;
   const AudioClip* lightSwitchSound = nullptr;
-  bool playerInRange = false;  // set only by scene data
+  bool playerInRange = false;   // set only by scene data
   Light* pointLight = nullptr;  // the first light on the entity or its children, taken before the first frame
   MeshRenderer* r = nullptr;    // the own renderer; its second material glows
 

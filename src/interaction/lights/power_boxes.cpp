@@ -58,8 +58,10 @@ void ElektirikKutulariAna::lint(LintReport& report) const {
   if (!SplashScreen) report.error(*this, "SplashScreen is unset: the last switch loads nothing");
   lintClips(report, *this, Sesler, {"switch", "last switch"});
   if (!entity().get<AudioSource>()) report.warning(*this, "the entity has no audio source: the switches are silent");
-  if (AdetliMi && !AdetliAltyazi) report.warning(*this, "AdetliMi is set but AdetliAltyazi is unset: no counted subtitle");
-  if (!scene().find(kObjectCounterEntity, true)) report.warning(*this, "the scene has no \"ObjeToplamUI\": no switch count shown");
+  if (AdetliMi && !AdetliAltyazi)
+    report.warning(*this, "AdetliMi is set but AdetliAltyazi is unset: no counted subtitle");
+  if (!scene().find(kObjectCounterEntity, true))
+    report.warning(*this, "the scene has no \"ObjeToplamUI\": no switch count shown");
 }
 
 void ElektirikKutusuYavru::describe(FieldVisitor& v) {
@@ -107,7 +109,8 @@ void ElektirikKutusuYavru::openEndPanel() {
 void ElektirikKutusuYavru::lint(LintReport& report) const {
   lintOwnClip(report, *this, "switch");
   if (!SpotLight) report.warning(*this, "SpotLight is unset: the box lights nothing");
-  if (!scene().find(kObjectCounterEntity, true)) report.warning(*this, "the scene has no \"ObjeToplamUI\": no switch count shown");
+  if (!scene().find(kObjectCounterEntity, true))
+    report.warning(*this, "the scene has no \"ObjeToplamUI\": no switch count shown");
   lintChapterEndPanel(report, *this, true);
 }
 

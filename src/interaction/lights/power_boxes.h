@@ -22,7 +22,7 @@ class ElektirikKutulariAna : public Behaviour {
   static void SalterSayisiniArttir() { ++AcilanSalterSayisi; }
 
   int GerekliSalterSayisi = 0;
-  AudioSource* SesKaynagi = nullptr;  // the own audio source, taken before the first frame
+  AudioSource* SesKaynagi = nullptr;     // the own audio source, taken before the first frame
   std::vector<const AudioClip*> Sesler;  // 0: a switch thrown, 1: the last switch
   int LevelSelectButtonIndex = 0;
   Entity* SplashScreen = nullptr;

@@ -12,8 +12,8 @@ namespace gloam {
 class IsıklarinAcılmasi : public Behaviour {
   GLOAM_PART(IsıklarinAcılmasi)
  public:
-  static constexpr int kShortestDelay = 4;   // seconds, inclusive
-  static constexpr int kLongestDelay = 7;    // seconds, exclusive
+  static constexpr int kShortestDelay = 4;  // seconds, inclusive
+  static constexpr int kLongestDelay = 7;   // seconds, exclusive
 
   std::vector<Entity*> Lights;  // switched on in list order
   bool Bikez = false;           // the lights were started

@@ -75,11 +75,13 @@ void CottageDoor::onGui(Gui& gui) {
   style.fontSize = kPromptFontSize;
   style.textColor = Color{1, 1, 1, 1};
   style.font = font;
-  gui.label(promptRect(gui.screenWidth(), gui.screenHeight()), doorStatus ? "Press E to close" : "Press E to open", style);
+  gui.label(promptRect(gui.screenWidth(), gui.screenHeight()), doorStatus ? "Press E to close" : "Press E to open",
+            style);
 }
 
 void CottageDoor::lint(LintReport& report) const {
-  if (!scene().findWithTag("Player", true)) report.warning(*this, "the scene has no entity tagged Player: the door never reacts");
+  if (!scene().findWithTag("Player", true))
+    report.warning(*this, "the scene has no entity tagged Player: the door never reacts");
   if (!doorSqueak) report.warning(*this, "doorSqueak is unset: the door moves silently");
 }
 

@@ -12,7 +12,7 @@ namespace gloam {
 class CottageDoor : public Behaviour {
   GLOAM_PART(CottageDoor)
  public:
-  static constexpr float kRange = 2;         // the player counts as in range below this distance
+  static constexpr float kRange = 2;           // the player counts as in range below this distance
   static constexpr float kDoneDegrees = 0.5f;  // a movement ends this close to its target
   static constexpr int kPromptFontSize = 35;
 

@@ -30,8 +30,8 @@ class DreamOtomatikOzelKapı : public Behaviour {
 class RasgaleKapıManager : public Behaviour {
   GLOAM_PART(RasgaleKapıManager)
  public:
-  static constexpr int kChanges = 7;        // doors 0..6 of the list, each once
-  static constexpr float kFirstAfter = 2;   // seconds from the start to the first change
+  static constexpr int kChanges = 7;       // doors 0..6 of the list, each once
+  static constexpr float kFirstAfter = 2;  // seconds from the start to the first change
 
   std::vector<Entity*> Kapılar;
   float DegisiklikZamanAralıgı = 0;  // seconds between two changes

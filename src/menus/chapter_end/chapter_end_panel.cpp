@@ -24,7 +24,8 @@ T* partOfNamed(Behaviour& who, std::string_view name, bool& warned, std::string_
 Entity* findChapterEndPanel(Behaviour& who, bool& warned) {
   Entity* root = who.scene().find(kChapterEndRoot);
   if (!root || root->children().empty()) {
-    warnOnce(who, warned, "no active entity \"" + std::string(kChapterEndRoot) + "\" with a child; no chapter end panel");
+    warnOnce(who, warned,
+             "no active entity \"" + std::string(kChapterEndRoot) + "\" with a child; no chapter end panel");
     return nullptr;
   }
   return root->children().front();
@@ -49,11 +50,13 @@ void lintChapterEndPanel(LintReport& report, const Part& part, bool needsContinu
     report.error(part, "the scene has no \"" + std::string(kChapterEndRoot) + "\" with a child: no chapter end panel");
   Entity* settings = scene.find(kSettingsButton, true);
   if (!settings || (!settings->get<UiToggle>() && !settings->get<UiButton>()))
-    report.warning(part, "the scene has no \"" + std::string(kSettingsButton) + "\" with a toggle or button: the pause stays usable");
+    report.warning(part, "the scene has no \"" + std::string(kSettingsButton) +
+                             "\" with a toggle or button: the pause stays usable");
   if (!needsContinue) return;
   Entity* cont = scene.find(kContinueButton, true);
   if (!cont || !cont->get<UiButton>())
-    report.error(part, "the scene has no \"" + std::string(kContinueButton) + "\" with a button: the chapter cannot go on");
+    report.error(part,
+                 "the scene has no \"" + std::string(kContinueButton) + "\" with a button: the chapter cannot go on");
 }
 
 }  // namespace gloam

@@ -10,8 +10,8 @@
 #include "host/ui/ui.h"
 #include "interaction/doors/own_parts.h"
 #include "menus/chapter_end/chapter_end_panel.h"
-#include "story/notes/panel_time_stop.h"
 #include "menus/settings/captions.h"
+#include "story/notes/panel_time_stop.h"
 
 namespace gloam {
 

@@ -49,7 +49,7 @@ class ZamanBolumYoneticisi : public Behaviour {
 
   float BolumZamanSiniri = 0;
   UiText* GeriSayimText = nullptr;
-  UiToggle* SettingButton = nullptr;     // found by name before the first frame
+  UiToggle* SettingButton = nullptr;      // found by name before the first frame
   Entity* BitisButonlariPanel = nullptr;  // found by name when the time is up
   int GeriSayimVarMi = 0;                 // 0 runs the countdown; anything else switches it off
 

@@ -31,7 +31,8 @@ void BitisButtonlariKendiCevirisi::onStart() {
 }
 
 void BitisButtonlariKendiCevirisi::lint(LintReport& report) const {
-  for (std::string_view key : {"Devamet_Note", "Restart_Header", "BackToMainMenu_Header", "Kazanma_Note", "Kaybetme_Note"})
+  for (std::string_view key :
+       {"Devamet_Note", "Restart_Header", "BackToMainMenu_Header", "Kazanma_Note", "Kaybetme_Note"})
     report.textKey(*this, key);
   for (std::string_view name : {kContinueCaption, kRetryCaption, kMainMenuCaption, kMessage}) {
     Entity* e = scene().find(name, true);

@@ -37,9 +37,9 @@ class AutoScrolling : public Behaviour {
   static constexpr float kStart = -1490;  // the height StopScrol puts it back to
 
   Vec3 localPos{0, 0, 0};
-  int Touch = 0;               // touches inside the area; non-zero stops the scroll
+  int Touch = 0;  // touches inside the area; non-zero stops the scroll
   bool StartScroling = false;
-  Rect bounds;                 // the touch area, screen pixels, origin bottom left
+  Rect bounds;                     // the touch area, screen pixels, origin bottom left
   RectTransform* panel = nullptr;  // "MaskScroolRect"; not used further
 
   void describe(FieldVisitor& v) override;

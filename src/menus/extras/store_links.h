@@ -20,7 +20,7 @@ class MoreGamesPanel : public Behaviour {
   GLOAM_PART(MoreGamesPanel)
  public:
   Entity* Panel = nullptr;
-  bool Open = false;  // the panel is shown; cleared before the first frame
+  bool Open = false;                  // the panel is shown; cleared before the first frame
   std::vector<std::string> StoreIds;  // package ids of the three sibling games
 
   void describe(FieldVisitor& v) override;

@@ -86,8 +86,9 @@ TEST_F(RoomLightsTest, AVolumeWithoutItsSwitchWarnsAndLintSaysSo) {
   auto& trigger = zone.add<OtomatikIsıklar>();
   trigger.onBodyEntered(zone);
   EXPECT_TRUE(host().log.contains("Isıklar is unset"));
-  EXPECT_EQ(lintOf(trigger), (std::vector<std::string>{"error: Isıklar is unset: the volume switches no lights",
-                                                       "warning: the entity has no trigger volume: nothing enters it"}));
+  EXPECT_EQ(lintOf(trigger),
+            (std::vector<std::string>{"error: Isıklar is unset: the volume switches no lights",
+                                      "warning: the entity has no trigger volume: nothing enters it"}));
 }
 
 class LightEffectTest : public InteractionTest {
@@ -260,7 +261,8 @@ TEST_F(PorchLightTest, WithoutASoundOrASecondMaterialItStillSwitches) {
   EXPECT_FALSE(light->enabled);
   EXPECT_TRUE(sounds().empty());
   EXPECT_EQ(lintOf(*porch),
-            (std::vector<std::string>{"warning: the entity's renderer has fewer than two materials: the lamp does not glow"}));
+            (std::vector<std::string>{
+                "warning: the entity's renderer has fewer than two materials: the lamp does not glow"}));
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // The power boxes: the shared switch counters raised by the pick-up ray, the counter text,
 // the chapter end of the main boxes by the progress rule, and the nightmare boxes' end panel.
+#include "interaction/lights/power_boxes.h"
+
 #include "host/render/render_parts.h"
 #include "host/ui/ui.h"
 #include "interaction/collectibles/item_toplama.h"
 #include "interaction/collectibles/pickup.h"
 #include "interaction/doors/door_fixture.h"
-#include "interaction/lights/power_boxes.h"
 #include "interaction/lights/register_lights.h"
 #include "story/subtitles/counted_subtitle.h"
 
@@ -199,8 +200,9 @@ TEST_F(PowerBoxTest, LintNamesWhatTheBoxesNeed) {
   auto& box = mainBox("Box", 2);
   box.SplashScreen = nullptr;
   box.Sesler = {switchClips[0]};
-  EXPECT_EQ(lintOf(box), (std::vector<std::string>{"error: SplashScreen is unset: the last switch loads nothing",
-                                                   "warning: sesler has no clip 1 (last switch): that sound is skipped"}));
+  EXPECT_EQ(lintOf(box),
+            (std::vector<std::string>{"error: SplashScreen is unset: the last switch loads nothing",
+                                      "warning: sesler has no clip 1 (last switch): that sound is skipped"}));
   auto& small = nightmareBox("Small", 2);
   EXPECT_EQ(lintOf(small),
             (std::vector<std::string>{

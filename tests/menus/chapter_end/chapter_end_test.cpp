@@ -2,17 +2,17 @@
 // with the progress rule, the time-up countdown that opens the panel with time stopped, and
 // the panel's won-or-lost message.
 #include "ads/ad_facade.h"
+#include "host/ui/ui.h"
 #include "interaction/doors/door_fixture.h"
 #include "menus/chapter_end/countdowns.h"
 #include "menus/chapter_end/end_panel_captions.h"
-#include "host/ui/ui.h"
 
 namespace gloam::testing {
 namespace {
 
 TEST(ClockText, MinutesAndSecondsAtLeastTwoDigits) {
-  const std::pair<float, const char*> cases[] = {
-      {125.4f, "02:05"}, {59.95f, "00:59"}, {60.0f, "01:00"}, {0.5f, "00:00"}, {-0.2f, "00:00"}, {6000.0f, "100:00"}};
+  const std::pair<float, const char*> cases[] = {{125.4f, "02:05"}, {59.95f, "00:59"}, {60.0f, "01:00"},
+                                                 {0.5f, "00:00"},   {-0.2f, "00:00"},  {6000.0f, "100:00"}};
   for (auto [t, shown] : cases) EXPECT_EQ(clockText(t), shown) << t;
 }
 
@@ -172,7 +172,7 @@ TEST_F(ChapterEndTest, LintNamesTheSplashAndTheCaptionKeys) {
   const auto* captions = panel->get<BitisButtonlariKendiCevirisi>();
   EXPECT_TRUE(lintOf(*captions).empty());
   EXPECT_EQ(textKeysOf(*captions), (std::vector<std::string>{"Devamet_Note", "Restart_Header", "BackToMainMenu_Header",
-                                                              "Kazanma_Note", "Kaybetme_Note"}));
+                                                             "Kazanma_Note", "Kaybetme_Note"}));
 }
 
 }  // namespace
