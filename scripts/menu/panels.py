@@ -1,8 +1,8 @@
 # The panels of the main menu: main, modes, the three chapter selects, options, story,
 # about us, the two confirmations and the thanks panel (all on "MainCanvas"), the first-run
 # panel and the loading panel on canvases of their own.
-from ui import (BLOOD, DIM, at, button, call, caption, captioned, click, fill, highlight, image, lock, panel,
-                rect, set_active, show, text)
+from ui import (BLOOD, DIM, at, button, call, caption, captioned, click, fill, gradient, highlight, image, lock,
+                panel, rect, set_active, show, text)
 
 # Language buttons: the catalogue code and the language's own name.
 LANGUAGES = [("EN", "English"), ("TR", "Türkçe"), ("DE", "Deutsch"), ("ES", "Español"), ("FR", "Français"),
@@ -171,6 +171,7 @@ def first_open_panel():
 def loading_panel():
     content = [
         image("LoadingBackground", fill(), [0.012, 0.01, 0.012, 1], raycast=True),
+    ] + gradient("LoadingFloorGlow", 0.7, 1.0, [0.22, 0.03, 0.025], 0.025) + [
         text("LoadingGameTitle", at(0.5, 0.3, 600, 80), "GLOAM", 56, [0.4, 0.37, 0.34, 1]),
         text("LoadingTitle", at(0.5, 0.5, 800, 60), "", 36),
         image("LoadingBarFrame", at(0.5, 0.6, 660, 22), [0.13, 0.1, 0.1, 1]),

@@ -37,6 +37,16 @@ def image(name, r, color, raycast=False, active=True, children=None):
     return e
 
 
+def gradient(name, start, end, rgb, step_alpha, bands=12):
+    """Bands from `start` to `end` (fractions of the height), each a little denser toward `end`."""
+    out = []
+    for i in range(bands):
+        edge = start + (end - start) * i / bands
+        lo, hi = sorted((edge, end))
+        out.append(image(f"{name}{i + 1}", rect((0, lo), (1, hi)), rgb + [step_alpha]))
+    return out
+
+
 def text(name, r, content="", size=26, color=CAPTION, align=4, wrap=False):
     return {"name": name, "parts": [r, {"type": "UiText", "text": content, "fontSize": size, "color": color,
                                         "alignment": align, "wordWrap": wrap}]}
