@@ -4,6 +4,8 @@
 #include "threats/chasers/dream_chaser.h"
 #include "threats/chasers/followers.h"
 #include "threats/chasers/seek_and_attack.h"
+#include "threats/dreams/register_dreams.h"
+#include "threats/family/register_family.h"
 #include "threats/patrols/patrol.h"
 #include "threats/qte/knife.h"
 #include "threats/qte/tap_challenge.h"
@@ -34,6 +36,10 @@ void registerThreats(Registry& r) {
   r.add<BıcakFırlatma>("threats");
   r.operation<BıcakFırlatma>("HerseyiKapat", &BıcakFırlatma::HerseyiKapat);
   r.operation<BıcakFırlatma>("HerseyiAc", &BıcakFırlatma::HerseyiAc);
+
+  // Family death and rescue sequences; the dream chapter finales.
+  registerFamily(r);
+  registerDreams(r);
 }
 
 }  // namespace gloam

@@ -1,6 +1,6 @@
 // A small world for the threat tests: a headless 1920 × 1080 host, a player, a fail panel
-// with its two captions, a settings button and on-screen controls, texts in one language,
-// and readers for the labels of the last repaint.
+// that stops time, with its two buttons and their captions, a settings button and on-screen controls, texts in one
+// language, and readers for the labels of the last repaint.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "host/host.h"
 #include "host/scene/scene.h"
 #include "host/ui/ui.h"
+#include "menus/pause/screen_helpers.h"
 #include "support/test_host.h"
 
 namespace gloam::testing {
@@ -40,7 +41,10 @@ class ThreatTest : public ::testing::Test {
     t->scenes.adopt(std::make_unique<Scene>(*t, "scene " + std::to_string(buildIndex), buildIndex));
     player = &entity("Player");
     deadPanel = &entity("DeadPanel");
-    for (const char* name : {"RetryButtonText", "BackToMainMenuButtonText"}) entity(name, deadPanel).add<UiText>();
+    deadPanel->add<DeadMenuTimeStop>();
+    for (const char* button : {"RetryButton", "BackButton"}) entity(button, deadPanel).add<UiButton>();
+    entity("RetryButtonText", scene().find("RetryButton")).add<UiText>();
+    entity("BackToMainMenuButtonText", scene().find("BackButton")).add<UiText>();
     deadPanel->setActive(false);
     settings = &entity("SettingsButton");
     settings->add<UiImage>();

@@ -97,12 +97,28 @@ void openFailPanel(Behaviour& owner, Entity* deadPanel, FailAd ad, TumReklamlarÄ
   setCaptionByName(host, BackCaptionEntity, BackKey, caller);
 }
 
+namespace {
+int buttonsUnder(const Entity& e) {
+  int n = e.get<UiButton>() ? 1 : 0;
+  for (const Entity* c : e.children()) n += buttonsUnder(*c);
+  return n;
+}
+bool stopsTime(const Entity& panel) {
+  for (const auto& p : panel.parts())
+    if (p->typeName() == "DeadMenuTimeStop") return true;
+  return false;
+}
+}  // namespace
+
 void lintPanel(LintReport& report, const Part& part, const Entity* deadPanel) {
   if (!deadPanel) {
     report.error(part, "DeadPanel is unset: the fail panel never opens");
     return;
   }
   if (deadPanel->activeSelf()) report.warning(part, "DeadPanel '" + deadPanel->name + "' is active during play");
+  if (buttonsUnder(*deadPanel) < 2)
+    report.error(part,
+                 "DeadPanel '" + deadPanel->name + "' has fewer than two buttons: no retry and main-menu way out");
   for (std::string_view name : {RetryCaptionEntity, BackCaptionEntity}) {
     const Entity* caption = part.scene().find(name, true);
     if (!caption || !caption->get<UiText>())
@@ -115,6 +131,9 @@ void lintPanel(LintReport& report, const Part& part, const Entity* deadPanel) {
 
 void lint(LintReport& report, const Part& part, const DeathFlowFields& f, const DeathRules& rules) {
   lintPanel(report, part, f.DeadPanel);
+  // Without the panel's time stop a threat still within reach would strike again.
+  if (f.DeadPanel && !rules.stopsTime && !stopsTime(*f.DeadPanel))
+    report.warning(part, "DeadPanel '" + f.DeadPanel->name + "' carries no DeadMenuTimeStop: time runs on behind it");
   if (!f.SettingButton) report.warning(part, "SettingButton is unset: the settings button stays during the death");
   if (rules.ad != FailAd::None && !f.CallAds) report.warning(part, "CallAds is unset: the fail panel shows no ad");
   report.textKey(part, rules.messageKey);

@@ -73,13 +73,25 @@ void TapChallenge::onBodyEntered(Entity&) {
 void TapChallenge::onFrame() {
   if (!Trigger) return;
   timeLeft -= host().time.frameTime;
-  const bool enough = Counter >= rules().requiredTaps;
+  switch (settle(timeLeft, Counter, rules().requiredTaps)) {
+    case Outcome::Escaped:
+      succeed();
+      break;
+    case Outcome::Died:
+      fail();
+      break;
+    case Outcome::Running:
+      break;
+  }
+}
+
+TapChallenge::Outcome TapChallenge::settle(float timeLeft, int counter, int requiredTaps) {
+  const bool enough = counter >= requiredTaps;
   // A timer at exactly 0 decides nothing. The required taps counted by the frame in which the
   // time runs out still escape, so every challenge ends one way or the other.
-  if (timeLeft > 0 && enough)
-    succeed();
-  else if (timeLeft < 0)
-    enough ? succeed() : fail();
+  if (timeLeft > 0 && enough) return Outcome::Escaped;
+  if (timeLeft < 0) return enough ? Outcome::Escaped : Outcome::Died;
+  return Outcome::Running;
 }
 
 void TapChallenge::succeed() {
@@ -114,15 +126,17 @@ void TapChallenge::onGui(Gui& gui) {
   death::drawMessage(gui, *this, *this, deathRules(), deathClipSeconds());
 }
 
-void TapChallenge::drawTapArea(Gui& gui) {
+void TapChallenge::drawTapArea(Gui& gui) { countTaps(gui, ButtonGuiStyle, Counter, host().log); }
+
+void TapChallenge::countTaps(Gui& gui, const GuiStyle& style, int& counter, Log& log) {
   // A style has no background of its own: a transparent colour keeps the area invisible.
   const Color before = gui.color;
   gui.color = Color{1, 1, 1, 0};
-  const bool tapped = gui.button(tapArea(gui.screenWidth(), gui.screenHeight()), "", ButtonGuiStyle);
+  const bool tapped = gui.button(tapArea(gui.screenWidth(), gui.screenHeight()), "", style);
   gui.color = before;
   if (!tapped) return;
-  ++Counter;
-  host().log.info(std::to_string(Counter));
+  ++counter;
+  log.info(std::to_string(counter));
 }
 
 double TapChallenge::deathClipSeconds() {

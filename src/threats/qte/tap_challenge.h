@@ -13,6 +13,7 @@ namespace gloam {
 
 class Animator;
 class AudioSource;
+class Log;
 
 struct ChallengeRules {
   int requiredTaps;
@@ -49,6 +50,13 @@ class TapChallenge : public Behaviour, public DeathFlowFields {
 
   // ((W div 2) − W/1.6, H − H/1.25, W/0.8, H/0.8): everything below the top fifth.
   static Rect tapArea(int w, int h);
+
+  // Shared with the family struggles, which run the same challenge from their own start.
+  // How a running challenge stands after this frame's timer step.
+  enum class Outcome { Running, Escaped, Died };
+  static Outcome settle(float timeLeft, int counter, int requiredTaps);
+  // Draws the invisible tap area; a completed press adds 1 to `counter` and logs the count.
+  static void countTaps(Gui& gui, const GuiStyle& style, int& counter, Log& log);
 
  private:
   void succeed();

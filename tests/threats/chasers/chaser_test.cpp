@@ -2,7 +2,6 @@
 // hint, the one catch and its death flow, the time scale rule and the per-frame speed; the
 // dream chapter 8 chaser's silent catch; the growing dream chaser.
 #include "host/animation/animator.h"
-#include "menus/pause/screen_helpers.h"
 #include "story/subtitles/subtitle_style.h"
 #include "threats/chasers/dream_chaser.h"
 #include "threats/chasers/seek_and_attack.h"
@@ -133,7 +132,6 @@ TEST_F(SeekAndAttackTest, SpeedIsPerFrameWhateverTheFrameTime) {
 
 TEST_F(SeekAndAttackTest, TheCatchHappensOnceAndEndsInTheFailPanel) {
   auto& c = full();
-  deadPanel->add<DeadMenuTimeStop>();
   placePlayer({0, 0, 3});
   int frames = 0;
   while (!c.Die && frames++ < 300) step();
@@ -197,6 +195,19 @@ TEST_F(SeekAndAttackTest, LintWantsAPatrolAPlayerAndSaneRanges) {
   };
   EXPECT_EQ(lintOf(c), expected);
   EXPECT_EQ(textKeysOf(c), (std::vector<std::string>{"Retry_Note", "BackToMainMenu_Header", "Die_Note", "Run_Note"}));
+}
+
+TEST_F(SeekAndAttackTest, LintWarnsOfAFailPanelThatLetsTimeRunOnAndOneWithoutButtons) {
+  auto& c = full();
+  deadPanel->destroyPart(*deadPanel->get<DeadMenuTimeStop>());
+  scene().destroy(*scene().find("BackButton", true));
+  scene().applyDestroys();
+  const std::vector<std::string> expected{
+      "error: DeadPanel 'DeadPanel' has fewer than two buttons: no retry and main-menu way out",
+      "error: no entity 'BackToMainMenuButtonText' with a UI text: the fail panel's button has no caption",
+      "warning: DeadPanel 'DeadPanel' carries no DeadMenuTimeStop: time runs on behind it",
+  };
+  EXPECT_EQ(lintOf(c), expected);
 }
 
 TEST_F(ChaserTest, TheDreamEightChaserCatchesOnceWithoutMessageOrPanel) {
