@@ -1,0 +1,163 @@
+// The scene pass's extra passes: the shadow map of the main light, the outline hulls of
+// highlighted meshes, and 3D text.
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "host/host.h"
+#include "host/render/render_parts.h"
+#include "host/scene/scene.h"
+#include "platform/painter.h"
+#include "platform/scene_pass.h"
+#include "platform/scene_programs.h"
+
+namespace gloam {
+
+void ScenePass::shadowPass(const CameraView& camera, int size, RenderStats& stats) {
+  shadowLight_ = -1;
+  if (size <= 0) return;
+  // The main light: the first directional one, else the nearest spot.
+  for (std::size_t i = 0; i < lights_.size() && shadowLight_ < 0; ++i)
+    if (lights_[i].position.w > 1.5f) shadowLight_ = static_cast<int>(i);
+  for (std::size_t i = 0; i < lights_.size() && shadowLight_ < 0; ++i)
+    if (lights_[i].position.w > 0.5f) shadowLight_ = static_cast<int>(i);
+  if (shadowLight_ < 0) return;
+  const LightData& l = lights_[static_cast<std::size_t>(shadowLight_)];
+  Vec3 dir = Vec3(l.direction);
+  Vec3 up = std::abs(dir.y) > 0.95f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+  Mat4 viewProjection;
+  if (l.position.w > 1.5f) {
+    Vec3 centre = camera.position;
+    viewProjection = glm::ortho(-25.0f, 25.0f, -25.0f, 25.0f, 0.1f, 120.0f) * glm::lookAt(centre - dir * 60.0f, centre, up);
+  } else {
+    float angle = std::acos(std::clamp(l.direction.w, -1.0f, 1.0f)) * 2.0f;
+    viewProjection = glm::perspective(std::min(angle + 0.1f, 3.0f), 1.0f, 0.05f, l.color.w) *
+                     glm::lookAt(Vec3(l.position), Vec3(l.position) + dir, up);
+  }
+  shadow_.ensure(size, size, true, true);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadow_.fbo.get());
+  glViewport(0, 0, size, size);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 2.0f);
+  auto& p = programs_->depth;
+  glUseProgram(p.p.get());
+  glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  for (const Item& item : items_) {
+    if (!item.renderer->castShadows) continue;
+    glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
+    glBindVertexArray(item.mesh->vao.get());
+    glDrawElements(GL_TRIANGLES, item.mesh->count, GL_UNSIGNED_INT, nullptr);
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  const Mat4 bias = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
+  shadowMatrix_ = bias * viewProjection;
+  stats.shadowMap = true;
+  gl::check("shadow pass");
+}
+
+void ScenePass::outlinePass(Host& host, const CameraView& camera, const gl::RenderTarget& target) {
+  (void)host;
+  bool any = std::any_of(items_.begin(), items_.end(), [](const Item& i) { return i.highlighted; });
+  if (!any) return;
+  auto& p = programs_->outline;
+  glUseProgram(p.p.get());
+  glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(camera.viewProjection));
+  glEnable(GL_STENCIL_TEST);
+  glClear(GL_STENCIL_BUFFER_BIT);
+  glDepthMask(GL_FALSE);
+  glDepthFunc(GL_LEQUAL);
+  // Mark the highlighted meshes' visible pixels, then draw the hulls around them.
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glStencilFunc(GL_ALWAYS, 1, 0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  glUniform2f(p.pixels, 0, 0);
+  for (const Item& item : items_) {
+    if (!item.highlighted) continue;
+    glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
+    glUniform3fv(p.centre, 1, glm::value_ptr((item.mesh->boundsMin + item.mesh->boundsMax) * 0.5f));
+    glBindVertexArray(item.mesh->vao.get());
+    glDrawElements(GL_TRIANGLES, item.mesh->count, GL_UNSIGNED_INT, nullptr);
+  }
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glStencilFunc(GL_EQUAL, 0, 0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  float scale = static_cast<float>(target.height) / static_cast<float>(std::max(1, host.screenHeight));
+  for (const Item& item : items_) {
+    if (!item.highlighted) continue;
+    const OutlineHighlight* o = item.renderer->entity().get<OutlineHighlight>();
+    float px = std::max(1.0f, o->width * scale);
+    glUniform2f(p.pixels, px * 2 / static_cast<float>(target.width), px * 2 / static_cast<float>(target.height));
+    glUniform4f(p.color, o->color.r, o->color.g, o->color.b, 1);
+    glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
+    glUniform3fv(p.centre, 1, glm::value_ptr((item.mesh->boundsMin + item.mesh->boundsMax) * 0.5f));
+    glBindVertexArray(item.mesh->vao.get());
+    glDrawElements(GL_TRIANGLES, item.mesh->count, GL_UNSIGNED_INT, nullptr);
+  }
+  glDisable(GL_STENCIL_TEST);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
+  gl::check("outline pass");
+}
+
+// 3D text reads along the entity's right axis and up its up axis, centred on the entity;
+// its line height is characterSize × 1.6 world units.
+void ScenePass::textPass(Host& host, const CameraView& camera, Painter& painter) {
+  constexpr int kPixels = 64;
+  std::vector<float> v;
+  auto& p = programs_->text;
+  bool started = false;
+  for (Entity* e : host.scene().entities()) {
+    if (!e->activeInHierarchy()) continue;
+    for (const Text3D* t : e->getAll<Text3D>()) {
+      if (!t->enabled || t->text.empty()) continue;
+      const TextLayout& lay = painter.textEngine().layout(t->text, kPixels);
+      float unit = t->characterSize * 1.6f / lay.lineHeight;
+      v.clear();
+      for (std::size_t li = 0; li < lay.lines.size(); ++li) {
+        Vec2 o = lay.lineOrigin(li, 0, 0, TextAnchor::MiddleCenter);
+        for (std::size_t k = lay.lines[li].first; k < lay.lines[li].first + lay.lines[li].count; ++k) {
+          const PlacedGlyph& g = lay.glyphs[k];
+          if (g.box) continue;
+          float x0 = (o.x + g.x) * unit, x1 = (o.x + g.x + g.width) * unit;
+          float y0 = -(o.y + g.y) * unit, y1 = -(o.y + g.y + g.height) * unit;
+          float q[6][5] = {{x0, y0, 0, g.u0, g.v0}, {x1, y0, 0, g.u1, g.v0}, {x1, y1, 0, g.u1, g.v1},
+                           {x0, y0, 0, g.u0, g.v0}, {x1, y1, 0, g.u1, g.v1}, {x0, y1, 0, g.u0, g.v1}};
+          for (auto& row : q) v.insert(v.end(), row, row + 5);
+        }
+      }
+      if (v.empty()) continue;
+      if (!started) {
+        started = true;
+        glUseProgram(p.p.get());
+        glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(camera.viewProjection));
+        const Atmosphere& a = host.atmosphere;
+        glUniform3f(p.fogColor, a.fogColor.r, a.fogColor.g, a.fogColor.b);
+        glUniform1f(p.fogDensity, std::max(0.0f, a.fogDensity));
+        glUniform3fv(p.cameraPosition, 1, glm::value_ptr(camera.position));
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glBindVertexArray(textVao_.get());
+      }
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, painter.atlasTexture());
+      glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(e->worldMatrix()));
+      glUniform4f(p.color, t->color.r, t->color.g, t->color.b, t->color.a);
+      glBindBuffer(GL_ARRAY_BUFFER, textVbo_.get());
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(), GL_STREAM_DRAW);
+      glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size() / 5));
+    }
+  }
+  if (started) {
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+  }
+  gl::check("3d text pass");
+}
+
+}  // namespace gloam
