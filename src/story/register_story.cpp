@@ -1,12 +1,17 @@
 // Registration list of the story subsystem: every behaviour type and its UI operations.
 #include "game.h"
 #include "host/behaviour/registry.h"
+#include "story/depiction/depiction_scenes.h"
 #include "story/narration/basement_narration.h"
 #include "story/narration/opening_shot.h"
 #include "story/narration/timed_narration.h"
 #include "story/notes/message_panels.h"
 #include "story/notes/note_helpers.h"
 #include "story/notes/note_open.h"
+#include "story/scripted/spawners.h"
+#include "story/scripted/thrown_objects.h"
+#include "story/scripted/timers.h"
+#include "story/scripted/trigger_switches.h"
 #include "story/subtitles/counted_subtitle.h"
 #include "story/subtitles/subtitle_triggers.h"
 
@@ -57,6 +62,36 @@ void registerStory(Registry& r) {
   r.operation<AltyazilarBodrum>("AltyazilariSec", &AltyazilarBodrum::AltyazilariSec);
   r.add<AltyazilarBodrumTetikleri>("story");
   r.add<AnimCamController>("story");
+
+  // Scripted scene triggers. The 3D text that ZeminKat fills is the host's Text3D part.
+  r.add<Trigger>("story");
+  r.add<AnimasyonSinirsizTetik>("story");
+  r.add<AnimasyonTrigger>("story");
+  r.add<AnimOnOffTrigger>("story");
+  r.add<ObjeOnOff>("story");
+  r.add<CameraChangeTrigger>("story");
+  r.add<ArabaSilTrigger>("story");
+  r.add<ArkanaBakTuzakScript>("story");
+  r.add<ArkanaBakTuzakScript2>("story");
+  r.add<SesTrigger>("story");
+  r.add<BelliAralıklarlaSes>("story");
+  r.add<EllerSonradanGelsin>("story");
+  r.add<ObjeDelete>("story");
+  r.add<ZamanAyarlamaScript>("story");
+  r.add<OrmanBaslangic>("story");
+  r.add<AddForceObje>("story");
+  r.add<AddForceTetik>("story");
+  r.add<AnimasyonLoop>("story");
+  r.operation<AnimasyonLoop>("Spawn", &AnimasyonLoop::Spawn);
+  r.add<RandomSpawn>("story");
+  r.operation<RandomSpawn>("GenerateRandomList", &RandomSpawn::GenerateRandomList);
+
+  // Depiction and computer scenes.
+  r.add<TasvirScript>("story");
+  r.operation<TasvirScript>("SetLanguage", &TasvirScript::SetLanguage);
+  r.operation<TasvirScript>("ReplayScene", &TasvirScript::ReplayScene);
+  r.operation<TasvirScript>("OpenMainMenu", &TasvirScript::OpenMainMenu);
+  r.add<BilgisayarTetikler>("story");
 }
 
 }  // namespace gloam
