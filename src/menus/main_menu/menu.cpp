@@ -24,6 +24,11 @@ void Menu::IsOpen(bool open) {
   _animator->setBool("IsOpen", open);
 }
 
+void Menu::describe(FieldVisitor& v) {
+  v.field("_animator", _animator);
+  v.field("_CanvasGroup", _CanvasGroup);
+}
+
 void Menu::onLoad() {
   _animator = entity().get<Animator>();
   _CanvasGroup = entity().get<CanvasGroup>();

@@ -29,6 +29,7 @@ class Menu : public Behaviour {
   bool IsOpen() const;
   void IsOpen(bool open);
 
+  void describe(FieldVisitor& v) override;
   void onLoad() override;
   void onFrame() override;
 };

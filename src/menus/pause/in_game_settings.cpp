@@ -32,6 +32,7 @@ void InGameSettings::describe(FieldVisitor& v) {
   v.field("CallAds", CallAds);
   v.field("KaliteArkaPlanlar", KaliteArkaPlanlar);
   v.field("ControlSensivitySlider", ControlSensivitySlider);
+  v.field("TouchPadControl", TouchPadControl);
   v.field("SensivityValueText", SensivityValueText);
 }
 

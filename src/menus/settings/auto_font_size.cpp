@@ -11,6 +11,7 @@ namespace gloam {
 void AutoFontSize::describe(FieldVisitor& v) {
   v.field("Multiple", Multiple);
   v.field("FontSize", FontSize);
+  v.field("txt", txt);
 }
 
 void AutoFontSize::onStart() {
