@@ -9,8 +9,11 @@
 
 namespace gloam {
 
+// The product is taken in float, as the fill is: 0.285 × 100 is 28.5 there (and shows 29),
+// where a double product would give 28.4999… and show 28.
 std::string percentLabel(float fill) {
-  return std::to_string(static_cast<long>(std::lround(static_cast<double>(fill) * 100.0)));
+  const float percent = fill * 100.0f;
+  return std::to_string(std::lround(percent));
 }
 
 float addProgress(float fill, float progress) { return fill <= 1.0f ? clamp01(fill + progress) : fill; }
