@@ -136,6 +136,8 @@ void BilgisayarTetikler::onFrame() {
 
 void BilgisayarTetikler::lint(LintReport& report) const {
   lintTriggerVolume(report, *this);
+  if (const auto* shape = entity().get<CollisionShape>(); shape && shape->isTrigger && shape->shape != "box")
+    report.warning(*this, "its trigger volume is a " + shape->shape + ", not a box: it stays after the scene, so the scene can start again");
   lintSet(report, *this, camera1, "camera1", "the player's camera is not switched");
   lintSet(report, *this, camera2, "camera2", "no close-up camera is shown");
   lintSet(report, *this, Kol, "Kol", "the player's arms are not swapped", false);
