@@ -5,7 +5,7 @@
 # comes back down at "UstKatKapisiYeri").
 from geometry import (mesh, PLASTER, PLASTER_DARK, WOOD, WOOD_DARK, BRASS, STONE, CEILING, box, visual, group,
                       room, door_gap, plain_door, passage_door, dresser, wardrobe, point_lamp, cold_spot,
-                      trigger, player, arrival, ambience, ads, splash, dark_overlay, wall_note, flicker)
+                      trigger, player, arrival, ambience, ads, splash, dark_overlay, wall_note, flicker, narration)
 
 SETTINGS = {"ambient": [0.07, 0.068, 0.085], "fogColor": [0.01, 0.01, 0.016], "fogDensity": 0.06}
 
@@ -167,5 +167,5 @@ def build():
     entities += shell() + hall() + living_room() + kitchen() + bedroom() + stairs_and_basement() + doors()
     entities += subtitles() + wall_notes()
     entities.append(player([0, 0, 1.0], 0, key_gui=True, start_position=True))
-    entities += ambience(extra="sounds/wind_loop.wav")
+    entities += ambience(extra="sounds/wind_loop.wav") + [narration()]
     return SETTINGS, entities

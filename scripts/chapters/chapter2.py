@@ -3,7 +3,7 @@
 # things of the family lie in a workbench drawer, a chest and the pantry cupboard; the iron
 # door at the far end lets the player out once all three are found.
 from geometry import (STONE, WOOD, WOOD_DARK, BRASS, box, visual, room, door_gap, plain_door, dresser, wardrobe,
-                      chest, held_item, point_lamp, cold_spot, trigger, player, arrival, ambience, ads, splash, pulse, flicker)
+                      chest, held_item, point_lamp, cold_spot, trigger, player, arrival, ambience, ads, splash, pulse, flicker, narration)
 
 SETTINGS = {"ambient": [0.07, 0.075, 0.09], "fogColor": [0.008, 0.01, 0.014], "fogDensity": 0.08}
 ITEMS_LINE = "Eşyalar Altyazısı"
@@ -74,7 +74,7 @@ def lights():
 
 
 def subtitles():
-    return [trigger("Varış Altyazısı", [0, 1, 0.9], [1.6, 2, 1.4], {"type": "GecikmeliAltyazi", "TriggerNote": "Sub_Basement1"}),
+    return [trigger("Varış Altyazısı", [0, 1, 2.6], [3.4, 2, 0.8], {"type": "GecikmeliAltyazi", "TriggerNote": "Sub_Basement1"}),
             trigger("Orta Altyazı", [0, 1, 4.5], [3.4, 2, 0.8], {"type": "GenelAltyaziTetik", "AltyaziMesajiString": "Sub_Basement2"}),
             trigger("Mum Altyazısı", [-3.0, 1, 7.6], [2.0, 2, 1.6],
                     {"type": "DelayliAltyaziTetik", "TriggerNote1": "Sub_Basement3", "TriggerNote2": "Sub_Basement4"}),
@@ -90,5 +90,5 @@ def build():
     entities.append(plain_door("Kiler Kapısı", [5, 0, 7.5], 270))
     entities += [arrival("BodrumKapisiYeri", [0, 0, 0.8]), arrival("UstKatKapisiYeri", [0, 2.4, -3.6])]
     entities.append(player([0, 0, 0.8], 0, pick_up=0, start_position=True))
-    entities += ambience(extra="sounds/heartbeat.wav")
+    entities += ambience(extra="sounds/heartbeat.wav") + [narration()]
     return SETTINGS, entities

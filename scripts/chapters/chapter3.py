@@ -2,7 +2,7 @@
 # passage under the roof beams with the family's old things, a few lines of narration and a
 # low door at its end that takes the player into the first nightmare.
 from geometry import (WOOD, WOOD_DARK, box, visual, room, door_gap, plain_door, point_lamp, cold_spot, trigger,
-                      player, ambience, ads, splash)
+                      player, ambience, ads, splash, narration)
 
 SETTINGS = {"ambient": [0.06, 0.058, 0.07], "fogColor": [0.01, 0.01, 0.014], "fogDensity": 0.09}
 
@@ -47,7 +47,7 @@ def lights():
 
 
 def subtitles():
-    return [trigger("Varış Altyazısı", [0, 1, 1.0], [2.4, 2, 1.4], {"type": "GecikmeliAltyazi", "TriggerNote": "Subtitle8"}),
+    return [trigger("Varış Altyazısı", [0, 1, 3.6], [2.4, 2, 0.8], {"type": "GecikmeliAltyazi", "TriggerNote": "Subtitle9"}),
             trigger("Oda Altyazısı", [2.6, 1, 6.0], [1.6, 2, 2.6],
                     {"type": "DelayliAltyaziTetik", "TriggerNote1": "Subtitle10", "TriggerNote2": "Subtitle23"}),
             trigger("Kapı Altyazısı", [0, 1, 12.0], [2.4, 2, 0.8], {"type": "AltyaziTrigger"})]
@@ -58,5 +58,5 @@ def build():
     entities += shell() + clutter() + [exit_door()] + lights() + subtitles()
     entities.append(plain_door("Oda Kapısı", [1.3, 0, 6], 270))
     entities.append(player([0, 0, 1.0], 0))
-    entities += ambience(extra="sounds/wind_loop.wav")
+    entities += ambience(extra="sounds/wind_loop.wav") + [narration()]
     return SETTINGS, entities

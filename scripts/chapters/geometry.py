@@ -288,6 +288,11 @@ def arrival(name, feet):
     return {"name": name, "position": [feet[0], feet[1] + PLAYER_CENTRE, feet[2]]}
 
 
+def narration():
+    """The story chapters' timed lines, chosen by the scene's build index (Altyazilar)."""
+    return {"name": "Anlatım", "parts": [{"type": "Altyazilar"}]}
+
+
 def ambience(clip="sounds/drone_ambient.ogg", volume=0.55, extra=None):
     out = [{"name": "Ortam Sesi", "parts": [{"type": "AudioSource", "clip": clip, "volume": volume, "loop": True,
                                              "playOnLoad": True, "spatial": False}]}]
