@@ -63,7 +63,8 @@ void TasvirScript::OpenMainMenu() { host().scenes.load(kContinueSceneIndex); }
 void TasvirScript::lint(LintReport& report) const {
   lintSet(report, *this, Canvas, "Canvas", "no end panel appears after the video");
   lintSet(report, *this, Video, "Video", "the video is not hidden at the end", false);
-  if (Canvas && Canvas->activeSelf()) report.warning(*this, "Canvas is active in the scene: the end panel shows during the video");
+  if (Canvas && Canvas->activeSelf())
+    report.warning(*this, "Canvas is active in the scene: the end panel shows during the video");
   lintNamedEntity(report, *this, kContinueCaption, "the continue button's caption");
   lintNamedEntity(report, *this, kReplayCaption, "the replay button's caption");
   if (!scene().host().scenes.entry(kContinueSceneIndex))
@@ -137,7 +138,8 @@ void BilgisayarTetikler::onFrame() {
 void BilgisayarTetikler::lint(LintReport& report) const {
   lintTriggerVolume(report, *this);
   if (const auto* shape = entity().get<CollisionShape>(); shape && shape->isTrigger && shape->shape != "box")
-    report.warning(*this, "its trigger volume is a " + shape->shape + ", not a box: it stays after the scene, so the scene can start again");
+    report.warning(*this, "its trigger volume is a " + shape->shape +
+                              ", not a box: it stays after the scene, so the scene can start again");
   lintSet(report, *this, camera1, "camera1", "the player's camera is not switched");
   lintSet(report, *this, camera2, "camera2", "no close-up camera is shown");
   lintSet(report, *this, Kol, "Kol", "the player's arms are not swapped", false);
@@ -145,7 +147,8 @@ void BilgisayarTetikler::lint(LintReport& report) const {
   lintSet(report, *this, Compt1, "Compt1", "the first screen never lights", false);
   lintSet(report, *this, Compt2, "Compt2", "the second screen never lights", false);
   lintSet(report, *this, AltyaziZemin, "AltyaziZemin", "no computer line is shown");
-  for (std::string_view name : kControlNames) lintNamedEntity(report, *this, name, "on-screen controls hidden at the computer");
+  for (std::string_view name : kControlNames)
+    lintNamedEntity(report, *this, name, "on-screen controls hidden at the computer");
 }
 
 }  // namespace gloam

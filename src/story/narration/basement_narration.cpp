@@ -91,7 +91,8 @@ void AltyazilarBodrumTetikleri::lint(LintReport& report) const {
   if (!player || !player->get<AltyazilarBodrum>())
     report.error(*this, "the scene has no 'Player' entity carrying an AltyazilarBodrum: no line is released");
   if (AltyaziIndex < 0 || AltyaziIndex > 2)
-    report.warning(*this, "AltyaziIndex " + std::to_string(AltyaziIndex) + " is not 0, 1 or 2: the entry releases nothing");
+    report.warning(*this,
+                   "AltyaziIndex " + std::to_string(AltyaziIndex) + " is not 0, 1 or 2: the entry releases nothing");
 }
 
 }  // namespace gloam

@@ -76,7 +76,8 @@ void AnimCamController::lint(LintReport& report) const {
   lintSet(report, *this, BolumMesaji, "BolumMesaji", "no chapter start message opens after the shot", false);
   lintSet(report, *this, MainCamera, "MainCamera", "the player's camera is not switched on");
   if (BolumMesaji && !BolumMesaji->GecikmeVar)
-    report.warning(*this, "BolumMesaji opens at the start by itself (GecikmeVar false), so time stands still during the shot");
+    report.warning(*this,
+                   "BolumMesaji opens at the start by itself (GecikmeVar false), so time stands still during the shot");
   for (auto key : {"Subtitle1", "Subtitle2", "Subtitle3"}) report.textKey(*this, key);
 }
 

@@ -69,7 +69,8 @@ void TimedNarration::onGui(Gui& gui) {
 void TimedNarration::lint(LintReport& report) const {
   const auto table = linesFor(scene().buildIndex());
   if (table.empty())
-    report.warning(*this, "no narration lines for scene index " + std::to_string(scene().buildIndex()) + ": it shows nothing");
+    report.warning(*this,
+                   "no narration lines for scene index " + std::to_string(scene().buildIndex()) + ": it shows nothing");
   for (const NarrationLine& line : table) report.textKey(*this, line.key);
 }
 

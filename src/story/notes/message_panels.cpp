@@ -131,7 +131,9 @@ void CanvasMessagePanel::lintPanel(LintReport& report) const {
   if (!canvas)
     report.error(*this, "no canvas on its entity: the panel can neither show nor hide");
   else if (!GecikmeVar && !canvas->enabled)
-    report.error(*this, "GecikmeVar is false, so the panel is open from the start, but its canvas is disabled: time stops with nothing on screen");
+    report.error(*this,
+                 "GecikmeVar is false, so the panel is open from the start, but its canvas is disabled: time stops "
+                 "with nothing on screen");
   else if (GecikmeVar && canvas->enabled)
     report.warning(*this, "GecikmeVar is set but the canvas is enabled: the panel shows before it is opened");
   lintSet(report, *this, Reklamlar, "Reklamlar", "no banner while the panel is open", false);
@@ -148,7 +150,9 @@ void BolumMesajıKontrol::describe(FieldVisitor& v) {
   v.field("GecikmeVar", GecikmeVar);
 }
 
-std::string BolumMesajıKontrol::messageKey(int sceneIndex) { return "BolumBaslangicMesajı" + std::to_string(sceneIndex); }
+std::string BolumMesajıKontrol::messageKey(int sceneIndex) {
+  return "BolumBaslangicMesajı" + std::to_string(sceneIndex);
+}
 
 void BolumMesajıKontrol::onLoad() {
   SettingButton = findSettingsToggle(*this);
@@ -165,7 +169,8 @@ void BolumMesajıKontrol::lint(LintReport& report) const {
   lintSet(report, *this, BolumMesajıText, "BolumMesajıText", "the OK caption is not shown", false);
   if (BolumMesajıText) report.textKey(*this, kOkKey);
   if (scene().buildIndex() < 0)
-    report.warning(*this, "the scene is not in the build list: its chapter message key follows the index it is loaded with");
+    report.warning(*this,
+                   "the scene is not in the build list: its chapter message key follows the index it is loaded with");
   else
     report.textKey(*this, messageKey(scene().buildIndex()));
 }

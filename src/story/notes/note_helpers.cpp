@@ -34,9 +34,16 @@ void Duvaryazilari::describe(FieldVisitor& v) {
 
 Entity* const* Duvaryazilari::writingsFor(std::string_view code) const {
   const std::array<std::pair<std::string_view, Entity* const*>, 10> table{{
-      {"EN", &EnTextureleri}, {"ZH", &CnTextureleri}, {"ES", &EsTextureleri}, {"TR", &TrTextureleri},
-      {"DE", &DeTextureleri}, {"PT", &PtTextureleri}, {"ID", &IdTextureleri}, {"RU", &RuTextureleri},
-      {"FR", &FrTextureleri}, {"HI", &HıTextureleri},
+      {"EN", &EnTextureleri},
+      {"ZH", &CnTextureleri},
+      {"ES", &EsTextureleri},
+      {"TR", &TrTextureleri},
+      {"DE", &DeTextureleri},
+      {"PT", &PtTextureleri},
+      {"ID", &IdTextureleri},
+      {"RU", &RuTextureleri},
+      {"FR", &FrTextureleri},
+      {"HI", &HıTextureleri},
   }};
   for (const auto& [c, field] : table)
     if (c == code) return field;
@@ -59,7 +66,8 @@ void Duvaryazilari::lint(LintReport& report) const {
     if (!e)
       report.warning(*this, "no wall writings for language " + std::string(code) + ": that language shows none");
     else if (e->activeSelf())
-      report.warning(*this, "the " + std::string(code) + " writings '" + e->name + "' are active in the scene: they show in every language");
+      report.warning(*this, "the " + std::string(code) + " writings '" + e->name +
+                                "' are active in the scene: they show in every language");
   }
 }
 

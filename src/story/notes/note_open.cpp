@@ -53,17 +53,17 @@ NoteOpen::Layout NoteOpen::firstLayout(int w, int h) {
 
 NoteOpen::Layout NoteOpen::laterLayout(int w, int h) {
   const float fh = static_cast<float>(h);
-  return {{static_cast<float>(w / 2 - w / 4), static_cast<float>(h / 2) + fh / -2.2f, static_cast<float>(w / 2),
-           fh / 1.1f},
-          {static_cast<float>(w / 2 - w / 16), static_cast<float>(h - h / 5), static_cast<float>(w / 10),
-           static_cast<float>(h / 8)}};
+  return {
+      {static_cast<float>(w / 2 - w / 4), static_cast<float>(h / 2) + fh / -2.2f, static_cast<float>(w / 2), fh / 1.1f},
+      {static_cast<float>(w / 2 - w / 16), static_cast<float>(h - h / 5), static_cast<float>(w / 10),
+       static_cast<float>(h / 8)}};
 }
 
 void NoteOpen::onGui(Gui& gui) {
   if (!open) return;
   const bool first = FirstOpen;
-  const Layout l = first ? firstLayout(gui.screenWidth(), gui.screenHeight())
-                         : laterLayout(gui.screenWidth(), gui.screenHeight());
+  const Layout l =
+      first ? firstLayout(gui.screenWidth(), gui.screenHeight()) : laterLayout(gui.screenWidth(), gui.screenHeight());
   OpenAble = false;
   restartGecikme();
   gui.texture(l.image, aTexture, ScaleMode::StretchToFill, true);

@@ -15,12 +15,12 @@ class NoteOpen : public Behaviour {
   GLOAM_PART(NoteOpen)
  public:
   bool open = false;
-  bool FirstOpen = true;   // the next showing uses the first-showing layout
-  bool OpenAble = false;   // a tap may open the note (scene data)
+  bool FirstOpen = true;  // the next showing uses the first-showing layout
+  bool OpenAble = false;  // a tap may open the note (scene data)
   const Texture* aTexture = nullptr;
-  Vec3 EskiYer{0, 0, 0};   // not used
+  Vec3 EskiYer{0, 0, 0};  // not used
   AudioSource* audio = nullptr;
-  GuiStyle guiStyle;       // the return button's style
+  GuiStyle guiStyle;  // the return button's style
   std::string BackButtonHeaader;
 
   void describe(FieldVisitor& v) override;

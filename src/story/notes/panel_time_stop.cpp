@@ -14,7 +14,8 @@ void setSettingsInteractable(Behaviour& owner, UiToggle* toggle, bool on) {
   if (toggle)
     toggle->interactable = on;
   else
-    owner.host().log.warn(ownerName(owner) + ": no settings toggle to make " + (on ? "interactable" : "not interactable"));
+    owner.host().log.warn(ownerName(owner) + ": no settings toggle to make " +
+                          (on ? "interactable" : "not interactable"));
 }
 }  // namespace
 

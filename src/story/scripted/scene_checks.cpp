@@ -36,7 +36,8 @@ void lintNamedEntity(LintReport& report, const Part& part, std::string_view name
 }
 
 void warnUnset(Behaviour& owner, std::string_view field, std::string_view what) {
-  owner.host().log.warn(ownerName(owner) + ": " + std::string(field) + " is not set; " + std::string(what) + " skipped");
+  owner.host().log.warn(ownerName(owner) + ": " + std::string(field) + " is not set; " + std::string(what) +
+                        " skipped");
 }
 
 }  // namespace gloam

@@ -104,10 +104,11 @@ void RandomSpawn::GenerateRandomList() {
 
 void RandomSpawn::lint(LintReport& report) const {
   if (Spawn > maxNumbers)
-    report.error(*this, "Spawn (" + std::to_string(Spawn) + ") exceeds maxNumbers (" + std::to_string(maxNumbers) + ")");
+    report.error(*this,
+                 "Spawn (" + std::to_string(Spawn) + ") exceeds maxNumbers (" + std::to_string(maxNumbers) + ")");
   if (maxNumbers > static_cast<int>(teleport.size()))
-    report.error(*this, "maxNumbers (" + std::to_string(maxNumbers) + ") exceeds the " + std::to_string(teleport.size()) +
-                            " teleport points");
+    report.error(*this, "maxNumbers (" + std::to_string(maxNumbers) + ") exceeds the " +
+                            std::to_string(teleport.size()) + " teleport points");
   if (std::count(teleport.begin(), teleport.end(), nullptr)) report.error(*this, "teleport has an unset spawn point");
   if (Cenevar.empty() || !Cenevar[0]) report.error(*this, "Cenevar has no first template: nothing spawns");
 }

@@ -32,8 +32,8 @@ class RandomSpawn : public Behaviour {
   GLOAM_PART(RandomSpawn)
  public:
   int prefeb_num = 0;
-  int maxNumbers = 0;  // usable spawn points
-  int Spawn = 0;       // creatures to place
+  int maxNumbers = 0;             // usable spawn points
+  int Spawn = 0;                  // creatures to place
   std::vector<Entity*> teleport;  // spawn points
   std::vector<Entity*> Cenevar;   // templates; only the first is used
   std::vector<int> uniqueNumbers;

@@ -25,11 +25,20 @@ void AddForceObje::describe(FieldVisitor& v) {
 
 bool AddForceObje::pushDirection(int itisYonu, Vec3& out) {
   switch (itisYonu) {
-    case 0: out = -kForward; return true;
-    case 1: out = kForward; return true;
-    case 2: out = kRight; return true;
-    case 3: out = -kRight; return true;
-    default: return false;
+    case 0:
+      out = -kForward;
+      return true;
+    case 1:
+      out = kForward;
+      return true;
+    case 2:
+      out = kRight;
+      return true;
+    case 3:
+      out = -kRight;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -96,7 +105,8 @@ void AddForceTetik::lint(LintReport& report) const {
     }
     const auto* body = obje->entity().get<PhysicsBody>();
     if (obje->enabled() || (body && !body->isKinematic))
-      report.warning(*this, "'" + obje->entity().name + "' is not resting (its push enabled or its body free) before the throw");
+      report.warning(
+          *this, "'" + obje->entity().name + "' is not resting (its push enabled or its body free) before the throw");
   }
   lintOwnClip(report, *this, "the throw sound");
 }

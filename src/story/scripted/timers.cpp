@@ -53,9 +53,7 @@ void EllerSonradanGelsin::onFrame() {
   entity().destroyPart(*this);
 }
 
-void EllerSonradanGelsin::lint(LintReport& report) const {
-  lintSet(report, *this, Hands, "Hands", "no hands come");
-}
+void EllerSonradanGelsin::lint(LintReport& report) const { lintSet(report, *this, Hands, "Hands", "no hands come"); }
 
 // --- ObjeDelete ---
 
@@ -87,10 +85,17 @@ void ZamanAyarlamaScript::describe(FieldVisitor& v) {
 
 void ZamanAyarlamaScript::onStart() {
   switch (Objetipi) {
-    case GecikicekObje::Anim: startSequence(AnimDelay()); break;
-    case GecikicekObje::Obje: startSequence(ObjeDelay()); break;
-    case GecikicekObje::Audio: break;  // what it would delay is not settled: nothing
-    default: host().log.warn(ownerName(*this) + ": Objetipi " + std::to_string(static_cast<int>(Objetipi)) + " is not 0, 1 or 2; nothing starts");
+    case GecikicekObje::Anim:
+      startSequence(AnimDelay());
+      break;
+    case GecikicekObje::Obje:
+      startSequence(ObjeDelay());
+      break;
+    case GecikicekObje::Audio:
+      break;  // what it would delay is not settled: nothing
+    default:
+      host().log.warn(ownerName(*this) + ": Objetipi " + std::to_string(static_cast<int>(Objetipi)) +
+                      " is not 0, 1 or 2; nothing starts");
   }
 }
 
@@ -110,10 +115,12 @@ Sequence ZamanAyarlamaScript::ObjeDelay() {
 
 void ZamanAyarlamaScript::lint(LintReport& report) const {
   const int kind = static_cast<int>(Objetipi);
-  if (kind < 0 || kind > 2) report.error(*this, "Objetipi " + std::to_string(kind) + " is not 0 (Anim), 1 (Obje) or 2 (Audio)");
+  if (kind < 0 || kind > 2)
+    report.error(*this, "Objetipi " + std::to_string(kind) + " is not 0 (Anim), 1 (Obje) or 2 (Audio)");
   if (Objetipi == GecikicekObje::Anim && !entity().get<Animator>())
     report.error(*this, "Objetipi is Anim but its entity has no animator: nothing starts");
-  if (Objetipi == GecikicekObje::Obje && Objeler.empty()) report.warning(*this, "Objetipi is Obje but Objeler is empty");
+  if (Objetipi == GecikicekObje::Obje && Objeler.empty())
+    report.warning(*this, "Objetipi is Obje but Objeler is empty");
   if (Objetipi == GecikicekObje::Audio) report.warning(*this, "Objetipi is Audio, which delays nothing");
 }
 

@@ -22,7 +22,8 @@ void setActive(Behaviour& owner, Entity* e, std::string_view field, bool on) {
   if (required(owner, e, field, on ? "showing it" : "hiding it")) e->setActive(on);
 }
 void setCamera(Behaviour& owner, Camera* camera, std::string_view field, bool on) {
-  if (required(owner, camera, field, on ? "switching that camera on" : "switching that camera off")) camera->enabled = on;
+  if (required(owner, camera, field, on ? "switching that camera on" : "switching that camera off"))
+    camera->enabled = on;
 }
 }  // namespace
 

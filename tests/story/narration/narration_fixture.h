@@ -42,7 +42,8 @@ class NarrationTest : public ::testing::Test {
   bool drawn(std::string_view text) const { return label(text) != nullptr; }
   int labels() const {
     const auto& cmds = t.host->gui.lastRepaint();
-    return static_cast<int>(std::count_if(cmds.begin(), cmds.end(), [](const GuiCommand& c) { return c.kind == GuiCommand::Kind::Label; }));
+    return static_cast<int>(
+        std::count_if(cmds.begin(), cmds.end(), [](const GuiCommand& c) { return c.kind == GuiCommand::Kind::Label; }));
   }
   // Steps until the scene clock (scaled time since the fixture started stepping) reaches s.
   void runTo(double s) { t.run(s - elapsed_), elapsed_ = s; }

@@ -1,11 +1,10 @@
 // Lines that something else releases: the basement's three trigger lines and the opening
 // shot's windows with its hand-over to the player and the chapter start message.
-#include "story/narration/basement_narration.h"
-#include "story/narration/opening_shot.h"
-
 #include "host/render/render_parts.h"
 #include "host/ui/ui.h"
 #include "narration_fixture.h"
+#include "story/narration/basement_narration.h"
+#include "story/narration/opening_shot.h"
 #include "story/notes/message_panels.h"
 
 namespace gloam {

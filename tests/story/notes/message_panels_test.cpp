@@ -224,8 +224,9 @@ TEST_F(NotesPanel, LintReportsTheNoteKeysItWillShow) {
   for (const auto& k : report.keys) keys.push_back(k.key);
   EXPECT_NE(std::find(keys.begin(), keys.end(), "OyunİciNotlar8"), keys.end());
   EXPECT_NE(std::find(keys.begin(), keys.end(), "Ok_Note"), keys.end());
-  EXPECT_TRUE(std::any_of(report.problems.begin(), report.problems.end(),
-                          [](const auto& p) { return !p.warning && p.message.find("NotlarText") != std::string::npos; }));
+  EXPECT_TRUE(std::any_of(report.problems.begin(), report.problems.end(), [](const auto& p) {
+    return !p.warning && p.message.find("NotlarText") != std::string::npos;
+  }));
 }
 
 }  // namespace

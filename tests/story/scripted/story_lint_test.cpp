@@ -7,8 +7,8 @@
 
 #include "host/content/lint_report.h"
 #include "host/physics/physics.h"
-#include "host/ui/ui.h"
 #include "host/render/render_parts.h"
+#include "host/ui/ui.h"
 #include "story/depiction/depiction_scenes.h"
 #include "story/narration/opening_shot.h"
 #include "story/narration/timed_narration.h"
@@ -39,8 +39,8 @@ TEST(StoryLint, ProblemsThatBreakASetPiece) {
     bool warning;
   };
   const Case cases[] = {
-      {"one-shot trigger without a volume", [](testing::TestHost& t) -> Part& { return t.entity("T").add<ObjeOnOff>(); },
-       "no collision shape", false},
+      {"one-shot trigger without a volume",
+       [](testing::TestHost& t) -> Part& { return t.entity("T").add<ObjeOnOff>(); }, "no collision shape", false},
       {"solid first shape",
        [](testing::TestHost& t) -> Part& {
          Entity& e = t.entity("T");
@@ -59,8 +59,8 @@ TEST(StoryLint, ProblemsThatBreakASetPiece) {
          return tr;
        },
        "not resting", true},
-      {"opening shot bounds",
-       [](testing::TestHost& t) -> Part& { return t.entity("Shot").add<AnimCamController>(); }, "four are needed", false},
+      {"opening shot bounds", [](testing::TestHost& t) -> Part& { return t.entity("Shot").add<AnimCamController>(); },
+       "four are needed", false},
       {"spawn beyond points",
        [](testing::TestHost& t) -> Part& {
          auto& r = t.entity("S").add<RandomSpawn>();

@@ -62,7 +62,8 @@ TEST_F(ThrownObjects, EachDirectionPushedOnceAndUp) {
   const Case cases[] = {{0, {0, 0, -1}}, {1, {0, 0, 1}}, {2, {1, 0, 0}}, {3, {-1, 0, 0}}, {7, {0, 0, 0}}};
   std::vector<AddForceObje*> objects;
   std::vector<Vec3> starts;
-  for (const Case& c : cases) objects.push_back(&object("Obje" + std::to_string(c.itisYonu), c.itisYonu, c.itisYonu == 2 ? 50.0f : 1.0f));
+  for (const Case& c : cases)
+    objects.push_back(&object("Obje" + std::to_string(c.itisYonu), c.itisYonu, c.itisYonu == 2 ? 50.0f : 1.0f));
   auto& tr = trigger(objects);
   t.run(0.5);
   for (auto* o : objects) {
