@@ -78,7 +78,10 @@ def subtitles():
             trigger("Orta Altyazı", [0, 1, 4.5], [3.4, 2, 0.8], {"type": "GenelAltyaziTetik", "AltyaziMesajiString": "Sub_Basement2"}),
             trigger("Mum Altyazısı", [-3.0, 1, 7.6], [2.0, 2, 1.6],
                     {"type": "DelayliAltyaziTetik", "TriggerNote1": "Sub_Basement3", "TriggerNote2": "Sub_Basement4"}),
-            trigger("Kiler Altyazısı", [6.2, 1, 7.5], [1.4, 2, 2.0], {"type": "GenelAltyaziTetik", "AltyaziMesajiString": "Subtitle15"}),
+            # The basement's own narration: three lines the player walks into (AltyazilarBodrum on the player).
+            trigger("Bodrum Anlatımı 1", [0, 1, 0.8], [1.6, 2, 1.4], {"type": "AltyazilarBodrumTetikleri", "AltyaziIndex": 0}),
+            trigger("Bodrum Anlatımı 2", [-2.5, 1, 9.0], [1.6, 2, 0.8], {"type": "AltyazilarBodrumTetikleri", "AltyaziIndex": 1}),
+            trigger("Bodrum Anlatımı 3", [6.6, 1, 7.8], [1.6, 2, 2.4], {"type": "AltyazilarBodrumTetikleri", "AltyaziIndex": 2}),
             {"name": ITEMS_LINE, "parts": [{"type": "AdetliAltyaziTetik", "AltyaziMesajiString": "Subtitle21",
                                             "GerekliTriggerAdet": 3}]}]
 
@@ -89,6 +92,8 @@ def build():
     entities += shell() + furniture() + exit_gate() + lights() + subtitles()
     entities.append(plain_door("Kiler Kapısı", [5, 0, 7.5], 270))
     entities += [arrival("BodrumKapisiYeri", [0, 0, 0.8]), arrival("UstKatKapisiYeri", [0, 2.4, -3.6])]
-    entities.append(player([0, 0, 0.8], 0, pick_up=0, start_position=True))
+    body = player([0, 0, 0.8], 0, pick_up=0, start_position=True)
+    body["parts"].append({"type": "AltyazilarBodrum"})
+    entities.append(body)
     entities += ambience(extra="sounds/heartbeat.wav") + [narration()]
     return SETTINGS, entities
