@@ -22,8 +22,8 @@ QualitySettings qualitySettings(int level) {
       {0.75f, 8, 0, false},     // 1
       {1.0f, 8, 0, false},      // 2
       {0.75f, 12, 1024, false}, // 3: medium: three-quarter resolution, a hard shadow for the main light
-      {1.0f, 16, 2048, false},  // 4: high
-      {1.0f, 16, 2048, true},   // 5: full: soft shadow edges
+      {1.0f, 16, 1024, false},  // 4: high: full resolution
+      {1.0f, 16, 2048, true},   // 5: full: a finer shadow map with soft edges
   };
   return kLevels[std::clamp(level, 0, 5)];
 }
