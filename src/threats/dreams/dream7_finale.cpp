@@ -129,8 +129,8 @@ Sequence Dream7HildeBicaklama::HataMesajıDelay() {
 
 void Dream7HildeBicaklama::lint(LintReport& report) const {
   report.textKey(*this, kMessageKey);
-  lintClips(report, *this, sesler, {"the first finale sound", "the second finale sound", "the third finale sound",
-                                    "the fourth finale sound"});
+  lintClips(report, *this, sesler,
+            {"the first finale sound", "the second finale sound", "the third finale sound", "the fourth finale sound"});
   if (!SesKaynagı1 || !SesKaynagı2 || !SesKaynagı3)
     report.warning(*this, "SesKaynagı1, SesKaynagı2 or SesKaynagı3 is unset: part of the finale is silent");
   if (!SplashScreen) report.error(*this, "SplashScreen is unset: the finale never ends the chapter");
@@ -139,7 +139,8 @@ void Dream7HildeBicaklama::lint(LintReport& report) const {
   if (!HildeIdleAnim) report.warning(*this, "HildeIdleAnim is unset: the idle animation runs on during the stabbing");
   if (!Player) report.warning(*this, "Player is unset: the player stays during the finale");
   if (entity().tag != "DreamHilde")
-    report.error(*this, "the entity is tagged '" + entity().tag + "', not 'DreamHilde': a tap never reaches the finale");
+    report.error(*this,
+                 "the entity is tagged '" + entity().tag + "', not 'DreamHilde': a tap never reaches the finale");
   if (!entity().get<CollisionShape>())
     report.error(*this, "the entity has no collision shape: the interaction ray never hits her");
   if (GerekliObjeSayisi <= 0) report.warning(*this, "GerekliObjeSayisi is 0: the finale needs nothing found");

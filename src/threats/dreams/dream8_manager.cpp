@@ -80,8 +80,7 @@ Sequence Dream8Manager::DogumDelay() {
 }
 
 void Dream8Manager::lint(LintReport& report) const {
-  if (!entity().get<Animator>())
-    report.error(*this, "the entity has no animator: the catch is never seen");
+  if (!entity().get<Animator>()) report.error(*this, "the entity has no animator: the catch is never seen");
   if (!entity().get<Dream8OzelPlayerSeekAndAttack>())
     report.warning(*this, "the entity has no Dream8OzelPlayerSeekAndAttack: nothing reports a catch");
   if (!Player)
@@ -89,8 +88,10 @@ void Dream8Manager::lint(LintReport& report) const {
   else if (!playerBlur(Player, true))
     report.warning(*this, "the player '" + Player->name + "' has no camera with a blur effect");
   if (!PlayerIsınlanmaNoktası) report.error(*this, "PlayerIsınlanmaNoktası is unset: the player wakes where it fell");
-  if (!UyanmaAnim || !HildeCıglıkAnim) report.warning(*this, "UyanmaAnim or HildeCıglıkAnim is unset: part of the dream is not shown");
-  if (!Controls || !SettingsButton) report.warning(*this, "Controls or SettingsButton is unset: it stays during the death");
+  if (!UyanmaAnim || !HildeCıglıkAnim)
+    report.warning(*this, "UyanmaAnim or HildeCıglıkAnim is unset: part of the dream is not shown");
+  if (!Controls || !SettingsButton)
+    report.warning(*this, "Controls or SettingsButton is unset: it stays during the death");
 }
 
 }  // namespace gloam

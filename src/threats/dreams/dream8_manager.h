@@ -19,10 +19,10 @@ class Dream8Manager : public Behaviour {
   bool Birkez = false;  // the catch has been handled; never cleared
   Entity* SettingsButton = nullptr;
   Entity* Controls = nullptr;
-  Entity* Player = nullptr;  // its camera, among its descendants, carries the blur
-  Entity* PlayerEl = nullptr;  // the player's hands, shown again at the respawn
-  Entity* UyanmaAnim = nullptr;       // the waking-up scene; left on
-  Entity* HildeCıglıkAnim = nullptr;  // Hilde's scream scene
+  Entity* Player = nullptr;                  // its camera, among its descendants, carries the blur
+  Entity* PlayerEl = nullptr;                // the player's hands, shown again at the respawn
+  Entity* UyanmaAnim = nullptr;              // the waking-up scene; left on
+  Entity* HildeCıglıkAnim = nullptr;         // Hilde's scream scene
   Entity* PlayerIsınlanmaNoktası = nullptr;  // the respawn point: its world position and rotation
 
   void describe(FieldVisitor& v) override;

@@ -69,9 +69,14 @@ void FamilyStruggle::onFrame() {
   if (!Trigger) return;
   timeLeft -= host().time.frameTime;
   switch (TapChallenge::settle(timeLeft, Counter, kRequiredTaps)) {
-    case TapChallenge::Outcome::Escaped: succeed(); break;
-    case TapChallenge::Outcome::Died: fail(); break;
-    case TapChallenge::Outcome::Running: break;
+    case TapChallenge::Outcome::Escaped:
+      succeed();
+      break;
+    case TapChallenge::Outcome::Died:
+      fail();
+      break;
+    case TapChallenge::Outcome::Running:
+      break;
   }
 }
 

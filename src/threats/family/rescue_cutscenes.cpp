@@ -41,7 +41,8 @@ void lintRig(LintReport& report, const Part& part, const Entity* rig, const char
     report.warning(part, std::string(field) + " '" + rig->name + "' has no animator: the camera does not move");
 }
 void lintCutscene(LintReport& report, const Part& part, const Entity* controls) {
-  if (!hasTriggerVolume(part.entity())) report.error(part, "the entity has no trigger volume: the cutscene never starts");
+  if (!hasTriggerVolume(part.entity()))
+    report.error(part, "the entity has no trigger volume: the cutscene never starts");
   if (!controls && !part.scene().find("Controls", true))
     report.warning(part, "no entity is named 'Controls': the on-screen controls stay during the cutscene");
 }
@@ -183,7 +184,8 @@ void BodrumKızımızAksiyon::lint(LintReport& report) const {
   if (!ambient || !ambient->get<AudioSource>())
     report.warning(*this, "no entity 'Cevre' with an audio source: the ambient sound goes on during the cutscene");
   if (!Player) report.warning(*this, "Player is unset: the player stays during the cutscene");
-  if (!PlayerCopy || !BogazlanmaPref) report.warning(*this, "PlayerCopy or BogazlanmaPref is unset: no throat-cutting scene");
+  if (!PlayerCopy || !BogazlanmaPref)
+    report.warning(*this, "PlayerCopy or BogazlanmaPref is unset: no throat-cutting scene");
   bool gate = false;
   for (const Entity* e : scene().entities()) gate = gate || e->get<KacısBolumleriKapı>();
   if (!gate) report.warning(*this, "no KacısBolumleriKapı in the scene: the object the cutscene counts opens nothing");

@@ -17,10 +17,10 @@ class ActiveScript : public Behaviour {
   static constexpr double kDragLead = 0.5;  // the dragging ends this long before its clip
   static constexpr double kSoundSeconds = 15.0;
 
-  KizimizOlum* script = nullptr;  // disabled in the scene until enabled here
-  Entity* DuranKiz = nullptr;     // the daughter standing in the room before the attack
-  Entity* OdayaGiris = nullptr;   // the scripted view into the room
-  Entity* Suruklenme = nullptr;   // the dragging scene
+  KizimizOlum* script = nullptr;       // disabled in the scene until enabled here
+  Entity* DuranKiz = nullptr;          // the daughter standing in the room before the attack
+  Entity* OdayaGiris = nullptr;        // the scripted view into the room
+  Entity* Suruklenme = nullptr;        // the dragging scene
   Animator* SuruklenmeAnim = nullptr;  // its first clip times the dragging
   Entity* Player = nullptr;
   Entity* Controls = nullptr;

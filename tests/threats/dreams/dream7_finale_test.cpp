@@ -21,7 +21,8 @@ class Dream7Test : public ThreatTest {
   Dream7Test() {
     host().texts.setTable("EN", {{"EksikNesne_Note", "Not yet."}});
     host().texts.switchLanguage("EN");
-    classCounterHooks().Dream7HildeBicaklamaBulunanObjeSayisiniArttir = &Dream7HildeBicaklama::BulunanObjeSayisiniArttir;
+    classCounterHooks().Dream7HildeBicaklamaBulunanObjeSayisiniArttir =
+        &Dream7HildeBicaklama::BulunanObjeSayisiniArttir;
   }
   ~Dream7Test() override {
     classCounterHooks() = {};
@@ -68,9 +69,9 @@ TEST_F(Dream7Test, TappingBeforeTheKnifeShowsTheLineForTenSecondsThenTheKnifeLet
   step();
   ASSERT_TRUE(labelShown("Not yet."));
   const auto line = labelCommands().front();
-  EXPECT_NEAR(line.rect.x, 480, 1e-3);   // (W div 2) − (W div 4)
-  EXPECT_NEAR(line.rect.y, 630, 1e-3);   // H / 1.2 − (H div 4)
-  EXPECT_EQ(line.style.fontSize, 72);    // H div 15
+  EXPECT_NEAR(line.rect.x, 480, 1e-3);  // (W div 2) − (W div 4)
+  EXPECT_NEAR(line.rect.y, 630, 1e-3);  // H / 1.2 − (H div 4)
+  EXPECT_EQ(line.style.fontSize, 72);   // H div 15
   run(9.9);
   EXPECT_TRUE(labelShown("Not yet."));
   run(0.2);
@@ -105,7 +106,7 @@ TEST_F(Dream7Test, TheFinalePlaysItsFourSoundsAndEndsAtTwelveSecondsWritingThePr
     const AudioClip* onSource2;
   };
   const Beat beats[] = {
-      {2.25, 0, nullptr}, {2.35, 1, nullptr}, {2.98, 1, nullptr}, {3.02, 2, h.sesler[1]},
+      {2.25, 0, nullptr},     {2.35, 1, nullptr},     {2.98, 1, nullptr},     {3.02, 2, h.sesler[1]},
       {3.07, 3, h.sesler[1]}, {8.95, 3, h.sesler[1]}, {9.05, 4, h.sesler[3]},
   };
   double now = 0;

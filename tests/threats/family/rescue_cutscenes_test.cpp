@@ -180,7 +180,7 @@ TEST_F(CutsceneTest, TheBasementTrapOpensTheFailPanelEighteenSecondsAfterEachEnt
   EXPECT_EQ(interstitials(), 1);
   EXPECT_EQ(caption("RetryButtonText"), "Try Again");
   EXPECT_TRUE(labelCommands().empty());  // no death message
-  host().time.timeScale = 1;  // the open panel stops time; the second wait goes on without it
+  host().time.timeScale = 1;             // the open panel stops time; the second wait goes on without it
   run(5);
   EXPECT_EQ(interstitials(), 2);  // the second entry's own wait
   EXPECT_NE(trap.entity().get<CollisionShape>(), nullptr);
