@@ -17,24 +17,40 @@ constexpr float kStickDeadZone = 0.2f;
 
 Key keyOf(SDL_Scancode s) {
   switch (s) {
-    case SDL_SCANCODE_W: return Key::W;
-    case SDL_SCANCODE_A: return Key::A;
-    case SDL_SCANCODE_S: return Key::S;
-    case SDL_SCANCODE_D: return Key::D;
-    case SDL_SCANCODE_UP: return Key::Up;
-    case SDL_SCANCODE_DOWN: return Key::Down;
-    case SDL_SCANCODE_LEFT: return Key::Left;
-    case SDL_SCANCODE_RIGHT: return Key::Right;
-    case SDL_SCANCODE_E: return Key::E;
+    case SDL_SCANCODE_W:
+      return Key::W;
+    case SDL_SCANCODE_A:
+      return Key::A;
+    case SDL_SCANCODE_S:
+      return Key::S;
+    case SDL_SCANCODE_D:
+      return Key::D;
+    case SDL_SCANCODE_UP:
+      return Key::Up;
+    case SDL_SCANCODE_DOWN:
+      return Key::Down;
+    case SDL_SCANCODE_LEFT:
+      return Key::Left;
+    case SDL_SCANCODE_RIGHT:
+      return Key::Right;
+    case SDL_SCANCODE_E:
+      return Key::E;
     case SDL_SCANCODE_ESCAPE:
-    case SDL_SCANCODE_AC_BACK: return Key::Back;
-    case SDL_SCANCODE_SPACE: return Key::Space;
+    case SDL_SCANCODE_AC_BACK:
+      return Key::Back;
+    case SDL_SCANCODE_SPACE:
+      return Key::Space;
     case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return Key::Enter;
-    case SDL_SCANCODE_TAB: return Key::Tab;
-    case SDL_SCANCODE_F1: return Key::F1;
-    case SDL_SCANCODE_F11: return Key::F11;
-    default: return Key::Count;
+    case SDL_SCANCODE_KP_ENTER:
+      return Key::Enter;
+    case SDL_SCANCODE_TAB:
+      return Key::Tab;
+    case SDL_SCANCODE_F1:
+      return Key::F1;
+    case SDL_SCANCODE_F11:
+      return Key::F11;
+    default:
+      return Key::Count;
   }
 }
 
@@ -101,31 +117,44 @@ void DesktopInput::key(Host& host, const SDL_KeyboardEvent& k, bool down) {
   }
   Key key = keyOf(k.keysym.scancode);
   if (key == Key::Count) return;
-  if (down) host.input.keyPressed(key);
-  else host.input.keyReleased(key);
+  if (down)
+    host.input.keyPressed(key);
+  else
+    host.input.keyReleased(key);
 }
 
 void DesktopInput::handle(Host& host, const SDL_Event& e) {
   Input& in = host.input;
   switch (e.type) {
-    case SDL_QUIT: closed_ = true; break;
+    case SDL_QUIT:
+      closed_ = true;
+      break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resize(host);
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
       break;
-    case SDL_KEYDOWN: key(host, e.key, true); break;
-    case SDL_KEYUP: key(host, e.key, false); break;
+    case SDL_KEYDOWN:
+      key(host, e.key, true);
+      break;
+    case SDL_KEYUP:
+      key(host, e.key, false);
+      break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
       // While captured the pointer sits at the centre of the view, where the player aims.
-      if (e.type == SDL_MOUSEBUTTONDOWN) in.pointerDownAt(captured_ ? centre() : toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-      else in.pointerUpAt(captured_ ? centre() : toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      if (e.type == SDL_MOUSEBUTTONDOWN)
+        in.pointerDownAt(captured_ ? centre()
+                                   : toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      else
+        in.pointerUpAt(captured_ ? centre() : toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-      if (captured_) mouseMotion_ += Vec2(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel));
-      else in.pointerMoveTo(toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+      if (captured_)
+        mouseMotion_ += Vec2(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel));
+      else
+        in.pointerMoveTo(toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
       break;
     case SDL_FINGERDOWN:
       if (fingerDown_) break;  // the pointer follows the first finger only
@@ -157,15 +186,20 @@ void DesktopInput::handle(Host& host, const SDL_Event& e) {
     case SDL_CONTROLLERBUTTONUP: {
       bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
       if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) {
-        if (down) in.pointerDownAt(centre());
-        else in.pointerUpAt(centre());
+        if (down)
+          in.pointerDownAt(centre());
+        else
+          in.pointerUpAt(centre());
       } else if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B || e.cbutton.button == SDL_CONTROLLER_BUTTON_START) {
-        if (down) in.keyPressed(Key::Back);
-        else in.keyReleased(Key::Back);
+        if (down)
+          in.keyPressed(Key::Back);
+        else
+          in.keyReleased(Key::Back);
       }
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -20,7 +20,8 @@ GLuint compile(GLenum kind, const char* source, const std::string& name) {
     std::vector<char> log(4096);
     glGetShaderInfoLog(s, static_cast<GLsizei>(log.size()), nullptr, log.data());
     glDeleteShader(s);
-    throw std::runtime_error("shader " + name + (kind == GL_VERTEX_SHADER ? " (vertex): " : " (fragment): ") + log.data());
+    throw std::runtime_error("shader " + name + (kind == GL_VERTEX_SHADER ? " (vertex): " : " (fragment): ") +
+                             log.data());
   }
   return s;
 }

@@ -54,8 +54,10 @@ void lathe(MeshData& m, int rings, int segments, Profile profile) {
       float a = 2 * kPi * static_cast<float>(s) / static_cast<float>(segments);
       Vec3 dir{std::cos(a), 0, std::sin(a)};
       Vec3 n = glm::normalize(dir * nr + Vec3{0, ny, 0});
-      m.vertices.push_back({dir * rad + Vec3{0, y, 0}, n,
-                            {static_cast<float>(s) / static_cast<float>(segments), static_cast<float>(r) / static_cast<float>(rings)}});
+      m.vertices.push_back(
+          {dir * rad + Vec3{0, y, 0},
+           n,
+           {static_cast<float>(s) / static_cast<float>(segments), static_cast<float>(r) / static_cast<float>(rings)}});
     }
   }
   auto row = static_cast<std::uint32_t>(segments + 1);
@@ -86,7 +88,8 @@ void disc(MeshData& m, float y, float radius, float side, int segments) {
   m.vertices.push_back({{0, y, 0}, {0, side, 0}, {0.5f, 0.5f}});
   for (int s = 0; s <= segments; ++s) {
     float a = 2 * kPi * static_cast<float>(s) / static_cast<float>(segments);
-    m.vertices.push_back({{std::cos(a) * radius, y, std::sin(a) * radius}, {0, side, 0},
+    m.vertices.push_back({{std::cos(a) * radius, y, std::sin(a) * radius},
+                          {0, side, 0},
                           {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)}});
   }
   for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
@@ -165,11 +168,16 @@ bool isPrimitiveMesh(std::string_view name) {
 
 MeshData primitiveMesh(std::string_view name) {
   MeshData m;
-  if (name == "box") m = box();
-  else if (name == "plane") m = plane();
-  else if (name == "sphere") m = sphere();
-  else if (name == "cylinder") m = cylinder();
-  else if (name == "capsule") m = capsule();
+  if (name == "box")
+    m = box();
+  else if (name == "plane")
+    m = plane();
+  else if (name == "sphere")
+    m = sphere();
+  else if (name == "cylinder")
+    m = cylinder();
+  else if (name == "capsule")
+    m = capsule();
   m.computeBounds();
   return m;
 }
@@ -196,14 +204,16 @@ MeshData loadObjMesh(const std::string& path) {
       if (!(ls >> t.x >> t.y)) objError(path, line, "expected two numbers after 'vt'");
       uvs.push_back({t.x, 1 - t.y});
     } else if (tag == "f") {
-      int counts[3] = {static_cast<int>(positions.size()), static_cast<int>(uvs.size()), static_cast<int>(normals.size())};
+      int counts[3] = {static_cast<int>(positions.size()), static_cast<int>(uvs.size()),
+                       static_cast<int>(normals.size())};
       std::vector<std::uint32_t> corners;
       std::string token;
       while (ls >> token) {
         int idx[3];
         parseCorner(token, counts, idx, path, line);
         corners.push_back(static_cast<std::uint32_t>(m.vertices.size()));
-        m.vertices.push_back({positions[idx[0]], idx[2] >= 0 ? normals[idx[2]] : Vec3{0, 0, 0}, idx[1] >= 0 ? uvs[idx[1]] : Vec2{0, 0}});
+        m.vertices.push_back(
+            {positions[idx[0]], idx[2] >= 0 ? normals[idx[2]] : Vec3{0, 0, 0}, idx[1] >= 0 ? uvs[idx[1]] : Vec2{0, 0}});
       }
       if (corners.size() < 3) objError(path, line, "a face needs at least three corners");
       Vec3 faceNormal = glm::cross(m.vertices[corners[1]].position - m.vertices[corners[0]].position,
@@ -211,7 +221,8 @@ MeshData loadObjMesh(const std::string& path) {
       if (glm::length(faceNormal) > 0) faceNormal = glm::normalize(faceNormal);
       for (auto c : corners)
         if (m.vertices[c].normal == Vec3{0, 0, 0}) m.vertices[c].normal = faceNormal;
-      for (std::size_t i = 1; i + 1 < corners.size(); ++i) m.indices.insert(m.indices.end(), {corners[0], corners[i], corners[i + 1]});
+      for (std::size_t i = 1; i + 1 < corners.size(); ++i)
+        m.indices.insert(m.indices.end(), {corners[0], corners[i], corners[i + 1]});
     }
     // Other statements (o, g, s, usemtl, mtllib) do not change the geometry.
   }

@@ -89,11 +89,13 @@ class OffscreenContext {
     if (display_ == EGL_NO_DISPLAY || !eglInitialize(display_, &major, &minor))
       return fail(failure, "no EGL surfaceless display (Mesa's EGL is needed)");
     if (!eglBindAPI(EGL_OPENGL_API)) return fail(failure, "EGL cannot bind desktop OpenGL");
-    const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
-                                 EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
+    const EGLint attributes[] = {
+        EGL_CONTEXT_MAJOR_VERSION,           3,       EGL_CONTEXT_MINOR_VERSION, 3, EGL_CONTEXT_OPENGL_PROFILE_MASK,
+        EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
     context_ = eglCreateContext(display_, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
     if (context_ == EGL_NO_CONTEXT) return fail(failure, "EGL cannot make an OpenGL 3.3 core context");
-    if (!eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_)) return fail(failure, "EGL cannot make the context current");
+    if (!eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_))
+      return fail(failure, "EGL cannot make the context current");
     return true;
   }
   static bool fail(std::string& failure, const char* what) {

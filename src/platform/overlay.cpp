@@ -51,11 +51,14 @@ bool DevOverlay::takes(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION:
-    case SDL_MOUSEWHEEL: return io.WantCaptureMouse;
+    case SDL_MOUSEWHEEL:
+      return io.WantCaptureMouse;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-    case SDL_TEXTINPUT: return io.WantCaptureKeyboard;
-    default: return false;
+    case SDL_TEXTINPUT:
+      return io.WantCaptureKeyboard;
+    default:
+      return false;
   }
 }
 
@@ -94,7 +97,8 @@ void inspector(Host& host, unsigned selected) {
   FieldEditor editor;
   for (auto& part : e->parts()) {
     ImGui::PushID(part.get());
-    if (ImGui::CollapsingHeader(std::string(part->typeName()).c_str(), ImGuiTreeNodeFlags_DefaultOpen)) part->describe(editor);
+    if (ImGui::CollapsingHeader(std::string(part->typeName()).c_str(), ImGuiTreeNodeFlags_DefaultOpen))
+      part->describe(editor);
     ImGui::PopID();
   }
 }
@@ -102,10 +106,14 @@ void inspector(Host& host, unsigned selected) {
 void storeView(Host& host) {
   if (!host.store) return;
   for (const auto& [key, value] : host.store->all()) {
-    std::string shown = std::visit([](const auto& v) {
-      if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) return "\"" + v + "\"";
-      else return std::to_string(v);
-    }, value);
+    std::string shown = std::visit(
+        [](const auto& v) {
+          if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+            return "\"" + v + "\"";
+          else
+            return std::to_string(v);
+        },
+        value);
     ImGui::Text("%s = %s", key.c_str(), shown.c_str());
   }
 }
@@ -115,7 +123,9 @@ void logView(Host& host) {
   std::size_t from = lines.size() > 300 ? lines.size() - 300 : 0;
   for (std::size_t i = from; i < lines.size(); ++i) {
     const LogLine& l = lines[i];
-    ImVec4 colour = l.level == LogLevel::Error ? ImVec4(1, 0.4f, 0.4f, 1) : l.level == LogLevel::Warning ? ImVec4(1, 0.85f, 0.4f, 1) : ImVec4(0.85f, 0.85f, 0.85f, 1);
+    ImVec4 colour = l.level == LogLevel::Error     ? ImVec4(1, 0.4f, 0.4f, 1)
+                    : l.level == LogLevel::Warning ? ImVec4(1, 0.85f, 0.4f, 1)
+                                                   : ImVec4(0.85f, 0.85f, 0.85f, 1);
     ImGui::TextColored(colour, "%s", l.text.c_str());
   }
   if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY()) ImGui::SetScrollHereY(1.0f);

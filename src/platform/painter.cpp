@@ -91,11 +91,14 @@ void Painter::flush() {
   } else {
     glDisable(GL_SCISSOR_TEST);
   }
-  if (blend_) glEnable(GL_BLEND);
-  else glDisable(GL_BLEND);
+  if (blend_)
+    glEnable(GL_BLEND);
+  else
+    glDisable(GL_BLEND);
   glBindVertexArray(vao_.get());
   glBindBuffer(GL_ARRAY_BUFFER, vbo_.get());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+               GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
   glBindVertexArray(0);
   ++drawCalls_;
@@ -168,8 +171,10 @@ void Painter::layout(const TextLayout& lay, Rect r, TextAnchor anchor, Color c) 
     for (std::size_t k = line.first; k < line.first + line.count; ++k) {
       const PlacedGlyph& g = lay.glyphs[k];
       Rect gr{r.x + o.x + g.x, r.y + o.y + g.y, g.width, g.height};
-      if (g.box) frame(gr, c, std::max(1.0f, std::round(lay.lineHeight / 16)));
-      else quad(gr, {g.u0, g.v0}, {g.u1, g.v1}, c, 2);
+      if (g.box)
+        frame(gr, c, std::max(1.0f, std::round(lay.lineHeight / 16)));
+      else
+        quad(gr, {g.u0, g.v0}, {g.u1, g.v1}, c, 2);
     }
   }
 }

@@ -18,12 +18,12 @@ namespace gloam {
 
 QualitySettings qualitySettings(int level) {
   static constexpr QualitySettings kLevels[] = {
-      {0.5f, 4, 0, false},      // 0: half resolution, few lights, no shadows
-      {0.75f, 8, 0, false},     // 1
-      {1.0f, 8, 0, false},      // 2
-      {0.75f, 12, 1024, false}, // 3: medium: three-quarter resolution, a hard shadow for the main light
-      {1.0f, 16, 1024, false},  // 4: high: full resolution
-      {1.0f, 16, 2048, true},   // 5: full: a finer shadow map with soft edges
+      {0.5f, 4, 0, false},       // 0: half resolution, few lights, no shadows
+      {0.75f, 8, 0, false},      // 1
+      {1.0f, 8, 0, false},       // 2
+      {0.75f, 12, 1024, false},  // 3: medium: three-quarter resolution, a hard shadow for the main light
+      {1.0f, 16, 1024, false},   // 4: high: full resolution
+      {1.0f, 16, 2048, true},    // 5: full: a finer shadow map with soft edges
   };
   return kLevels[std::clamp(level, 0, 5)];
 }
@@ -59,7 +59,8 @@ void Renderer::draw(Host& host, int width, int height, unsigned target) {
     im.scene.draw(host, camera, im.view, im.painter, im.stats);
     GLuint shown = im.view.color.get();
     const BlurEffect* blur = camera.entity->get<BlurEffect>();
-    if (blur && blur->enabled) shown = im.post.blur(shown, sw, sh, blur->iterations, blur->blurSpread, im.stats.blurPasses);
+    if (blur && blur->enabled)
+      shown = im.post.blur(shown, sw, sh, blur->iterations, blur->blurSpread, im.stats.blurPasses);
     im.post.copy(shown, target, width, height);
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, target);

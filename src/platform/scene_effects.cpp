@@ -2,7 +2,6 @@
 // highlighted meshes, and 3D text.
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -30,7 +29,8 @@ void ScenePass::shadowPass(const CameraView& camera, int size, RenderStats& stat
   Mat4 viewProjection;
   if (l.position.w > 1.5f) {
     Vec3 centre = camera.position;
-    viewProjection = glm::ortho(-25.0f, 25.0f, -25.0f, 25.0f, 0.1f, 120.0f) * glm::lookAt(centre - dir * 60.0f, centre, up);
+    viewProjection =
+        glm::ortho(-25.0f, 25.0f, -25.0f, 25.0f, 0.1f, 120.0f) * glm::lookAt(centre - dir * 60.0f, centre, up);
   } else {
     float angle = std::acos(std::clamp(l.direction.w, -1.0f, 1.0f)) * 2.0f;
     viewProjection = glm::perspective(std::min(angle + 0.1f, 3.0f), 1.0f, 0.05f, l.color.w) *

@@ -3,11 +3,8 @@
 // 3D text.
 #include "platform/scene_pass.h"
 
-#include "platform/scene_programs.h"
-
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -18,6 +15,7 @@
 #include "host/scene/scene.h"
 #include "platform/meshes.h"
 #include "platform/painter.h"
+#include "platform/scene_programs.h"
 #include "platform/shaders.h"
 
 namespace gloam {
@@ -44,8 +42,6 @@ Vec3 rgb(Color c) { return {c.r, c.g, c.b}; }
 
 }  // namespace
 
-
-
 CameraView findCamera(Host& host, float aspect) {
   CameraView v;
   const Camera* best = nullptr;
@@ -64,7 +60,8 @@ CameraView findCamera(Host& host, float aspect) {
   // Our world is left-handed (x right, y up, z forward); GL's eye space looks down -z.
   v.view = glm::scale(Mat4(1), Vec3(1, 1, -1)) * glm::inverse(world);
   float nearPlane = std::max(best->nearPlane, 0.001f), farPlane = std::max(best->farPlane, nearPlane + 0.01f);
-  v.projection = glm::perspective(glm::radians(std::clamp(best->fieldOfView, 1.0f, 179.0f)), aspect, nearPlane, farPlane);
+  v.projection =
+      glm::perspective(glm::radians(std::clamp(best->fieldOfView, 1.0f, 179.0f)), aspect, nearPlane, farPlane);
   v.viewProjection = v.projection * v.view;
   return v;
 }
@@ -106,9 +103,11 @@ const ScenePass::GpuMesh* ScenePass::mesh(Host& host, const std::string& name) {
     m->ibo = gl::newBuffer();
     glBindVertexArray(m->vao.get());
     glBindBuffer(GL_ARRAY_BUFFER, m->vbo.get());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)), data.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m->ibo.get());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)), data.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
     auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
@@ -121,7 +120,6 @@ const ScenePass::GpuMesh* ScenePass::mesh(Host& host, const std::string& name) {
   }
   return meshes_.emplace(name, std::move(m)).first->second.get();
 }
-
 
 void ScenePass::gather(Host& host, const CameraView& camera, RenderStats& stats) {
   items_.clear();
@@ -145,7 +143,8 @@ void ScenePass::gather(Host& host, const CameraView& camera, RenderStats& stats)
         ++stats.meshesCulled;
         continue;
       }
-      items_.push_back({r, m, model, centre, radius, glm::length(centre - camera.position), outline && outline->enabled});
+      items_.push_back(
+          {r, m, model, centre, radius, glm::length(centre - camera.position), outline && outline->enabled});
     }
   }
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
@@ -166,11 +165,12 @@ void ScenePass::gatherLights(Host& host, const CameraView& camera, int maxLights
       float kind = l->kind == "directional" ? 2.0f : l->kind == "spot" ? 1.0f : 0.0f;
       float cosOuter = std::cos(glm::radians(std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f));
       float order = kind == 2 ? -1.0f : std::max(0.0f, glm::length(p - camera.position) - l->range);
-      lights_.push_back({Vec4(p, kind), Vec4(d, cosOuter),
-                         Vec4(rgb(l->color) * l->intensity, std::max(l->range, 0.01f)), order, l});
+      lights_.push_back(
+          {Vec4(p, kind), Vec4(d, cosOuter), Vec4(rgb(l->color) * l->intensity, std::max(l->range, 0.01f)), order, l});
     }
   }
-  std::stable_sort(lights_.begin(), lights_.end(), [](const LightData& a, const LightData& b) { return a.order < b.order; });
+  std::stable_sort(lights_.begin(), lights_.end(),
+                   [](const LightData& a, const LightData& b) { return a.order < b.order; });
   if (static_cast<int>(lights_.size()) > maxLights) lights_.resize(static_cast<std::size_t>(maxLights));
 }
 
@@ -239,7 +239,8 @@ void ScenePass::litPass(Host& host, const CameraView& camera, bool soft) {
   gl::check("lit pass");
 }
 
-void ScenePass::draw(Host& host, const CameraView& camera, gl::RenderTarget& target, Painter& painter, RenderStats& stats) {
+void ScenePass::draw(Host& host, const CameraView& camera, gl::RenderTarget& target, Painter& painter,
+                     RenderStats& stats) {
   QualitySettings q = qualitySettings(host.quality.level);
   gather(host, camera, stats);
   gatherLights(host, camera, q.maxLights);

@@ -53,7 +53,8 @@ std::vector<Vec2> disc(Vec2 c, float radius, float from, float to, int segments)
   for (int i = 0; i < segments; ++i) {
     float a0 = from + (to - from) * static_cast<float>(i) / static_cast<float>(segments);
     float a1 = from + (to - from) * static_cast<float>(i + 1) / static_cast<float>(segments);
-    tris.insert(tris.end(), {c, c + Vec2(std::sin(a0), -std::cos(a0)) * radius, c + Vec2(std::sin(a1), -std::cos(a1)) * radius});
+    tris.insert(tris.end(),
+                {c, c + Vec2(std::sin(a0), -std::cos(a0)) * radius, c + Vec2(std::sin(a1), -std::cos(a1)) * radius});
   }
   return tris;
 }
@@ -84,7 +85,8 @@ void drawCommand(Painter& p, TextureCache& textures, const GuiCommand& c, int de
       if (!t) break;
       Rect r;
       Vec2 uv0, uv1;
-      fitTexture(c.rect, static_cast<float>(c.texture->width), static_cast<float>(c.texture->height), c.scaleMode, r, uv0, uv1);
+      fitTexture(c.rect, static_cast<float>(c.texture->width), static_cast<float>(c.texture->height), c.scaleMode, r,
+                 uv0, uv1);
       p.setBlend(c.alphaBlend);
       p.image(r, t, uv0, uv1, c.color);
       break;
@@ -114,7 +116,8 @@ void drawImage(Painter& p, TextureCache& textures, const UiImage& img, Rect r, f
     Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
     auto tris = disc({0, 0}, 1, 0, fill * 2 * kPi, std::max(2, static_cast<int>(64 * fill)));
     for (Vec2& q : tris)
-      q = centre + Vec2(std::clamp(q.x * 1.42f, -1.0f, 1.0f) * r.width / 2, std::clamp(q.y * 1.42f, -1.0f, 1.0f) * r.height / 2);
+      q = centre +
+          Vec2(std::clamp(q.x * 1.42f, -1.0f, 1.0f) * r.width / 2, std::clamp(q.y * 1.42f, -1.0f, 1.0f) * r.height / 2);
     p.polygon(tris, r, t, c);
   } else {
     p.image(r, t, {0, 0}, {1, 1}, c);
@@ -138,7 +141,8 @@ void drawToggle(Painter& p, const UiToggle& t, Rect r, float alpha) {
   Rect box{r.x, r.y + (r.height - side) / 2, side, side};
   p.rect(box, {0.12f, 0.12f, 0.14f, 0.9f * alpha});
   p.frame(box, {0.8f, 0.8f, 0.8f, alpha}, std::max(1.0f, side / 12));
-  if (t.isOn) p.rect({box.x + side * 0.25f, box.y + side * 0.25f, side * 0.5f, side * 0.5f}, {0.95f, 0.9f, 0.7f, alpha});
+  if (t.isOn)
+    p.rect({box.x + side * 0.25f, box.y + side * 0.25f, side * 0.5f, side * 0.5f}, {0.95f, 0.9f, 0.7f, alpha});
 }
 
 void drawJoystick(Painter& p, const VirtualJoystick& j, Rect r, float alpha) {
@@ -175,7 +179,9 @@ void drawElement(Painter& p, TextureCache& textures, Host& host, const Entity& e
   if (auto* m = e.get<MoveButton>(); m && m->enabled) drawMoveButton(p, *m, r, alpha);
   if (auto* t = e.get<UiText>(); t && t->enabled && !t->text.empty()) {
     const Canvas* canvas = e.getInParents<Canvas>();
-    float scale = canvas && canvas->referenceResolution.y > 0 ? static_cast<float>(host.screenHeight) / canvas->referenceResolution.y : 1;
+    float scale = canvas && canvas->referenceResolution.y > 0
+                      ? static_cast<float>(host.screenHeight) / canvas->referenceResolution.y
+                      : 1;
     int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(t->fontSize) * scale)));
     p.text(t->text, r, size, FontStyle::Normal, t->alignment, withAlpha(t->color, alpha), t->wordWrap);
   }
@@ -183,12 +189,14 @@ void drawElement(Painter& p, TextureCache& textures, Host& host, const Entity& e
 
 }  // namespace
 
-void drawGuiCommands(Painter& painter, TextureCache& textures, const std::vector<GuiCommand>& commands, int defaultFontSize) {
+void drawGuiCommands(Painter& painter, TextureCache& textures, const std::vector<GuiCommand>& commands,
+                     int defaultFontSize) {
   // Lower depth draws on top; equal depths keep their call order.
   std::vector<const GuiCommand*> order;
   order.reserve(commands.size());
   for (const auto& c : commands) order.push_back(&c);
-  std::stable_sort(order.begin(), order.end(), [](const GuiCommand* a, const GuiCommand* b) { return a->depth > b->depth; });
+  std::stable_sort(order.begin(), order.end(),
+                   [](const GuiCommand* a, const GuiCommand* b) { return a->depth > b->depth; });
   for (const GuiCommand* c : order) drawCommand(painter, textures, *c, defaultFontSize);
   painter.setClip({});
   painter.setBlend(true);
@@ -222,8 +230,8 @@ void drawAds(Painter& painter, Host& host) {
   }
   if (host.ads.now() < host.ads.cardUntil) {
     painter.rect({0, 0, w, h}, {0.03f, 0.03f, 0.05f, 0.96f});
-    painter.text(host.ads.cardText.empty() ? "Ad" : host.ads.cardText, {w * 0.1f, 0, w * 0.8f, h}, static_cast<int>(40 * s),
-                 FontStyle::Bold, TextAnchor::MiddleCenter, {1, 1, 1, 1}, true);
+    painter.text(host.ads.cardText.empty() ? "Ad" : host.ads.cardText, {w * 0.1f, 0, w * 0.8f, h},
+                 static_cast<int>(40 * s), FontStyle::Bold, TextAnchor::MiddleCenter, {1, 1, 1, 1}, true);
   }
 }
 

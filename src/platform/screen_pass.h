@@ -12,7 +12,8 @@ struct Host;
 class Painter;
 class TextureCache;
 
-void drawGuiCommands(Painter& painter, TextureCache& textures, const std::vector<GuiCommand>& commands, int defaultFontSize);
+void drawGuiCommands(Painter& painter, TextureCache& textures, const std::vector<GuiCommand>& commands,
+                     int defaultFontSize);
 void drawRetainedUi(Painter& painter, TextureCache& textures, Host& host);
 void drawAds(Painter& painter, Host& host);
 

@@ -77,7 +77,9 @@ class SdlAudioDevice : public AudioDevice {
     apply(id);
   }
 
-  void setMasterVolume(float volume) override { Mix_MasterVolume(static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME))); }
+  void setMasterVolume(float volume) override {
+    Mix_MasterVolume(static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  }
 
   void setListener(Vec3 position, Quat rotation) override {
     listener_ = position;
@@ -93,8 +95,10 @@ class SdlAudioDevice : public AudioDevice {
   }
 
   void pauseAll(bool paused) override {
-    if (paused) Mix_Pause(-1);
-    else Mix_Resume(-1);
+    if (paused)
+      Mix_Pause(-1);
+    else
+      Mix_Resume(-1);
   }
 
  private:

@@ -8,7 +8,6 @@
 
 namespace gloam {
 
-
 std::u32string decodeUtf8(std::string_view s) {
   std::u32string out;
   out.reserve(s.size());
@@ -45,7 +44,8 @@ Vec2 TextLayout::lineOrigin(std::size_t i, float w, float h, TextAnchor anchor) 
   return {std::floor((w - lineW) * hx), std::floor((h - height) * vy)};
 }
 
-GlyphAtlas::GlyphAtlas(int size) : size_(size), pixels_(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), 0) {}
+GlyphAtlas::GlyphAtlas(int size)
+    : size_(size), pixels_(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), 0) {}
 
 bool GlyphAtlas::place(int w, int h, int& x, int& y) {
   if (w + 1 > size_ || h + 1 > size_) return false;
@@ -67,7 +67,6 @@ void GlyphAtlas::clear() {
   dirty = true;
   ++generation;
 }
-
 
 TextEngine::TextEngine() : impl_(std::make_unique<Impl>()) {}
 TextEngine::~TextEngine() = default;

@@ -150,8 +150,8 @@ struct TextEngine::Impl {
     hb_unicode_funcs_t* u = hb_unicode_funcs_get_default();
     if (current >= 0) {
       auto cat = hb_unicode_general_category(u, c);
-      bool mark = cat == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK || cat == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK ||
-                  cat == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK;
+      bool mark = cat == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK ||
+                  cat == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK || cat == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK;
       if (mark || c == 0x200C || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F)) return current;
       auto script = hb_unicode_script(u, c);
       if ((script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED) && has(current, c)) return current;
@@ -190,7 +190,8 @@ struct TextEngine::Impl {
     hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buf, &n);
     hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buf, &n);
     for (unsigned k = 0; k < n; ++k) {
-      ShapedGlyph g{font, info[k].codepoint, pos[k].x_advance / 64.0f, pos[k].x_offset / 64.0f, pos[k].y_offset / 64.0f};
+      ShapedGlyph g{font, info[k].codepoint, pos[k].x_advance / 64.0f, pos[k].x_offset / 64.0f,
+                    pos[k].y_offset / 64.0f};
       if (g.glyph == 0) g = {-1, 0, std::round(size * 0.6f), 0, 0};
       out.push_back(g);
     }

@@ -11,7 +11,8 @@ namespace gloam {
 namespace {
 
 // Splits into wrap pieces: a piece ends after spaces, at a newline, or around a CJK character.
-std::vector<std::pair<std::size_t, std::size_t>> splitPieces(const std::u32string& cps, std::vector<bool>& newlineAfter) {
+std::vector<std::pair<std::size_t, std::size_t>> splitPieces(const std::u32string& cps,
+                                                             std::vector<bool>& newlineAfter) {
   std::vector<std::pair<std::size_t, std::size_t>> pieces;
   std::size_t start = 0;
   auto close = [&](std::size_t end, bool newline) {
@@ -26,8 +27,10 @@ std::vector<std::pair<std::size_t, std::size_t>> splitPieces(const std::u32strin
       continue;
     }
     bool next = i + 1 < cps.size();
-    if (isSpace(c) && (!next || !isSpace(cps[i + 1]))) close(i + 1, false);
-    else if (isCjk(c) || (next && isCjk(cps[i + 1]) && !isSpace(c))) close(i + 1, false);
+    if (isSpace(c) && (!next || !isSpace(cps[i + 1])))
+      close(i + 1, false);
+    else if (isCjk(c) || (next && isCjk(cps[i + 1]) && !isSpace(c)))
+      close(i + 1, false);
   }
   if (start < cps.size() || pieces.empty() || newlineAfter.back()) close(cps.size(), false);
   return pieces;
@@ -69,7 +72,8 @@ const TextLayout& TextEngine::layout(std::string_view text, int pixelSize, FontS
     for (auto& g : pieces[p].glyphs) pieces[p].width += g.advance;
     std::size_t spaceGlyphs = pieces[p].glyphs.size();
     im.shape(cps, contentEnd, e, pixelSize, chain, pieces[p].glyphs);
-    for (std::size_t g = spaceGlyphs; g < pieces[p].glyphs.size(); ++g) pieces[p].trailingSpace += pieces[p].glyphs[g].advance;
+    for (std::size_t g = spaceGlyphs; g < pieces[p].glyphs.size(); ++g)
+      pieces[p].trailingSpace += pieces[p].glyphs[g].advance;
     pieces[p].width += pieces[p].trailingSpace;
     pieces[p].newlineAfter = newlineAfter[p];
   }
@@ -91,15 +95,23 @@ const TextLayout& TextEngine::layout(std::string_view text, int pixelSize, FontS
     for (auto& g : piece.glyphs) {
       PlacedGlyph pg;
       if (g.font < 0) {
-        pg = {penX + g.advance * 0.1f, baseline - pixelSize * 0.7f, g.advance * 0.8f, pixelSize * 0.7f, 0, 0, 0, 0, true};
+        pg = {
+            penX + g.advance * 0.1f, baseline - pixelSize * 0.7f, g.advance * 0.8f, pixelSize * 0.7f, 0, 0, 0, 0, true};
       } else {
         const GlyphSlot& s = im.slot(g.font, g.glyph, pixelSize, atlas_);
         if (s.w < 0) {
           pg = {penX, baseline - pixelSize * 0.7f, g.advance * 0.8f, pixelSize * 0.7f, 0, 0, 0, 0, true};
         } else if (s.w > 0) {
           float inv = 1.0f / static_cast<float>(atlas_.size());
-          pg = {std::round(penX + g.offsetX) + static_cast<float>(s.left), std::round(baseline - g.offsetY) - static_cast<float>(s.top),
-                static_cast<float>(s.w), static_cast<float>(s.h), s.x * inv, s.y * inv, (s.x + s.w) * inv, (s.y + s.h) * inv, false};
+          pg = {std::round(penX + g.offsetX) + static_cast<float>(s.left),
+                std::round(baseline - g.offsetY) - static_cast<float>(s.top),
+                static_cast<float>(s.w),
+                static_cast<float>(s.h),
+                s.x * inv,
+                s.y * inv,
+                (s.x + s.w) * inv,
+                (s.y + s.h) * inv,
+                false};
         } else {
           penX += g.advance;
           continue;  // blank glyph (space)

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "host/behaviour/behaviour.h"
-#include "host/render/render_parts.h"
-#include "host/ui/ui.h"
 #include "host/host.h"
 #include "host/host_parts.h"
+#include "host/render/render_parts.h"
 #include "host/scene/scene.h"
+#include "host/ui/ui.h"
 #include "platform/offscreen.h"
 #include "platform/renderer.h"
 
@@ -118,7 +118,9 @@ class OffscreenRender : public ::testing::Test {
     if (const char* dir = std::getenv("GLOAM_TEST_SHOTS")) {
       t->screenWidth = kW;
       t->screenHeight = kH;
-      captureScreenshot(*t, std::string(dir) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png", &error);
+      captureScreenshot(
+          *t, std::string(dir) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png",
+          &error);
     }
     return img;
   }
@@ -171,7 +173,8 @@ TEST_F(OffscreenRender, FogDarkensDistantMeshes) {
 
 TEST_F(OffscreenRender, BlurSoftensThePictureMoreWithMoreIterations) {
   Entity& cam = camera();
-  for (int i = -3; i <= 3; ++i) box({i * 0.6f, 1, 0}, i % 2 ? Color{1, 1, 1, 1} : Color{0.05f, 0.05f, 0.05f, 1}).localScale = {0.3f, 2, 0.3f};
+  for (int i = -3; i <= 3; ++i)
+    box({i * 0.6f, 1, 0}, i % 2 ? Color{1, 1, 1, 1} : Color{0.05f, 0.05f, 0.05f, 1}).localScale = {0.3f, 2, 0.3f};
   pointLight({0, 2, -2}, 3);
   double sharp = render().sharpness();
   BlurEffect& blur = cam.add<BlurEffect>();
@@ -211,8 +214,9 @@ TEST_F(OffscreenRender, GuiLabelLeavesPixelsInItsColour) {
 TEST_F(OffscreenRender, EveryScriptOfTheTenLanguagesAndAMissingGlyphRender) {
   // Turkish, English, German, French, Spanish, Portuguese, Indonesian, Russian, Chinese,
   // Hindi, then a code point no installed font has.
-  const char* texts[] = {"Kapıyı aç, şimdi!", "Open the door", "Tür öffnen", "Ouvre la porte", "Abre la puerta",
-                         "Abra a porta", "Buka pintu", "Открой дверь", "打开门", "दरवाज़ा खोलो", "\xF0\x9F\x9C\x80"};
+  const char* texts[] = {"Kapıyı aç, şimdi!", "Open the door", "Tür öffnen",   "Ouvre la porte", "Abre la puerta",
+                         "Abra a porta",      "Buka pintu",    "Открой дверь", "打开门",         "दरवाज़ा खोलो",
+                         "\xF0\x9F\x9C\x80"};
   Entity& canvas = t.entity("Canvas");
   canvas.add<Canvas>().referenceResolution = {kW, kH};
   Entity& label = t.entity("Label", &canvas);

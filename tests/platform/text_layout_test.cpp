@@ -45,9 +45,10 @@ TEST_F(TextLayoutTest, AnchorsPlaceTheBlockInTheNinePositions) {
   struct Case {
     TextAnchor anchor;
     float x, y;  // fractions of the free space
-  } cases[] = {{TextAnchor::UpperLeft, 0, 0},    {TextAnchor::UpperCenter, 0.5f, 0}, {TextAnchor::UpperRight, 1, 0},
-               {TextAnchor::MiddleLeft, 0, 0.5f}, {TextAnchor::MiddleCenter, 0.5f, 0.5f}, {TextAnchor::MiddleRight, 1, 0.5f},
-               {TextAnchor::LowerLeft, 0, 1},    {TextAnchor::LowerCenter, 0.5f, 1}, {TextAnchor::LowerRight, 1, 1}};
+  } cases[] = {
+      {TextAnchor::UpperLeft, 0, 0},     {TextAnchor::UpperCenter, 0.5f, 0},     {TextAnchor::UpperRight, 1, 0},
+      {TextAnchor::MiddleLeft, 0, 0.5f}, {TextAnchor::MiddleCenter, 0.5f, 0.5f}, {TextAnchor::MiddleRight, 1, 0.5f},
+      {TextAnchor::LowerLeft, 0, 1},     {TextAnchor::LowerCenter, 0.5f, 1},     {TextAnchor::LowerRight, 1, 1}};
   for (const Case& c : cases) {
     Vec2 o = l.lineOrigin(0, 400, 200, c.anchor);
     EXPECT_NEAR(o.x, (400 - l.lines[0].width) * c.x, 1.0f) << static_cast<int>(c.anchor);
