@@ -68,8 +68,11 @@ bool AudioSource::isPlaying() const {
 }
 
 void AudioSource::setEnabled(bool on) {
+  const bool was = enabled;
   enabled = on;
   if (!on) stop();
+  // Switching a source on starts it when it plays on load, as activating its entity would.
+  if (on && !was && playOnLoad && entity().activeInHierarchy()) play();
 }
 
 void AudioSource::tick(Host&) {

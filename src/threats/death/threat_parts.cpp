@@ -9,9 +9,7 @@
 namespace gloam {
 
 void switchOn(AudioSource* source) {
-  if (!source || source->enabled) return;
-  source->setEnabled(true);
-  if (source->playOnLoad) source->play();
+  if (source) source->setEnabled(true);
 }
 
 void switchOff(AudioSource* source) {
