@@ -4,6 +4,7 @@
 #include "host/animation/animator.h"
 #include "host/content/lint_report.h"
 #include "host/host.h"
+#include "host/physics/character_body.h"
 #include "host/render/render_parts.h"
 #include "host/scene/scene.h"
 #include "interaction/doors/own_parts.h"
@@ -67,7 +68,11 @@ Sequence Dream8Manager::DogumDelay() {
   co_await wait(kRespawnSeconds);
   show(HildeCıglıkAnim, false);
   if (Player && PlayerIsınlanmaNoktası) {
-    Player->setPosition(PlayerIsınlanmaNoktası->position());
+    // A character body is teleported, so it lands without the fall speed it had at the catch.
+    if (auto* body = Player->get<CharacterBody>())
+      body->teleport(PlayerIsınlanmaNoktası->position());
+    else
+      Player->setPosition(PlayerIsınlanmaNoktası->position());
     Player->setRotation(PlayerIsınlanmaNoktası->rotation());
   } else if (Player) {
     host().log.warn(ownerName(*this) + ": PlayerIsınlanmaNoktası is unset; the player wakes where it fell");

@@ -4,6 +4,7 @@
 #include "threats/dreams/dream8_manager.h"
 
 #include "host/animation/animator.h"
+#include "host/physics/character_body.h"
 #include "host/render/render_parts.h"
 #include "threats/threat_fixture.h"
 
@@ -16,6 +17,7 @@ class Dream8Test : public ThreatTest {
     Entity& chaser = entity("Chaser");
     anim = &chaser.add<Animator>();
     auto& m = chaser.add<Dream8Manager>();
+    player->add<CharacterBody>();
     Entity& cam = entity("PlayerCamera", player);
     cam.add<Camera>();
     blur = &cam.add<BlurEffect>();
@@ -69,7 +71,9 @@ TEST_F(Dream8Test, ACatchBlursDiesIntoTheDreamAndRespawnsWithControlBack) {
   EXPECT_TRUE(m.PlayerEl->activeSelf());
   EXPECT_TRUE(settings->activeSelf());
   EXPECT_TRUE(controls->activeSelf());
-  EXPECT_TRUE(positionsEqual(player->position(), Vec3{4, 0, -2}));
+  // There is no floor: the body falls from the point, but stands above it.
+  EXPECT_NEAR(player->position().x, 4, 1e-4);
+  EXPECT_NEAR(player->position().z, -2, 1e-4);
   EXPECT_TRUE(rotationsEqual(player->rotation(), fromEuler({0, 90, 0})));
 }
 
