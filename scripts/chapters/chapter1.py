@@ -3,7 +3,7 @@
 # to downstairs lies in a bedroom drawer; the basement door only gives way in a later load of
 # the house, after the night upstairs (the stairs door loads the house again and the player
 # comes back down at "UstKatKapisiYeri").
-from geometry import (mesh, PLASTER, PLASTER_DARK, WOOD, WOOD_DARK, BRASS, STONE, CEILING, box, visual, group,
+from geometry import (chapter_message, mesh, PLASTER, PLASTER_DARK, WOOD, WOOD_DARK, BRASS, STONE, CEILING, box, visual, group,
                       room, door_gap, plain_door, passage_door, dresser, wardrobe, point_lamp, cold_spot,
                       trigger, player, arrival, ambience, ads, splash, dark_overlay, wall_note, flicker, narration)
 
@@ -162,7 +162,7 @@ def subtitles():
 
 def build():
     # The panels first: the gates find the counter text when they load.
-    entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"},
+    entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, chapter_message(),
                 dark_overlay("Geçiş Perdesi"), splash("SplashScreen", 2), splash("SplashScreen Üst Kat", 1, " Üst Kat")]
     entities += shell() + hall() + living_room() + kitchen() + bedroom() + stairs_and_basement() + doors()
     entities += subtitles() + wall_notes()

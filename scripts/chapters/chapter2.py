@@ -74,12 +74,14 @@ def lights():
 
 
 def subtitles():
-    return [trigger("Varış Altyazısı", [0, 1, 2.6], [3.4, 2, 0.8], {"type": "GecikmeliAltyazi", "TriggerNote": "Sub_Basement1"}),
+    return [trigger("Varış Altyazısı", [0, 1, 6.2], [3.4, 2, 0.8], {"type": "GecikmeliAltyazi", "TriggerNote": "Sub_Basement1"}),
             trigger("Orta Altyazı", [0, 1, 4.5], [3.4, 2, 0.8], {"type": "GenelAltyaziTetik", "AltyaziMesajiString": "Sub_Basement2"}),
             trigger("Mum Altyazısı", [-3.0, 1, 7.6], [2.0, 2, 1.6],
                     {"type": "DelayliAltyaziTetik", "TriggerNote1": "Sub_Basement3", "TriggerNote2": "Sub_Basement4"}),
             # The basement's own narration: three lines the player walks into (AltyazilarBodrum on the player).
-            trigger("Bodrum Anlatımı 1", [0, 1, 0.8], [1.6, 2, 1.4], {"type": "AltyazilarBodrumTetikleri", "AltyaziIndex": 0}),
+            # Not at the arrival point: an entry in the scene's first physics step comes before the
+            # trigger has found the player's narration.
+            trigger("Bodrum Anlatımı 1", [0, 1, 2.6], [3.4, 2, 0.8], {"type": "AltyazilarBodrumTetikleri", "AltyaziIndex": 0}),
             trigger("Bodrum Anlatımı 2", [-2.5, 1, 9.0], [1.6, 2, 0.8], {"type": "AltyazilarBodrumTetikleri", "AltyaziIndex": 1}),
             trigger("Bodrum Anlatımı 3", [6.6, 1, 7.8], [1.6, 2, 2.4], {"type": "AltyazilarBodrumTetikleri", "AltyaziIndex": 2}),
             {"name": ITEMS_LINE, "parts": [{"type": "AdetliAltyaziTetik", "AltyaziMesajiString": "Subtitle21",

@@ -1,7 +1,7 @@
 # Escape chapter 1, "21-Kacis": a cellar with a hatch in its ceiling. A battery, a fuse and a
 # crowbar lie about; with all three the ladder lets the player up through the hatch, whose
 # daylight comes on three seconds before the way back to the main menu.
-from geometry import (STONE, WOOD, WOOD_DARK, BRASS, box, visual, room, point_lamp, cold_spot, trigger, player,
+from geometry import (chapter_message, STONE, WOOD, WOOD_DARK, BRASS, box, visual, room, point_lamp, cold_spot, trigger, player,
                       ambience, ads, splash)
 
 SETTINGS = {"ambient": [0.06, 0.062, 0.07], "fogColor": [0.01, 0.012, 0.012], "fogDensity": 0.07}
@@ -69,7 +69,7 @@ def subtitles():
 
 
 def build():
-    entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, splash("SplashScreen", 0)]
+    entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, chapter_message(), splash("SplashScreen", 0)]
     entities += cellar() + items() + hatch() + lights() + subtitles()
     entities.append(player([0, 0, 1.0], 0, pick_up=1))
     entities += ambience()

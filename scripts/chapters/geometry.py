@@ -391,3 +391,28 @@ def pulse(light_entity, low, rate=0.6):
     """Makes a light breathe between its colour and `low` (lerpedLight)."""
     light_entity["parts"].append({"type": "lerpedLight", "distortColor": list(low) + [1], "blinkFrequency": rate})
     return light_entity
+
+
+def chapter_message():
+    """The chapter start message (BolumMesajıKontrol): the text of the scene's build index over a
+    dark card, open from the first frame with time stopped until its OK button closes it."""
+    card = [
+        {"name": "Bölüm Mesajı Kart", "parts": [_rect([0.2, 0.22], [0.8, 0.72], [0, 0], [0, 0]),
+                                                {"type": "UiImage", "color": [0.02, 0.015, 0.015, 0.92]}]},
+        {"name": "Bölüm Mesajı Metni", "parts": [_rect([0.24, 0.28], [0.76, 0.56], [0, 0], [0, 0]),
+                                                 {"type": "UiText", "text": "", "fontSize": 34, "alignment": 4,
+                                                  "wordWrap": True, "color": [0.88, 0.82, 0.74, 1]}]},
+        {"name": "Bölüm Mesajı Tamam",
+         "parts": [_rect([0.5, 0.62], [0.5, 0.62], [-110, -30], [110, 30]),
+                   {"type": "UiImage", "color": [0.3, 0.06, 0.05, 0.95]},
+                   {"type": "UiButton", "onClick": [{"target": "Bölüm Mesajı", "type": "BolumMesajıKontrol",
+                                                      "operation": "BaslangicMesajiniKapat", "argKind": "none"}]}],
+         "children": [{"name": "Bölüm Mesajı Tamam Yazısı",
+                       "parts": [_rect([0, 0], [1, 1], [0, 0], [0, 0]),
+                                 {"type": "UiText", "text": "", "fontSize": 28, "alignment": 4,
+                                  "color": [0.9, 0.85, 0.8, 1]}]}]}]
+    return {"name": "Bölüm Mesajı",
+            "parts": [{"type": "Canvas", "sortingOrder": 5},
+                      {"type": "BolumMesajıKontrol", "BolumBaslangicMesajıText": "Bölüm Mesajı Metni",
+                       "BolumMesajıText": "Bölüm Mesajı Tamam Yazısı", "Reklamlar": "Ads"}],
+            "children": card}

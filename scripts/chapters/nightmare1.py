@@ -1,7 +1,7 @@
 # Nightmare chapter 1, "11-Kabus": a street of the same house front repeated in red fog. The
 # key of the street door lies on a pedestal in an alcove; the door swings open once it is
 # found, and walking on toward the white door beyond wakes the player into the escape chapter.
-from geometry import (STONE, WOOD_DARK, box, visual, room, door_shape, door_leaf, hinge_for, group, point_lamp,
+from geometry import (chapter_message, STONE, WOOD_DARK, box, visual, room, door_shape, door_leaf, hinge_for, group, point_lamp,
                       cold_spot, trigger, player, ambience, ads, splash, pulse)
 
 SETTINGS = {"ambient": [0.08, 0.03, 0.035], "fogColor": [0.09, 0.015, 0.02], "fogDensity": 0.11}
@@ -74,7 +74,7 @@ def subtitles():
 
 
 def build():
-    entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, splash("SplashScreen", 21)]
+    entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, chapter_message(), splash("SplashScreen", 21)]
     entities += street() + key_and_door() + wake_gate() + lights() + subtitles()
     entities.append(player([0, 0, 1.0], 0, pick_up=3))
     entities += ambience(extra="sounds/whisper.wav")
