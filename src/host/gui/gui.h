@@ -33,7 +33,7 @@ struct GuiStyle {
 };
 
 struct GuiSkin {
-  GuiStyle label;
+  GuiStyle label{TextAnchor::UpperLeft, 0, FontStyle::Normal, true};  // labels wrap by default
   GuiStyle button{TextAnchor::MiddleCenter};
   GuiStyle box{TextAnchor::UpperCenter};
   int defaultFontSize = 14;
