@@ -33,6 +33,7 @@ TEST(AnimasyonLoop, FreshCopyEveryClipLength) {
   auto copies = [&] { return door.children(); };
   ASSERT_EQ(copies().size(), 1u);
   Entity* first = copies()[0];
+  const unsigned firstId = first->id();
   EXPECT_TRUE(first->activeSelf());
   EXPECT_TRUE(positionsEqual(first->position(), door.position()));
   EXPECT_TRUE(rotationsEqual(first->rotation(), door.rotation()));
@@ -41,7 +42,8 @@ TEST(AnimasyonLoop, FreshCopyEveryClipLength) {
   EXPECT_EQ(copies()[0], first);
   t.run(0.2);
   ASSERT_EQ(copies().size(), 1u) << "the previous copy is destroyed";
-  EXPECT_NE(copies()[0]->id(), first->id());
+  EXPECT_NE(copies()[0]->id(), firstId);
+  EXPECT_EQ(t.scene().byId(firstId), nullptr);
   EXPECT_LT(loop.MyTime, 0.2f);
 }
 
