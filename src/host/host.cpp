@@ -31,7 +31,9 @@ void Host::frame(float realStep) {
   ui::handlePointer(*this, screenWidth, screenHeight);
   s.runTicks();
 
-  // 3. Physics at a fixed step of scaled time; nothing steps while the time scale is 0.
+  // 3. Behaviours that have not started start before physics can deliver events to them;
+  // then physics at a fixed step of scaled time (nothing steps while the time scale is 0).
+  s.runStarts();
   physicsDebt_ += time.frameTime;
   for (int i = 0; i < kMaxPhysicsSteps && physicsDebt_ >= time.fixedStep; ++i) {
     s.physics().step(time.fixedStep);
@@ -40,7 +42,7 @@ void Host::frame(float realStep) {
   }
   if (physicsDebt_ > time.fixedStep) physicsDebt_ = 0;  // dropped steps after a long stall
 
-  // 4. Behaviour hooks, then timed sequences.
+  // 4. Behaviours enabled by physics events start; frame hooks, then timed sequences.
   s.runStarts();
   s.runFrameHooks();
   s.resumeSequences();
