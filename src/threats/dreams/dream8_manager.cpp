@@ -9,13 +9,13 @@
 #include "host/scene/scene.h"
 #include "interaction/doors/own_parts.h"
 #include "threats/chasers/seek_and_attack.h"
+#include "threats/family/switches.h"
 
 namespace gloam {
 
+using sequence_steps::show;
+
 namespace {
-void show(Entity* e, bool on) {
-  if (e) e->setActive(on);
-}
 BlurEffect* playerBlur(const Entity* player, bool includeInactive) {
   const Camera* camera = player ? player->getInChildren<Camera>(includeInactive) : nullptr;
   return camera ? camera->entity().get<BlurEffect>() : nullptr;

@@ -12,17 +12,15 @@
 #include "threats/death/death_flow.h"
 #include "threats/death/threat_parts.h"
 #include "threats/family/struggle_starters.h"
+#include "threats/family/switches.h"
 #include "threats/qte/tap_challenge.h"
 
 namespace gloam {
 
+using sequence_steps::run;
+using sequence_steps::show;
+
 namespace {
-void show(Entity* e, bool on) {
-  if (e) e->setActive(on);
-}
-void run(Animator* a, bool on) {
-  if (a) a->enabled = on;
-}
 
 // Whether a starter in the scene enables this struggle.
 bool hasStarter(const FamilyStruggle& struggle) {

@@ -12,13 +12,13 @@
 #include "interaction/doors/own_parts.h"
 #include "interaction/gates/escape_gate.h"
 #include "threats/death/threat_parts.h"
+#include "threats/family/switches.h"
 
 namespace gloam {
 
+using sequence_steps::show;
+
 namespace {
-void show(Entity* e, bool on) {
-  if (e) e->setActive(on);
-}
 // Shows a camera rig and runs its animator.
 void startRig(Behaviour& owner, Entity* rig, const char* field) {
   if (!rig) {

@@ -7,13 +7,13 @@
 #include "interaction/doors/own_parts.h"
 #include "threats/death/threat_parts.h"
 #include "threats/family/family_struggle.h"
+#include "threats/family/switches.h"
 
 namespace gloam {
 
+using sequence_steps::show;
+
 namespace {
-void show(Entity* e, bool on) {
-  if (e) e->setActive(on);
-}
 // Enabling a disabled struggle makes the host start it the next frame; a struggle that has
 // started once does not start again.
 void enableStruggle(Behaviour& owner, Behaviour* struggle) {
