@@ -9,6 +9,7 @@
 #include "ads/ad_facade.h"
 #include "host/content/lint_report.h"
 #include "host/ui/ui.h"
+#include "interaction/collectibles/loose_items.h"
 #include "support/test_host.h"
 
 namespace gloam {
@@ -200,6 +201,19 @@ TEST_F(NotesPanel, OpensAndClosesOneNotePanel) {
   EXPECT_FALSE(n.NotlarObject[2]->activeSelf());
   EXPECT_EQ(t->time.timeScale, 1);
   EXPECT_TRUE(settings->interactable);
+}
+
+TEST_F(NotesPanel, CollectibleUnlocksItsNoteThroughTheRegistry) {
+  auto& n = notes();
+  auto& item = t.entity("Item", root).add<ToplanabilenNesnelerBabasız>();
+  item.Notlar = &n;
+  item.ArayuzNotVarMi = 1;
+  item.NotIndex = 2;
+  start();
+  item.GetItem();
+  EXPECT_TRUE(n.MesajButtons[2]->interactable);
+  EXPECT_FALSE(n.MesajButtons[0]->interactable);
+  EXPECT_FALSE(t->log.contains("NotuAc"));
 }
 
 TEST_F(NotesPanel, BadIndicesAreWarningsAndNeverStopTime) {
