@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/verbs.h"
+#include "core/text_keys.h"
 #include "host/content/content_error.h"
 #include "host/content/content_setup.h"
 #include "host/content/lint_report.h"
@@ -17,12 +18,13 @@ namespace gloam {
 
 namespace {
 
-constexpr const char* kLanguages[] = {"TR", "EN", "DE", "ES", "FR", "ZH", "RU", "HI", "PT", "ID"};
-
 void checkTexts(Host& host, LintReport& report) {
   const auto& tables = host.texts.tables();
-  for (const char* code : kLanguages)
+  for (std::string_view code : texts::LanguageCodes)
     if (!tables.count(code)) report.error("texts/" + std::string(code) + ".json", "missing language file");
+  // Every key the code names or builds itself must exist, not only those scenes name.
+  for (const std::string& key : texts::fixedTextKeys())
+    report.keys.push_back({"the game's code", key});
   auto en = tables.find("EN");
   if (en == tables.end()) return;
   for (const auto& [code, table] : tables) {
@@ -32,9 +34,9 @@ void checkTexts(Host& host, LintReport& report) {
       if (!en->second.count(key)) report.error("texts/EN.json", "no text for key " + key + " (found in " + code + ")");
   }
   for (const auto& use : report.keys)
-    for (const char* code : kLanguages)
+    for (std::string_view code : texts::LanguageCodes)
       if (tables.count(code) && !host.texts.has(code, use.key))
-        report.error(use.where, "text key '" + use.key + "' has no " + code + " text");
+        report.error(use.where, "text key '" + use.key + "' has no " + std::string(code) + " text");
 }
 
 void lintScene(Host& host, const std::string& file, int index, const std::string& name, LintReport& report) {
