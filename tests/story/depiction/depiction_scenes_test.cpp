@@ -178,5 +178,21 @@ TEST_F(ComputerScene, ComputerLineEighteenSecondsAfterEntryForFive) {
   EXPECT_FALSE(lineDrawn());
 }
 
+TEST_F(ComputerScene, SecondEntryBeforeTheEndAsksForAnotherLineAndKeepsTheTimer) {
+  pc->onBodyEntered(t.entity("Body"));
+  t.run(4);
+  pc->onBodyEntered(t.entity("Body again"));
+  EXPECT_GT(pc->Timer, 3.9f) << "the timer is not reset";
+  t.run(6.1);  // 10.1 s after the first entry: over, on the first entry's clock
+  EXPECT_TRUE(cam1->enabled);
+  t.run(8);  // 18.1 s after the first entry
+  EXPECT_TRUE(lineDrawn());
+  t.run(4.4);  // 22.5 s: the second entry's line is due too
+  EXPECT_TRUE(lineDrawn());
+  t.run(0.7);  // 23.2 s: both lines share one flag, so the first one's end hides both
+  EXPECT_FALSE(lineDrawn());
+  EXPECT_FALSE(zemin->BilgisayarTrigger);
+}
+
 }  // namespace
 }  // namespace gloam
