@@ -30,6 +30,7 @@ void AltyazilarBodrum::onStart() {
 }
 
 void AltyazilarBodrum::AltyazilariSec(int Index) {
+  if (AltyaziTetikliList.empty()) onStart();  // released by an entry before its first frame
   if (Index < 0 || Index > 2 || static_cast<std::size_t>(Index) >= AltyaziTetikliList.size()) return;
   GosterilecekAltYazi = AltyaziTetikliList[Index];
   if (Index == 0) {
@@ -70,13 +71,22 @@ void AltyazilarBodrumTetikleri::describe(FieldVisitor& v) {
   v.field("AltyaziIndex", AltyaziIndex);
 }
 
+namespace {
+AltyazilarBodrum* playersNarration(const Scene& scene) {
+  Entity* player = scene.find("Player");
+  return player ? player->get<AltyazilarBodrum>() : nullptr;
+}
+}  // namespace
+
 void AltyazilarBodrumTetikleri::onStart() {
-  Entity* player = scene().find("Player");
-  AltyazilarBodrum_ = player ? player->get<AltyazilarBodrum>() : nullptr;
+  if (!AltyazilarBodrum_) AltyazilarBodrum_ = playersNarration(scene());
   if (!AltyazilarBodrum_) host().log.warn(ownerName(*this) + ": no 'Player' entity with an AltyazilarBodrum");
 }
 
 void AltyazilarBodrumTetikleri::onBodyEntered(Entity&) {
+  // The first physics step comes before the first frame's starts: a body already inside
+  // the volume at load enters before onStart has looked, so look here too.
+  if (!AltyazilarBodrum_) AltyazilarBodrum_ = playersNarration(scene());
   if (!AltyazilarBodrum_) {
     host().log.warn(ownerName(*this) + ": no basement narration to release line " + std::to_string(AltyaziIndex));
     return;

@@ -61,6 +61,17 @@ TEST_F(Basement, TriggerFindsThePlayersNarrationAndRemovesItself) {
   EXPECT_EQ(t.scene().find("Volume"), nullptr);
 }
 
+TEST_F(Basement, EntryBeforeTheFirstFrameStillFindsTheNarration) {
+  sceneIndex(2);
+  t.entity("Player").add<AltyazilarBodrum>();
+  auto& trigger = t.entity("Volume").add<AltyazilarBodrumTetikleri>();
+  trigger.AltyaziIndex = 1;
+  trigger.onBodyEntered(t.entity("Body"));  // as in the scene's first physics step
+  t.step();
+  EXPECT_TRUE(drawn("S16"));
+  EXPECT_EQ(t.scene().find("Volume"), nullptr);
+}
+
 TEST_F(Basement, TriggerWithoutPlayerWarnsAndStays) {
   sceneIndex(2);
   auto& trigger = t.entity("Volume").add<AltyazilarBodrumTetikleri>();
