@@ -16,28 +16,10 @@
 #include "host/controls/touch_controls.h"
 #include "host/render/render_parts.h"
 #include "host/ui/ui.h"
+#include "support/empty_content.h"
 #include "support/test_host.h"
 
 namespace gloam::testing {
-
-// A content folder with one empty scene file, for scene switches. One per process: the
-// tests run in parallel processes, and a shared file being rewritten by one of them read as
-// empty in another, whose scene load then failed.
-inline std::string emptySceneContent() {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::path(::testing::TempDir()) / ("gloam_menus_pause_content-" + std::to_string(::getpid()));
-  // Removed when the process ends.
-  static const struct Remover {
-    fs::path path;
-    ~Remover() {
-      std::error_code ec;
-      fs::remove_all(path, ec);
-    }
-  } remover{dir};
-  fs::create_directories(dir / "scenes");
-  std::ofstream(dir / "scenes" / "empty.json") << R"({"entities": []})";
-  return dir.string();
-}
 
 struct PauseScene {
   explicit PauseScene(TestHost& host) : t(host) {

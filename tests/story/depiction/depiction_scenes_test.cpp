@@ -12,22 +12,15 @@
 #include "host/render/render_parts.h"
 #include "host/ui/ui.h"
 #include "story/narration/timed_narration.h"
+#include "support/empty_content.h"
 #include "support/test_host.h"
 
 namespace gloam {
 namespace {
 
-std::string emptySceneContent() {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::path(::testing::TempDir()) / "gloam_story_depiction_content";
-  fs::create_directories(dir / "scenes");
-  std::ofstream(dir / "scenes" / "empty.json") << R"({"entities": []})";
-  return dir.string();
-}
-
 class Depiction : public ::testing::Test {
  protected:
-  Depiction() : t(1280, 720, emptySceneContent()) {
+  Depiction() : t(1280, 720, testing::emptySceneContent()) {
     t->texts.setTable("EN", {{"Devamet_Note", "Continue"}, {"ReplayButton_Header", "Watch Again"}});
     t->texts.switchLanguage("EN");
     t->scenes.setBuildList({{12, "11-CennetTasviri", "scenes/empty.json"}, {13, "13-Next", "scenes/empty.json"}});
