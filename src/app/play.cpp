@@ -3,6 +3,7 @@
 #ifdef GLOAM_HAS_PLATFORM
 #include "app/play.h"
 
+#include <filesystem>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -64,7 +65,10 @@ int runPlay(const PlayOptions& o) {
     options.screenWidth = w;
     options.screenHeight = h;
     options.audioDevice = makeSdlAudioDevice();
+    const std::string storePath = options.storePath;
     Host host(registry, std::move(options));
+    if (storePath != ":memory:")
+      host.analytics.setFile((std::filesystem::path(storePath).parent_path() / "analytics.jsonl").string());
     prepareContent(host);  // build list, texts, settings, the start language
     if (!loadFirstScene(host, o.scene)) {
       std::cerr << "gloam play: no scene '" << o.scene << "' in the build list\n";
