@@ -1,0 +1,123 @@
+# Nightmare chapter 2, "12-Kabus2": the endless hallway of a dream house. Seven doors open by
+# themselves one after another; behind the fourth lies the kitchen with the knife. Hilde waits
+# at the far end and refuses the player who comes without it; with the knife, a tap on her is
+# the stabbing that ends the dream. Behind the sixth door a shadow grows while the player is
+# near and, once grown, hunts and kills: the fail panel.
+from geometry import (chapter_message, STONE, WOOD, box, visual, room, point_lamp, cold_spot, player, ambience,
+                      ads, splash, flicker, pulse)
+from nightmare_parts import (fail_panel, dream_door, wall_writings, shadow_body, chaser_animator)
+
+SETTINGS = {"ambient": [0.06, 0.025, 0.03], "fogColor": [0.06, 0.01, 0.015], "fogDensity": 0.12}
+WALLS = [0.21, 0.15, 0.15]
+FLOOR = [0.14, 0.1, 0.09]
+
+# Door openings along the hallway: (z, side); side W is x = -1.5, E is x = 1.5.
+DOORS = [(3.5, "W"), (6.5, "E"), (9.5, "W"), (12.5, "E"), (15.5, "W"), (18.5, "E"), (21.5, "W")]
+KITCHEN_DOOR = 3
+SHADOW_DOOR = 5
+
+
+def hallway():
+    gaps = {"W": [], "E": []}
+    for z, side in DOORS:
+        gaps[side].append((z, 1.1, 2.25))
+    out = room("Koridor", -1.5, 1.5, 0, 24, height=3.0, floor=FLOOR, walls=WALLS, ceiling=[0.07, 0.04, 0.04], gaps=gaps)
+    # A shallow closet behind every door but the kitchen's and the shadow's.
+    for i, (z, side) in enumerate(DOORS):
+        if i in (KITCHEN_DOOR, SHADOW_DOOR):
+            continue
+        x0, x1 = (-2.7, -1.5) if side == "W" else (1.5, 2.7)
+        out += room(f"Dolap {i + 1}", x0, x1, z - 0.8, z + 0.8, height=2.4, floor=FLOOR, walls=WALLS,
+                    skip=("E",) if side == "W" else ("W",))
+    out += room("Mutfak", 1.5, 5.5, 10.5, 14.5, height=2.8, floor=STONE, walls=[0.2, 0.17, 0.15], skip=("W",))
+    out += room("Gölge Odası", 1.5, 4.5, 17.3, 19.7, height=2.6, floor=FLOOR, walls=[0.12, 0.08, 0.08], skip=("W",))
+    out += [box("Mutfak Masası", [4.2, 0.4, 12.5], [1.4, 0.8, 0.8], WOOD),
+            box("Kaide", [0, 0.25, 23.3], [1.6, 0.5, 0.8], STONE)]
+    return out
+
+
+def doors():
+    out = []
+    for i, (z, side) in enumerate(DOORS):
+        x, yaw = (-1.5, 270) if side == "W" else (1.5, 90)
+        out.append(dream_door(f"Rüya Kapısı {i + 1}", [x, 0, z], yaw))
+    manager = {"name": "Kapı Yöneticisi",
+               "parts": [{"type": "RasgaleKapıManager", "Kapılar": [f"Rüya Kapısı {i + 1}" for i in range(7)],
+                          "DegisiklikZamanAralıgı": 3}]}
+    return out + [manager]
+
+
+def knife():
+    return {"name": "Bıçak", "tag": "ToplanabilenNesne", "position": [4.2, 0.86, 12.5],
+            "parts": [{"type": "CollisionShape", "size": [0.5, 0.1, 0.2]},
+                      {"type": "AudioSource", "clip": "sounds/item_pickup.wav"},
+                      {"type": "Dream7BicakAlma", "Items": ["Hilde"]}],
+            "children": [visual("Bıçak Ağzı", [0.08, 0, 0], [0.3, 0.02, 0.06], [0.75, 0.75, 0.8], emission=[0.2, 0.2, 0.22]),
+                         visual("Bıçak Sapı", [-0.16, 0, 0], [0.14, 0.04, 0.05], [0.2, 0.1, 0.05])]}
+
+
+def hilde():
+    idle = {"type": "Animator", "states": [{"name": "Idle", "clip": "idle"}],
+            "clips": [{"name": "idle", "length": 2, "loop": True, "animatesScale": True,
+                       "keys": [{"time": 0, "scale": [0.5, 1.0, 0.4]}, {"time": 1, "scale": [0.52, 1.02, 0.42]},
+                                {"time": 2, "scale": [0.5, 1.0, 0.4]}]}]}
+    stab = {"type": "Animator", "enabled": False, "states": [{"name": "Stab", "clip": "stab"}],
+            "clips": [{"name": "stab", "length": 1.5, "animatesRotation": True,
+                       "keys": [{"time": 0, "euler": [0, 180, 0]}, {"time": 1.5, "euler": [30, 180, 0]}]}]}
+    body = {"name": "Hilde Beden", "position": [0, 0, 0], "scale": [0.5, 1.0, 0.4],
+            "parts": [{"type": "MeshRenderer", "mesh": "capsule", "materials": [{"color": [0.13, 0.1, 0.1]}]}, idle]}
+    sources = [{"name": f"Hilde Ses {i}", "position": [0, 1.5, 23.0], "parts": [{"type": "AudioSource"}]} for i in (1, 2, 3)]
+    return sources + [{
+        "name": "Hilde", "tag": "DreamHilde", "position": [0, 1.5, 23.0], "rotation": [0, 180, 0],
+        "parts": [{"type": "CollisionShape", "size": [0.7, 2.0, 0.6]},
+                  {"type": "OutlineHighlight", "color": [0.9, 0.15, 0.1, 1]}, stab,
+                  {"type": "Dream7HildeBicaklama", "GerekliObjeSayisi": 1,
+                   "sesler": ["sounds/scream.wav", "sounds/death_hit.wav", "sounds/whisper.wav", "sounds/thunder.wav"],
+                   "SesKaynagı1": "Hilde Ses 1", "SesKaynagı2": "Hilde Ses 2", "SesKaynagı3": "Hilde Ses 3",
+                   "HildeIdleAnim": "Hilde Beden", "Player": "Player", "LevelSelectButtonIndex": 2,
+                   "SplashScreen": "SplashScreen", "SettingsButton": "SettingsButton",
+                   "OffUIs": ["Controls", "ObjeToplamUI"]}],
+        "children": [body, visual("Hilde Yüz", [0, 0.75, 0.21], [0.3, 0.3, 0.05], [0.7, 0.66, 0.6])]}]
+
+
+def shadow():
+    return {"name": "Gölge", "position": [3.3, 0, 18.5],
+            "parts": [{"type": "AudioSource", "clip": "sounds/death_hit.wav", "enabled": False, "playOnLoad": True},
+                      chaser_animator(),
+                      {"type": "DreamAraziTakipSaldırı", "SeekRange": 3.6, "AttackRange": 1.0, "Player": "Player",
+                       "Speed": 0.05, "DeadPanel": "DeadPanel", "SettingButton": "SettingsButton",
+                       "Controls": "Controls"}],
+            "children": shadow_body("Gölge")}
+
+
+def lights():
+    blinking = point_lamp("Titreyen Ampul", [0, 2.6, 9.5], color=(0.9, 0.5, 0.3), intensity=1.6, range_=5.0)
+    return [flicker(point_lamp("Koridor Lambası", [0, 2.6, 2.5], color=(1.0, 0.45, 0.3), intensity=1.8, range_=6.0),
+                    (0.2, 0.05, 0.03), frequency=0.8),
+            blinking,
+            {"name": "Seyiren Işık", "parts": [{"type": "SeyirenIsik", "myLight": "Titreyen Ampul"}]},
+            point_lamp("Mutfak Lambası", [3.5, 2.3, 12.5], color=(0.8, 0.8, 0.75), intensity=1.6, range_=4.5),
+            pulse(point_lamp("Hilde Işığı", [0, 2.6, 22.0], color=(1.0, 0.15, 0.1), intensity=2.8, range_=5.0, bulb=False),
+                  (0.3, 0.03, 0.02), rate=0.5),
+            cold_spot("Gölge Odası Işığı", [3.3, 2.5, 18.5], color=(0.35, 0.4, 0.6), intensity=0.9, range_=4, angle=45)]
+
+
+def sounds():
+    knock = {"name": "Kapı Vuruşu", "position": [0, 1.5, 24],
+             "parts": [{"type": "AudioSource", "clip": "sounds/knock.wav", "spatial": True},
+                       {"type": "BelliAralıklarlaSes", "Dongu1": 4, "Dongu2": 9}]}
+    return [knock] + ambience(extra="sounds/heartbeat.wav")
+
+
+WRITING_SPOTS = [([-1.38, 1.7, 5.0], 270), ([1.38, 1.9, 15.0], 90)]
+
+
+def build():
+    entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, chapter_message(),
+                splash("SplashScreen", 13)]
+    entities += fail_panel()
+    entities += hallway() + doors() + [knife()] + hilde() + [shadow()] + lights()
+    entities += wall_writings("Duvar Yazıları", WRITING_SPOTS)
+    entities.append(player([0, 0, 1.0], 0, pick_up=2))
+    entities += sounds()
+    return SETTINGS, entities

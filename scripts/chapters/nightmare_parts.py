@@ -1,0 +1,96 @@
+# Pieces the later nightmare chapters share: the fail panel with its retry and main-menu
+# buttons, dream doors that move by themselves, a chaser body that grows from the floor, and
+# wall writings in each of the ten languages.
+from geometry import _rect, visual, hinge_for, door_shape, door_leaf, WOOD_DARK
+
+FAIL_BUTTON = [0.16, 0.05, 0.05, 0.95]
+FAIL_CAPTION = [0.95, 0.9, 0.85, 1]
+
+
+def restarter():
+    """What the fail panel's buttons call: the reload of this scene and the main menu load."""
+    return {"name": "Restarter", "parts": [{"type": "RestartMap"}, {"type": "SahneYoneticisi"}]}
+
+
+def _fail_button(name, caption, anchor_y, binding):
+    return {"name": name,
+            "parts": [_rect([0.5, anchor_y], [0.5, anchor_y], [-150, -32], [150, 32]),
+                      {"type": "UiImage", "color": FAIL_BUTTON},
+                      {"type": "UiButton", "onClick": [binding]}],
+            "children": [{"name": caption, "parts": [_rect([0, 0], [1, 1], [0, 0], [0, 0]),
+                                                     {"type": "UiText", "text": "", "fontSize": 28,
+                                                      "color": FAIL_CAPTION}]}]}
+
+
+def fail_panel():
+    """The fail panel of the death flow: inactive until a threat's fail sequence opens it; its
+    time stop holds the scene while it is open; captions are filled from the catalogue."""
+    retry = _fail_button("RetryButton", "RetryButtonText", 0.55,
+                         {"target": "Restarter", "type": "RestartMap", "operation": "Restart", "argKind": "none"})
+    menu = _fail_button("DeadMenuButton", "BackToMainMenuButtonText", 0.7,
+                        {"target": "Restarter", "type": "SahneYoneticisi", "operation": "SceneLoad",
+                         "argKind": "text", "textArg": "0-Menu"})
+    panel = {"name": "DeadPanel", "active": False,
+             "parts": [_rect([0, 0], [1, 1], [0, 0], [0, 0]), {"type": "UiImage", "color": [0.12, 0.0, 0.0, 0.82]},
+                       {"type": "DeadMenuTimeStop"}],
+             "children": [retry, menu]}
+    return [restarter(), {"name": "DeadCanvas", "parts": [{"type": "Canvas", "sortingOrder": 6}], "children": [panel]}]
+
+
+def dream_door(name, centre, yaw, color=WOOD_DARK, opens=270):
+    """A DreamOtomatikOzelKapı door: the leaf lies on its back (270 about x) and turns about its
+    local y to `opens` when told; with 270 it swings toward the yawed +z side."""
+    leaf = {"name": name, "rotation": [270, 0, 0],
+            "parts": [door_shape(), {"type": "AudioSource", "clip": "sounds/door_creak.wav", "spatial": True},
+                      {"type": "DreamOtomatikOzelKapı", "DoorOpenAngle": opens, "smooth": 2.0}],
+            "children": door_leaf(name, color)}
+    return {"name": f"{name} Menteşe", "position": hinge_for(centre, yaw), "rotation": [0, yaw, 0], "children": [leaf]}
+
+
+# One line of wall writing per language, as the writings of a dream house would be painted.
+WRITINGS = {
+    "En": ("SHE IS IN THE WALLS", "WAKE UP"),
+    "Tr": ("O DUVARLARIN İÇİNDE", "UYAN"),
+    "De": ("SIE IST IN DEN WÄNDEN", "WACH AUF"),
+    "Es": ("ELLA ESTÁ EN LAS PAREDES", "DESPIERTA"),
+    "Fr": ("ELLE EST DANS LES MURS", "RÉVEILLE-TOI"),
+    "Pt": ("ELA ESTÁ NAS PAREDES", "ACORDE"),
+    "Id": ("DIA ADA DI DALAM DINDING", "BANGUN"),
+    "Ru": ("ОНА В СТЕНАХ", "ПРОСНИСЬ"),
+    "Cn": ("她在墙里", "醒醒"),
+    "Hı": ("वह दीवारों में है", "जागो"),
+}
+
+
+def wall_writings(name, spots, color=(0.6, 0.03, 0.02)):
+    """Duvaryazilari and one inactive group of 3D texts per language; `spots` are (position,
+    yaw) pairs for the lines, the yaw pointing the text's forward axis into its wall."""
+    groups, fields = [], {}
+    for code, lines in WRITINGS.items():
+        kids = []
+        for i, (pos, yaw) in enumerate(spots):
+            kids.append({"name": f"{name} {code} {i + 1}", "position": list(pos), "rotation": [0, yaw, 0],
+                         "parts": [{"type": "Text3D", "text": lines[i % len(lines)], "characterSize": 0.16,
+                                    "color": list(color) + [1]}]})
+        group = {"name": f"{name} {code}", "active": False, "children": kids}
+        groups.append(group)
+        fields[f"{code}Textureleri"] = group["name"]
+    return [{"name": name, "parts": [dict({"type": "Duvaryazilari"}, **fields)]}] + groups
+
+
+def shadow_body(name, color=(0.04, 0.03, 0.03), eyes=(1.0, 0.1, 0.05)):
+    """A chaser's body standing on its entity's origin, so that a growing scale lifts it from
+    the floor; its face is on the local -z side, which the chase step turns to the player."""
+    return [visual(f"{name} Beden", [0, 0.9, 0], [0.6, 0.9, 0.6], list(color), shape="capsule"),
+            visual(f"{name} Gözler", [0, 1.55, -0.28], [0.3, 0.05, 0.04], list(eyes), emission=list(eyes))]
+
+
+def chaser_animator():
+    """The pursuit's animator: the chasers set "IsFound" while running and "IsCatched" at the catch."""
+    return {"type": "Animator",
+            "states": [{"name": "Idle", "clip": "idle"}, {"name": "Run", "clip": "run"}, {"name": "Attack", "clip": "attack"}],
+            "transitions": [{"from": "*", "to": "Run", "parameter": "IsFound", "value": True},
+                            {"from": "Run", "to": "Idle", "parameter": "IsFound", "value": False},
+                            {"from": "*", "to": "Attack", "parameter": "IsCatched", "value": True}],
+            "clips": [{"name": "idle", "length": 1, "loop": True}, {"name": "run", "length": 0.5, "loop": True},
+                      {"name": "attack", "length": 0.8}]}
