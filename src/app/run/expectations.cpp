@@ -123,117 +123,160 @@ void expectStore(Host& host, const std::vector<std::string>& a, const FailFn& fa
 
 }  // namespace
 
-void checkExpectation(Host& host, const PlaytestStep& step, const FailFn& fail) {
-  const auto& a = step.args;
-  const std::string& what = a[0];
-  auto need = [&](std::size_t n) {
-    if (a.size() < n) fail("'expect " + what + "' with " + std::to_string(n - 1) + " value(s)", step.text);
-    return a.size() >= n;
-  };
-  Scene& scene = host.scene();
-  if (what == "store") {
-    if (need(3)) expectStore(host, a, fail);
-  } else if (what == "active" || what == "exists") {
-    if (!need(3)) return;
-    Entity* e = scene.find(a[1], true);
-    const bool actual = what == "exists" ? e != nullptr : (e && e->activeInHierarchy());
-    if (actual != truth(a[2])) fail(a[1] + (what == "exists" ? " exists " : " active ") + a[2], actual ? "true" : (e ? "false" : "no such entity"));
-  } else if (what == "position") {
-    if (!need(5)) return;
-    Entity* e = scene.find(a[1], true);
-    if (!e) return fail("an entity named '" + a[1] + "'", "none");
-    const Vec3 want{std::stof(a[2]), std::stof(a[3]), std::stof(a[4])};
-    const float within = a.size() >= 7 && a[5] == "within" ? std::stof(a[6]) : 0.05f;
-    const Vec3 p = e->position();
-    if (glm::length(p - want) > within)
-      fail(a[1] + " at " + a[2] + " " + a[3] + " " + a[4] + " (within " + std::to_string(within) + ")",
-           std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(p.z));
-  } else if (what == "near") {
-    if (!need(4)) return;
-    Entity* e1 = scene.find(a[1], true);
-    Entity* e2 = scene.find(a[2], true);
-    if (!e1 || !e2) return fail("entities '" + a[1] + "' and '" + a[2] + "'", "missing");
-    const float d = glm::length(e1->position() - e2->position());
-    if (d > std::stof(a[3])) fail(a[1] + " within " + a[3] + " of " + a[2], std::to_string(d));
-  } else if (what == "field" || what == "enabled") {
-    if (!need(3)) return;
-    std::string ent, type, field;
-    if (!splitPath(a[1], ent, type, what == "field" ? &field : nullptr)) return fail("ENTITY.TYPE" + std::string(what == "field" ? ".FIELD" : ""), a[1]);
-    Part* p = findPart(host, ent, type, fail);
-    if (!p) return;
-    json actual;
-    if (what == "enabled") {
-      if (auto* b = dynamic_cast<Behaviour*>(p)) actual = b->enabled();
-      else actual = dumpFields(*p).value("enabled", true);
-    } else {
-      json all = dumpFields(*p);
-      if (!all.contains(field)) return fail(type + " to have a field " + field, "no such field");
-      actual = all[field];
-    }
-    const json want = parseValue(a[2]);
-    if (!sameJson(actual, want)) fail(a[1] + " = " + want.dump(), actual.dump());
-  } else if (what == "timescale") {
-    if (need(2) && std::abs(host.time.timeScale - std::stof(a[1])) > 1e-6) fail("time scale " + a[1], std::to_string(host.time.timeScale));
-  } else if (what == "scene") {
-    if (!need(2)) return;
-    const bool ok = a[1] == host.scenes.currentName() || a[1] == std::to_string(host.scenes.currentIndex());
-    if (!ok) fail("scene " + a[1], host.scenes.currentName() + " (index " + std::to_string(host.scenes.currentIndex()) + ")");
-  } else if (what == "label" || what == "no-label") {
-    if (!need(2)) return;
-    auto texts = drawnTexts(host);
-    const bool found = anyContains(texts, a[1]);
-    if (found != (what == "label")) fail((what == "label" ? "drawn: \"" : "not drawn: \"") + a[1] + "\"", joinShort(texts));
-  } else if (what == "texture" || what == "no-texture") {
-    if (!need(2)) return;
-    bool found = false;
-    for (const auto& c : host.gui.lastRepaint())
-      if (c.texture && c.texture->path.find(a[1]) != std::string::npos) found = true;
-    if (found != (what == "texture")) fail((what == "texture" ? "a texture drawn: " : "no texture drawn: ") + a[1], found ? "drawn" : "not drawn");
-  } else if (what == "log" || what == "no-log") {
-    if (need(2) && host.log.contains(a[1]) != (what == "log")) fail(what + " \"" + a[1] + "\"", host.log.contains(a[1]) ? "found" : "not in the log");
-  } else if (what == "ad") {
-    if (!need(2)) return;
-    bool found = false;
-    for (const auto& c : host.ads.calls()) found = found || c.what.find(a[1]) != std::string::npos;
-    if (!found) {
-      std::vector<std::string> calls;
-      for (const auto& c : host.ads.calls()) calls.push_back(c.what);
-      fail("an ad call \"" + a[1] + "\"", joinShort(calls));
-    }
-  } else if (what == "event") {
-    if (!need(2)) return;
-    std::vector<std::string> ev(host.analytics.events().begin(), host.analytics.events().end());
-    if (std::find(ev.begin(), ev.end(), a[1]) == ev.end()) fail("an analytics event \"" + a[1] + "\"", joinShort(ev));
-  } else if (what == "playing") {
-    if (!need(2)) return;
-    Entity* e = scene.find(a[1], true);
-    AudioSource* src = e ? e->get<AudioSource>() : nullptr;
-    const bool want = a.size() < 3 || truth(a[2]);
-    if (!src) return fail("an audio source on '" + a[1] + "'", "none");
-    if (src->isPlaying() != want) fail(a[1] + (want ? " playing" : " silent"), src->isPlaying() ? "playing" : "silent");
-  } else if (what == "sound") {
-    if (!need(2)) return;
-    const auto& h = host.audio.history();
-    bool found = false;
-    for (const auto& s : h) found = found || s.find(a[1]) != std::string::npos;
-    if (!found) fail("a sound started: " + a[1], joinShort(h));
-  } else if (what == "light") {
-    if (!need(5)) return;
-    Entity* e = scene.find(a[1], true);
-    Light* l = e ? e->get<Light>() : nullptr;
-    if (!l) return fail("a light on '" + a[1] + "'", "none");
-    const Color want{std::stof(a[2]), std::stof(a[3]), std::stof(a[4]), l->color.a};
-    if (std::abs(want.r - l->color.r) > 1e-3 || std::abs(want.g - l->color.g) > 1e-3 || std::abs(want.b - l->color.b) > 1e-3)
-      fail("light colour " + a[2] + " " + a[3] + " " + a[4], std::to_string(l->color.r) + " " + std::to_string(l->color.g) + " " + std::to_string(l->color.b));
-  } else if (what == "url") {
-    if (!need(2)) return;
-    const auto& u = host.device.openedUrls();
-    if (std::find(u.begin(), u.end(), a[1]) == u.end()) fail("opened " + a[1], joinShort(u));
-  } else if (what == "language") {
-    if (need(2) && host.texts.currentLanguage() != a[1]) fail("language " + a[1], host.texts.currentLanguage());
+namespace {
+
+using Args = std::vector<std::string>;
+
+void expectActive(Host& host, const Args& a, const FailFn& fail) {
+  Entity* e = host.scene().find(a[1], true);
+  const bool exists = a[0] == "exists";
+  const bool actual = exists ? e != nullptr : (e && e->activeInHierarchy());
+  if (actual != truth(a[2]))
+    fail(a[1] + (exists ? " exists " : " active ") + a[2], actual ? "true" : (e ? "false" : "no such entity"));
+}
+
+void expectPosition(Host& host, const Args& a, const FailFn& fail) {
+  Entity* e = host.scene().find(a[1], true);
+  if (!e) return fail("an entity named '" + a[1] + "'", "none");
+  const Vec3 want{std::stof(a[2]), std::stof(a[3]), std::stof(a[4])};
+  const float within = a.size() >= 7 && a[5] == "within" ? std::stof(a[6]) : 0.05f;
+  const Vec3 p = e->position();
+  if (glm::length(p - want) > within)
+    fail(a[1] + " at " + a[2] + " " + a[3] + " " + a[4] + " (within " + std::to_string(within) + ")",
+         std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(p.z));
+}
+
+void expectNear(Host& host, const Args& a, const FailFn& fail) {
+  Entity* e1 = host.scene().find(a[1], true);
+  Entity* e2 = host.scene().find(a[2], true);
+  if (!e1 || !e2) return fail("entities '" + a[1] + "' and '" + a[2] + "'", "missing");
+  const float d = glm::length(e1->position() - e2->position());
+  if (d > std::stof(a[3])) fail(a[1] + " within " + a[3] + " of " + a[2], std::to_string(d));
+}
+
+void expectField(Host& host, const Args& a, const FailFn& fail) {
+  const bool enabledOnly = a[0] == "enabled";
+  std::string ent, type, field;
+  if (!splitPath(a[1], ent, type, enabledOnly ? nullptr : &field))
+    return fail(enabledOnly ? "ENTITY.TYPE" : "ENTITY.TYPE.FIELD", a[1]);
+  Part* p = findPart(host, ent, type, fail);
+  if (!p) return;
+  json actual;
+  if (enabledOnly) {
+    auto* b = dynamic_cast<Behaviour*>(p);
+    actual = b ? json(b->enabled()) : dumpFields(*p).value("enabled", json(true));
   } else {
-    fail("a known expectation (store, active, exists, position, near, field, enabled, timescale, scene, label, no-label, texture, no-texture, log, no-log, ad, event, playing, sound, light, url, language)", what);
+    json all = dumpFields(*p);
+    if (!all.contains(field)) return fail(type + " to have a field " + field, "no such field");
+    actual = all[field];
   }
+  const json want = parseValue(a[2]);
+  if (!sameJson(actual, want)) fail(a[1] + " = " + want.dump(), actual.dump());
+}
+
+void expectTimeScale(Host& host, const Args& a, const FailFn& fail) {
+  if (std::abs(host.time.timeScale - std::stof(a[1])) > 1e-6) fail("time scale " + a[1], std::to_string(host.time.timeScale));
+}
+
+void expectScene(Host& host, const Args& a, const FailFn& fail) {
+  if (a[1] != host.scenes.currentName() && a[1] != std::to_string(host.scenes.currentIndex()))
+    fail("scene " + a[1], host.scenes.currentName() + " (index " + std::to_string(host.scenes.currentIndex()) + ")");
+}
+
+void expectLabel(Host& host, const Args& a, const FailFn& fail) {
+  const bool wanted = a[0] == "label";
+  auto texts = drawnTexts(host);
+  if (anyContains(texts, a[1]) != wanted) fail((wanted ? "drawn: \"" : "not drawn: \"") + a[1] + "\"", joinShort(texts));
+}
+
+void expectTexture(Host& host, const Args& a, const FailFn& fail) {
+  const bool wanted = a[0] == "texture";
+  bool found = false;
+  for (const auto& c : host.gui.lastRepaint())
+    if (c.texture && c.texture->path.find(a[1]) != std::string::npos) found = true;
+  if (found != wanted) fail((wanted ? "a texture drawn: " : "no texture drawn: ") + a[1], found ? "drawn" : "not drawn");
+}
+
+void expectLog(Host& host, const Args& a, const FailFn& fail) {
+  const bool found = host.log.contains(a[1]);
+  if (found != (a[0] == "log")) fail(a[0] + " \"" + a[1] + "\"", found ? "found" : "not in the log");
+}
+
+void expectAd(Host& host, const Args& a, const FailFn& fail) {
+  std::vector<std::string> calls;
+  for (const auto& c : host.ads.calls()) calls.push_back(c.what);
+  if (!anyContains(calls, a[1])) fail("an ad call \"" + a[1] + "\"", joinShort(calls));
+}
+
+void expectEvent(Host& host, const Args& a, const FailFn& fail) {
+  std::vector<std::string> ev(host.analytics.events().begin(), host.analytics.events().end());
+  if (std::find(ev.begin(), ev.end(), a[1]) == ev.end()) fail("an analytics event \"" + a[1] + "\"", joinShort(ev));
+}
+
+void expectPlaying(Host& host, const Args& a, const FailFn& fail) {
+  Entity* e = host.scene().find(a[1], true);
+  AudioSource* src = e ? e->get<AudioSource>() : nullptr;
+  const bool want = a.size() < 3 || truth(a[2]);
+  if (!src) return fail("an audio source on '" + a[1] + "'", "none");
+  if (src->isPlaying() != want) fail(a[1] + (want ? " playing" : " silent"), src->isPlaying() ? "playing" : "silent");
+}
+
+void expectSound(Host& host, const Args& a, const FailFn& fail) {
+  if (!anyContains(host.audio.history(), a[1])) fail("a sound started: " + a[1], joinShort(host.audio.history()));
+}
+
+void expectLight(Host& host, const Args& a, const FailFn& fail) {
+  Entity* e = host.scene().find(a[1], true);
+  Light* l = e ? e->get<Light>() : nullptr;
+  if (!l) return fail("a light on '" + a[1] + "'", "none");
+  const Color want{std::stof(a[2]), std::stof(a[3]), std::stof(a[4]), l->color.a};
+  if (std::abs(want.r - l->color.r) > 1e-3 || std::abs(want.g - l->color.g) > 1e-3 || std::abs(want.b - l->color.b) > 1e-3)
+    fail("light colour " + a[2] + " " + a[3] + " " + a[4],
+         std::to_string(l->color.r) + " " + std::to_string(l->color.g) + " " + std::to_string(l->color.b));
+}
+
+void expectUrl(Host& host, const Args& a, const FailFn& fail) {
+  const auto& u = host.device.openedUrls();
+  if (std::find(u.begin(), u.end(), a[1]) == u.end()) fail("opened " + a[1], joinShort(u));
+}
+
+void expectLanguage(Host& host, const Args& a, const FailFn& fail) {
+  if (host.texts.currentLanguage() != a[1]) fail("language " + a[1], host.texts.currentLanguage());
+}
+
+struct Expectation {
+  std::string_view name;
+  std::size_t words;  // including the name
+  void (*check)(Host&, const Args&, const FailFn&);
+};
+
+constexpr Expectation kExpectations[] = {
+    {"store", 3, expectStore},       {"active", 3, expectActive},     {"exists", 3, expectActive},
+    {"position", 5, expectPosition}, {"near", 4, expectNear},         {"field", 3, expectField},
+    {"enabled", 3, expectField},     {"timescale", 2, expectTimeScale}, {"scene", 2, expectScene},
+    {"label", 2, expectLabel},       {"no-label", 2, expectLabel},    {"texture", 2, expectTexture},
+    {"no-texture", 2, expectTexture}, {"log", 2, expectLog},          {"no-log", 2, expectLog},
+    {"ad", 2, expectAd},             {"event", 2, expectEvent},       {"playing", 2, expectPlaying},
+    {"sound", 2, expectSound},       {"light", 5, expectLight},       {"url", 2, expectUrl},
+    {"language", 2, expectLanguage},
+};
+
+}  // namespace
+
+void checkExpectation(Host& host, const PlaytestStep& step, const FailFn& fail) {
+  const Args& a = step.args;
+  for (const Expectation& e : kExpectations) {
+    if (e.name != a[0]) continue;
+    if (a.size() < e.words) return fail("'expect " + a[0] + "' with " + std::to_string(e.words - 1) + " value(s)", step.text);
+    try {
+      return e.check(host, a, fail);
+    } catch (const std::exception&) {  // a number that is not one
+      return fail("numbers where numbers go", step.text);
+    }
+  }
+  std::string known;
+  for (const Expectation& e : kExpectations) known += (known.empty() ? "" : ", ") + std::string(e.name);
+  fail("a known expectation (" + known + ")", a[0]);
 }
 
 void setField(Host& host, const PlaytestStep& step, const FailFn& fail) {
