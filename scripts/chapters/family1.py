@@ -1,0 +1,183 @@
+# Nightmare chapter 4, "14-Aile": the family's dream. In the hall a knife flies past into the
+# daughter's door (the knife-throw shot); in the living room doorway Hilde leaps at the player
+# (a tap struggle: win it and walk on, lose it and the fail panel opens); the kitchen doorway
+# is hung with knives that kill whoever steps through. At the daughter's door she is dragged
+# into her room and the player struggles with Hilde for her; won or lost, it ends in the
+# depiction scene.
+from geometry import (STONE, WOOD, WOOD_DARK, PLASTER_DARK, box, visual, room, point_lamp, cold_spot, trigger,
+                      ambience, ads, flicker, pulse, EYE_HEIGHT, PLAYER_CENTRE)
+from nightmare_parts import fail_panel
+
+SETTINGS = {"ambient": [0.05, 0.035, 0.04], "fogColor": [0.03, 0.015, 0.02], "fogDensity": 0.1}
+WALLS = [0.24, 0.2, 0.19]
+FLOOR = [0.18, 0.12, 0.08]
+
+
+def house():
+    out = room("Hol", -1.2, 1.2, 0, 12, height=3.0, floor=FLOOR, walls=WALLS,
+               gaps={"W": [(6.0, 1.2, 2.3)], "E": [(9.0, 1.2, 2.3)], "N": [(0, 1.2, 2.3)]})
+    out += room("Salon", -6, -1.2, 3.5, 9, height=3.0, floor=FLOOR, walls=[0.22, 0.19, 0.2], skip=("E",))
+    out += room("Mutfak", 1.2, 5, 7.5, 10.5, height=3.0, floor=STONE, walls=WALLS, skip=("W",))
+    out += room("Kızımızın Odası", -2.5, 2.5, 12, 17, height=2.8, floor=[0.22, 0.16, 0.16],
+                walls=[0.3, 0.24, 0.26], skip=("S",))
+    out += [box("Kanepe", [-5.2, 0.4, 6.2], [0.9, 0.8, 2.2], [0.25, 0.1, 0.1]),
+            box("Yatak", [1.6, 0.3, 15.8], [1.4, 0.6, 2.0], [0.5, 0.45, 0.5]),
+            box("Mutfak Tezgahı", [4.5, 0.45, 9.0], [0.8, 0.9, 2.6], WOOD)]
+    return out
+
+
+def the_player():
+    """The player of this chapter: its camera entity is the "Main Camera" the knife trap blurs;
+    the hands play their idle clip until the trap stops it."""
+    hands_idle = {"name": "Idle", "length": 2, "loop": True, "animatesPosition": True,
+                  "keys": [{"time": 0, "position": [0.25, -0.35, 0.4]}, {"time": 1, "position": [0.25, -0.33, 0.4]},
+                           {"time": 2, "position": [0.25, -0.35, 0.4]}]}
+    view = {"name": "Main Camera", "position": [0, EYE_HEIGHT - PLAYER_CENTRE, 0],
+            "parts": [{"type": "Camera", "fieldOfView": 62, "nearPlane": 0.05, "farPlane": 60, "background": [0, 0, 0]},
+                      {"type": "BlurEffect", "iterations": 3},
+                      {"type": "InteractScripts", "Camera_": "Main Camera", "HandTex": "textures/hand.png"}],
+            "children": [{"name": "Eller", "position": [0.25, -0.35, 0.4], "scale": [0.08, 0.08, 0.25],
+                          "parts": [{"type": "MeshRenderer", "materials": [{"color": [0.55, 0.42, 0.36]}]},
+                                    {"type": "ClipAnimation", "clips": [hands_idle], "playOnLoad": "Idle"}]}]}
+    return {"name": "Player", "tag": "Player", "position": [0, PLAYER_CENTRE, 1.0],
+            "parts": [{"type": "CharacterBody", "view": "Main Camera", "walkSpeed": 2.2}], "children": [view]}
+
+
+def scene_camera(name, pos, rotation):
+    return {"name": name, "position": list(pos), "rotation": list(rotation),
+            "parts": [{"type": "Camera", "fieldOfView": 58, "farPlane": 40, "depth": 2, "background": [0, 0, 0]}]}
+
+
+def figure(name, pos, height=1.8, color=(0.1, 0.08, 0.08), rotation=None):
+    e = visual(name, [pos[0], pos[1] + height / 2, pos[2]], [0.45 * height / 1.8, height / 2, 0.35], list(color),
+               shape="capsule")
+    if rotation:
+        e["rotation"] = list(rotation)
+    return e
+
+
+def shake(name, length, amplitude, base):
+    """A clip that shakes its entity about `base`: the greybox struggle."""
+    x, y, z = base
+    keys = [{"time": t * length / 4, "position": [x + (amplitude if t % 2 else -amplitude), y, z]} for t in range(5)]
+    return {"name": name, "length": length, "loop": True, "animatesPosition": True, "keys": keys}
+
+
+def moving(name, length, start, end, loop=False):
+    return {"name": name, "length": length, "loop": loop, "animatesPosition": True,
+            "keys": [{"time": 0, "position": list(start)}, {"time": length, "position": list(end)}]}
+
+
+def staged(name, camera, figures, clip, at=(0, 0, 0), enabled=False):
+    """A prepared scene entity: its own camera and the figures under an animated rig."""
+    rig = {"name": f"{name} Sahne", "position": list(at),
+           "parts": [{"type": "Animator", "enabled": enabled, "states": [{"name": clip["name"], "clip": clip["name"]}],
+                      "clips": [clip]}],
+           "children": figures}
+    return {"name": name, "active": False, "children": [camera, rig]}
+
+
+def knife_throw():
+    knife = {"name": "Uçan Bıçak", "position": [-0.6, 1.5, 6.5],
+             "parts": [{"type": "Animator", "states": [{"name": "Throw", "clip": "throw"}],
+                        "clips": [moving("throw", 0.6, [-0.6, 1.5, 6.5], [0.3, 1.4, 11.85])]}],
+             "children": [visual("Uçan Bıçak Ağzı", [0, 0, 0.1], [0.05, 0.02, 0.3], [0.75, 0.75, 0.8],
+                                 emission=[0.2, 0.2, 0.22])]}
+    view = {"name": "Bıçak Bakış Noktası", "position": [0.6, 1.7, 8.5], "rotation": [5, 200, 0]}
+    temp = {"name": "Geçici Kamera", "active": False, "position": [0, 1.6, 3.0],
+            "parts": [{"type": "Camera", "fieldOfView": 58, "farPlane": 40, "depth": 2, "background": [0, 0, 0]}]}
+    shot = trigger("Hol Eşiği", [0, 1, 3.0], [2.2, 2, 0.6],
+                   {"type": "BıcakFırlatma", "anim": "Uçan Bıçak", "PlayerCamera": "Main Camera",
+                    "TargetCamera": "Bıçak Bakış Noktası", "GeciciKamera": "Geçici Kamera", "Kontroller": "Controls",
+                    "OtherUI": "SettingsButton"})
+    return [knife, view, temp, shot]
+
+
+def ambush():
+    """Hilde in the living room doorway: QuickEvent, 12 taps in 5 s."""
+    cam = scene_camera("Saldırı Kamerası", [-0.2, 1.7, 4.2], [10, 320, 0])
+    struggle = staged("Boğuşma", cam, [figure("Boğuşma Hilde", [-0.35, 0, 0]), figure("Boğuşma Baba", [0.35, 0, 0],
+                                                                                     color=(0.3, 0.25, 0.22))],
+                      shake("struggle", 0.4, 0.06, [-2.0, 0, 6.0]), at=(-2.0, 0, 6.0))
+    escape = staged("Kurtulma", cam, [figure("Kurtulma Hilde", [0, 0, 0])],
+                    moving("escape", 2.0, [-2.0, 0, 6.0], [-5.0, 0, 6.0]), at=(-2.0, 0, 6.0))
+    death = staged("Ölme", cam, [figure("Ölme Hilde", [0, 0, 0]), figure("Ölme Baba", [0.5, 0, 0], height=0.4,
+                                                                             color=(0.3, 0.25, 0.22))],
+                   moving("death", 2.5, [-2.0, 0, 6.0], [-1.8, 0, 6.2]), at=(-2.0, 0, 6.0))
+    for item in (escape, death):
+        item["children"][0] = dict(cam, name=f"{item['name']} Kamerası")
+    sound = {"name": "Boğuşma Sesi", "parts": [{"type": "AudioSource", "clip": "sounds/scream.wav", "enabled": False,
+                                               "playOnLoad": True}]}
+    event = trigger("Salon Kapısı", [-1.0, 1, 6.0], [0.8, 2, 1.2],
+                    {"type": "QuickEvent", "BogusmaItem": "Boğuşma", "BogusmaAnim": "Boğuşma Sahne",
+                     "KurtulmaItem": "Kurtulma", "KurtulmaAnim": "Kurtulma Sahne", "OlmeItem": "Ölme",
+                     "OlmeAnim": "Ölme Sahne", "player": "Player", "audio": "Boğuşma Sesi", "DeadPanel": "DeadPanel",
+                     "SettingButton": "SettingsButton", "CallAds": "Ads", "Controls": "Controls"})
+    return [struggle, escape, death, sound, event]
+
+
+def knife_trap():
+    knives = [visual(f"Asılı Bıçak {i + 1}", [1.25, 1.2 + 0.25 * (i % 3), 8.5 + 0.25 * i], [0.03, 0.3, 0.05],
+                     [0.7, 0.7, 0.75], emission=[0.15, 0.15, 0.16]) for i in range(4)]
+    trap = trigger("Bıçak Tuzağı", [1.8, 1, 9.0], [0.8, 2, 1.2],
+                   {"type": "BicakTetik", "CallDie": "Salon Kapısı", "ElAnimasyonu": "Eller"})
+    trap["parts"].insert(1, {"type": "AudioSource", "clip": "sounds/death_hit.wav"})
+    return knives + [trap]
+
+
+def daughter():
+    """The daughter's door: she is dragged away (ActiveScript), then the struggle for her
+    (KizimizOlum, 10 taps in 5 s); either way the depiction follows."""
+    standing = figure("Duran Kız", [0, 0, 15.0], height=1.15, color=(0.75, 0.7, 0.72))
+    entry_cam = scene_camera("Odaya Giriş", [0, 1.7, 12.3], [12, 0, 0])
+    entry_cam["active"] = False
+    drag = {"name": "Sürüklenme", "active": False,
+            "parts": [{"type": "Animator", "states": [{"name": "Drag", "clip": "drag"}],
+                       "clips": [moving("drag", 4.0, [0, 0, 15.0], [-1.8, 0, 16.6])]}],
+            "children": [figure("Sürüklenen Kız", [0, 0, 0], height=1.15, color=(0.75, 0.7, 0.72)),
+                         figure("Sürükleyen Hilde", [0, 0, 0.6])]}
+    cam = scene_camera("Kızımız Kamerası", [0.8, 1.6, 13.0], [12, 330, 0])
+    struggle = staged("Kızımız Boğuşma", cam, [figure("Kızımız Boğuşma Hilde", [0, 0, 0]),
+                                               figure("Kızımız Boğuşma Baba", [0.4, 0, -0.2], color=(0.3, 0.25, 0.22))],
+                      shake("struggle", 0.4, 0.06, [-1.6, 0, 16.0]), at=(-1.6, 0, 16.0))
+    escape = staged("Kızımız Kurtulma", dict(cam, name="Kızımız Kurtulma Kamerası"),
+                    [figure("Kurtulan Kız", [0, 0, 0], height=1.15, color=(0.75, 0.7, 0.72))],
+                    moving("escape", 3.0, [-1.6, 0, 16.0], [0.4, 0, 13.4]), at=(-1.6, 0, 16.0))
+    death = staged("Kızımız Ölme", dict(cam, name="Kızımız Ölme Kamerası"),
+                   [figure("Kızımız Ölme Hilde", [0, 0, 0]),
+                    figure("Yatan Kız", [0.5, 0, 0], height=0.3, color=(0.75, 0.7, 0.72))],
+                   moving("death", 3.0, [-1.6, 0, 16.0], [-1.7, 0, 16.3]), at=(-1.6, 0, 16.0))
+    sound = {"name": "Kızımız Boğuşma Sesi", "parts": [{"type": "AudioSource", "clip": "sounds/scream.wav",
+                                                       "enabled": False, "playOnLoad": True}]}
+    later = {"name": "Fısıltı", "active": False, "position": [0, 1.5, 16],
+             "parts": [{"type": "AudioSource", "clip": "sounds/whisper.wav", "playOnLoad": True}]}
+    fight = {"name": "Kızımız Mücadelesi",
+             "parts": [{"type": "KizimizOlum", "enabled": False, "BogusmaItem": "Kızımız Boğuşma",
+                        "BogusmaAnim": "Kızımız Boğuşma Sahne", "OlmeItem": "Kızımız Ölme",
+                        "OlmeAnim": "Kızımız Ölme Sahne", "KurtulmaItem": "Kızımız Kurtulma",
+                        "KurtulmaAnim": "Kızımız Kurtulma Sahne", "player": "Player", "audio": "Kızımız Boğuşma Sesi"}]}
+    door = trigger("Kızımızın Kapısı", [0, 1, 11.4], [2.2, 2, 0.6],
+                   {"type": "ActiveScript", "script": "Kızımız Mücadelesi", "DuranKiz": "Duran Kız",
+                    "OdayaGiris": "Odaya Giriş", "Suruklenme": "Sürüklenme", "SuruklenmeAnim": "Sürüklenme",
+                    "Player": "Player", "Controls": "Controls", "SesObjesi": "Fısıltı"})
+    return [standing, entry_cam, drag, struggle, escape, death, sound, later, fight, door]
+
+
+def lights():
+    return [flicker(point_lamp("Hol Lambası", [0, 2.6, 4.0], color=(1.0, 0.7, 0.45), intensity=1.6, range_=6.0),
+                    (0.25, 0.12, 0.06), frequency=0.9),
+            point_lamp("Salon Lambası", [-3.6, 2.6, 6.2], color=(0.9, 0.55, 0.4), intensity=1.3, range_=6.0),
+            point_lamp("Mutfak Lambası", [3.2, 2.6, 9.0], color=(0.8, 0.8, 0.75), intensity=1.2, range_=4.5),
+            pulse(point_lamp("Oda Lambası", [0, 2.4, 14.5], color=(1.0, 0.45, 0.5), intensity=1.8, range_=6.0),
+                  (0.3, 0.08, 0.1), rate=0.5),
+            cold_spot("Hol Penceresi", [0, 2.9, 10.5], color=(0.4, 0.5, 0.75), intensity=1.0, range_=5, angle=45)]
+
+
+def build():
+    pause = {"template": "pause-menu", "override": {"InGameSettings": {"CameraBlur": "Main Camera"}}}
+    entities = [ads(), {"template": "chapter-hud"}, pause]
+    entities += fail_panel()
+    entities += house() + knife_throw() + ambush() + knife_trap() + daughter() + lights()
+    entities.append(the_player())
+    entities += ambience(extra="sounds/heartbeat.wav")
+    return SETTINGS, entities
