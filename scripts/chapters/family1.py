@@ -3,9 +3,10 @@
 # (a tap struggle: win it and walk on, lose it and the fail panel opens); the kitchen doorway
 # is hung with knives that kill whoever steps through. At the daughter's door she is dragged
 # into her room and the player struggles with Hilde for her; won or lost, it ends in the
-# depiction scene.
+# depiction scene. The other way out is the cellar: Hilde is already there with her, and what
+# the player is made to watch opens the cellar's door on to Hilde's house.
 from geometry import (STONE, WOOD, WOOD_DARK, PLASTER_DARK, box, visual, room, point_lamp, cold_spot, trigger,
-                      ambience, ads, flicker, pulse, EYE_HEIGHT, PLAYER_CENTRE)
+                      ambience, ads, splash, flicker, pulse, EYE_HEIGHT, PLAYER_CENTRE)
 from nightmare_parts import fail_panel
 
 SETTINGS = {"ambient": [0.05, 0.035, 0.04], "fogColor": [0.03, 0.015, 0.02], "fogDensity": 0.1}
@@ -15,9 +16,11 @@ FLOOR = [0.18, 0.12, 0.08]
 
 def house():
     out = room("Hol", -1.2, 1.2, 0, 12, height=3.0, floor=FLOOR, walls=WALLS,
-               gaps={"W": [(6.0, 1.2, 2.3)], "E": [(9.0, 1.2, 2.3)], "N": [(0, 1.2, 2.3)]})
+               gaps={"W": [(6.0, 1.2, 2.3)], "E": [(4.5, 1.2, 2.3), (9.0, 1.2, 2.3)], "N": [(0, 1.2, 2.3)]})
     out += room("Salon", -6, -1.2, 3.5, 9, height=3.0, floor=FLOOR, walls=[0.22, 0.19, 0.2], skip=("E",))
     out += room("Mutfak", 1.2, 5, 7.5, 10.5, height=3.0, floor=STONE, walls=WALLS, skip=("W",))
+    out += room("Bodrum", 1.2, 6, 2.5, 6.5, height=2.6, floor=[0.14, 0.14, 0.15], walls=[0.17, 0.17, 0.18],
+                skip=("W",))
     out += room("Kızımızın Odası", -2.5, 2.5, 12, 17, height=2.8, floor=[0.22, 0.16, 0.16],
                 walls=[0.3, 0.24, 0.26], skip=("S",))
     out += [box("Kanepe", [-5.2, 0.4, 6.2], [0.9, 0.8, 2.2], [0.25, 0.1, 0.1]),
@@ -163,6 +166,41 @@ def daughter():
     return [standing, entry_cam, drag, struggle, escape, death, sound, later, fight, door]
 
 
+def basement():
+    """BodrumKızımızAksiyon: the cellar cutscene. Its throat-cutting scene drops the daughter's
+    doll into the cellar door's threshold, which tries the door once the cutscene has counted
+    its one object."""
+    rig = {"name": "Bodrum Kamerası", "active": False, "position": [1.6, 1.8, 3.0], "rotation": [10, 60, 0],
+           "parts": [{"type": "Camera", "fieldOfView": 58, "farPlane": 40, "depth": 2, "background": [0, 0, 0]},
+                     {"type": "Animator", "enabled": False, "states": [{"name": "Pan", "clip": "pan"}],
+                      "clips": [moving("pan", 9.5, [1.6, 1.8, 3.0], [2.2, 1.9, 3.4])]}]}
+    hilde = figure("Bodrum Hilde", [5.0, 0, 5.6])
+    hilde["active"] = False
+    copy = figure("Bodrum Baba Kopyası", [3.2, 0, 3.6], color=(0.3, 0.25, 0.22))
+    copy["active"] = False
+    girl = figure("Bodrum Kızımız", [4.4, 0, 5.0], height=1.15, color=(0.75, 0.7, 0.72))
+    doll = {"name": "Düşen Bebek", "position": [4.6, 1.6, 3.4],
+            "parts": [{"type": "CollisionShape", "shape": "sphere", "radius": 0.15}, {"type": "PhysicsBody", "mass": 1}],
+            "children": [visual("Düşen Bebek Beden", [0, 0, 0], [0.3, 0.3, 0.3], [0.8, 0.7, 0.65], shape="sphere")]}
+    cut = {"name": "Boğazlanma", "active": False,
+           "children": [figure("Boğazlanma Hilde", [4.6, 0, 5.2]),
+                        visual("Bodrum Kan", [4.4, 0.01, 5.0], [1.0, 0.01, 0.8], [0.35, 0.02, 0.02]), doll]}
+    cue = trigger("Bodrum Merdiveni", [1.7, 1, 4.5], [0.6, 2, 1.2],
+                  {"type": "BodrumKızımızAksiyon", "Player": "Player", "Camera": "Bodrum Kamerası",
+                   "Hilde": "Bodrum Hilde", "PlayerCopy": "Bodrum Baba Kopyası", "Kızımız": "Bodrum Kızımız",
+                   "BogazlanmaPref": "Boğazlanma"})
+    gate = {"name": "Bodrum Kapısı", "tag": "KacısKapıları", "position": [5.9, 0, 3.4], "rotation": [0, 90, 0],
+            "parts": [{"type": "CollisionShape", "center": [0, 1.1, 0], "size": [1.0, 2.2, 0.12]},
+                      {"type": "AudioSource", "spatial": True},
+                      {"type": "KacısBolumleriKapı", "GerekliObjeSayisi": 1, "HataMesajiString": "EksikNesne_Note",
+                       "sesler": ["sounds/gate_success.wav", "sounds/gate_refuse.wav"], "LevelSelectButtonIndex": 4,
+                       "SplashScreen": "SplashScreen"}],
+            "children": [visual("Bodrum Kapısı Panel", [0, 1.1, 0], [1.0, 2.2, 0.08], [0.2, 0.16, 0.14])]}
+    threshold = trigger("Bodrum Kapısı Eşiği", [4.6, 0.5, 3.4], [1.0, 1.0, 1.0],
+                        {"type": "TetikliBolumGecis", "DelayTime": 1.5, "Kapi": "Bodrum Kapısı"})
+    return [rig, hilde, copy, girl, cut, cue, gate, threshold]
+
+
 def lights():
     return [flicker(point_lamp("Hol Lambası", [0, 2.6, 4.0], color=(1.0, 0.7, 0.45), intensity=1.6, range_=6.0),
                     (0.25, 0.12, 0.06), frequency=0.9),
@@ -170,14 +208,20 @@ def lights():
             point_lamp("Mutfak Lambası", [3.2, 2.6, 9.0], color=(0.8, 0.8, 0.75), intensity=1.2, range_=4.5),
             pulse(point_lamp("Oda Lambası", [0, 2.4, 14.5], color=(1.0, 0.45, 0.5), intensity=1.8, range_=6.0),
                   (0.3, 0.08, 0.1), rate=0.5),
-            cold_spot("Hol Penceresi", [0, 2.9, 10.5], color=(0.4, 0.5, 0.75), intensity=1.0, range_=5, angle=45)]
+            cold_spot("Hol Penceresi", [0, 2.9, 10.5], color=(0.4, 0.5, 0.75), intensity=1.0, range_=5, angle=45),
+            flicker(point_lamp("Bodrum Lambası", [3.8, 2.3, 4.5], color=(0.7, 0.75, 0.8), intensity=1.2, range_=5.0),
+                    (0.1, 0.1, 0.12), frequency=1.4)]
 
 
 def build():
     pause = {"template": "pause-menu", "override": {"InGameSettings": {"CameraBlur": "Main Camera"}}}
     entities = [ads(), {"template": "chapter-hud"}, pause]
     entities += fail_panel()
-    entities += house() + knife_throw() + ambush() + knife_trap() + daughter() + lights()
+    entities += [splash("SplashScreen", 15)]
+    entities += house() + knife_throw() + ambush() + knife_trap() + daughter() + basement() + lights()
     entities.append(the_player())
-    entities += ambience(extra="sounds/heartbeat.wav")
+    # The cellar cutscene silences the ambient sound by the name "Cevre".
+    drone = ambience(extra="sounds/heartbeat.wav")
+    drone[0]["name"] = "Cevre"
+    entities += drone
     return SETTINGS, entities
