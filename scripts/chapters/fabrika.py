@@ -5,7 +5,7 @@
 # corridor. A guard walks round the machines; a fire walks the east aisle and burns whoever it
 # touches (PatrolAtes, fail panel). The first tap anywhere starts the press (DoorOpenTrigger).
 # The west door leads into the storeroom scene; coming back puts the player at "DonusBaslangic"
-# (Fabrika1eDonus in the storeroom, FabrikaStartPosition here).
+# (Fabrika1eDonus in the storeroom, FabrikaStartPosition here). The exit leads on to the cottage.
 from geometry import (wall_segments, STONE, WOOD, WOOD_DARK, BRASS, box, visual, group, room, door_gap, plain_door, passage_door,
                       point_lamp, cold_spot, trigger, player, arrival, ambience, ads, splash, dark_overlay, flicker)
 from escape_parts import restarter, fail_panel, animator
@@ -171,7 +171,7 @@ def depot_door():
 
 def build():
     entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, restarter(), fail_panel(),
-                splash("SplashScreen", 0), splash("SplashScreen Depo", STORE_INDEX, " Depo"), dark_overlay("Geçiş Perdesi")]
+                splash("SplashScreen", 23), splash("SplashScreen Depo", STORE_INDEX, " Depo"), dark_overlay("Geçiş Perdesi")]
     entities += shell() + machines() + plates() + office() + trap_door() + corridor() + threats() + lights()
     entities += depot_door()
     p = player([0, 0, 1.5], 0, pick_up=7)
