@@ -47,7 +47,7 @@ def cottage():
                          visual("Kulübe Kapısı Kolu", [0.88, 1.0, -0.06], [0.05, 0.05, 0.05], BRASS, shape="sphere")]}
     porch = {"name": "Sundurma Lambası", "position": [0, 2.35, 9.75], "scale": [0.22, 0.22, 0.22],
              "parts": [{"type": "MeshRenderer", "mesh": "sphere",
-                        "materials": [{"color": [0.2, 0.2, 0.2]}, {"color": [0.9, 0.85, 0.6]}]},
+                        "materials": [{"color": [0.55, 0.5, 0.38]}, {"color": [0.9, 0.85, 0.6]}]},
                        {"type": "CottagePorchlight", "playerInRange": True, "lightSwitchSound": "sounds/light_switch.wav"}],
              "children": [{"name": "Sundurma Işığı", "parts": [{"type": "Light", "enabled": False, "color": [1, 0.85, 0.5],
                                                                 "intensity": 2.2, "range": 6}]}]}

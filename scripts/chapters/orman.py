@@ -12,7 +12,7 @@ from geometry import (_rect, WOOD, WOOD_DARK, box, visual, point_lamp, cold_spot
                       chapter_message)
 from escape_parts import animator, volume
 
-SETTINGS = {"ambient": [0.035, 0.04, 0.05], "fogColor": [0.012, 0.016, 0.02], "fogDensity": 0.11}
+SETTINGS = {"ambient": [0.05, 0.056, 0.07], "fogColor": [0.012, 0.016, 0.02], "fogDensity": 0.11}
 GROUND = [0.09, 0.1, 0.07]
 BARK = [0.16, 0.12, 0.09]
 LEAVES = [0.05, 0.08, 0.05]
@@ -215,7 +215,8 @@ def build():
     view["active"] = False
     view["children"] = hands()
     entities.append(p)
-    entities += [cold_spot("Ay Işığı 1", [0, 8, 14], intensity=1.6, range_=14, angle=50),
+    entities += [cold_spot("Ay Işığı Araba", [0.5, 8, 3], intensity=2.2, range_=12, angle=45),
+                 cold_spot("Ay Işığı 1", [0, 8, 14], intensity=1.6, range_=14, angle=50),
                  cold_spot("Ay Işığı 2", [0, 8, 34], intensity=1.4, range_=14, angle=50),
                  {"name": "Orman Anlatımı", "parts": [{"type": "AltyazilarOrman"}]}]
     entities += ambience(clip="sounds/wind_loop.wav", volume=0.6, extra="sounds/drone_ambient.ogg")
