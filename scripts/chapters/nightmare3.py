@@ -2,10 +2,12 @@
 # floor; Hilde wades round the table and, if she catches the player, the dream does not end:
 # the view blurs, the player wakes in a cold sweat to her scream and stands again at the foot
 # of the stairs. A doll's head on the dresser turns to watch; past the pantry a small figure
-# starts to follow and screams once when looked at. Up the stairs, the white door leads on.
+# starts to follow and screams once when looked at; the pantry's far corner is a sunken hole
+# that holds whoever steps in until they drown (the fail panel). Up the stairs, the white door
+# leads on.
 from geometry import (chapter_message, STONE, WOOD, WOOD_DARK, box, visual, room, point_lamp, cold_spot, trigger,
                       player, ambience, ads, splash, flicker, pulse)
-from nightmare_parts import shadow_body, chaser_animator
+from nightmare_parts import shadow_body, chaser_animator, fail_panel
 
 SETTINGS = {"ambient": [0.03, 0.045, 0.06], "fogColor": [0.01, 0.03, 0.04], "fogDensity": 0.11}
 WALLS = [0.17, 0.19, 0.2]
@@ -89,6 +91,14 @@ def watchers():
     return [head, follower, bring]
 
 
+def drowning_hole():
+    """BodrumTuzakScript: the controls shrink to nothing and 18 s later the fail panel opens."""
+    hole = visual("Kiler Çukuru Su", [-3.3, 0.02, 13.3], [1.2, 0.02, 1.2], [0.01, 0.03, 0.05], emission=[0, 0.01, 0.02])
+    trap = trigger("Kiler Çukuru", [-3.3, 1, 13.3], [1.0, 2, 1.0],
+                   {"type": "BodrumTuzakScript", "DeadPanel": "DeadPanel", "CallAds": "Ads"})
+    return [hole, trap]
+
+
 def exit_door():
     gate = {"name": "Beyaz Kapı", "tag": "KacısKapıları", "position": [2.8, 1.2, 18.55],
             "parts": [{"type": "CollisionShape", "center": [0, 1.2, 0], "size": [1.2, 2.4, 0.12]},
@@ -119,7 +129,8 @@ def the_player():
 def build():
     entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, chapter_message(),
                 splash("SplashScreen", 14)]
-    entities += kitchen() + [water()] + hilde() + waking() + watchers() + exit_door() + lights()
+    entities += fail_panel()
+    entities += kitchen() + [water()] + hilde() + waking() + watchers() + drowning_hole() + exit_door() + lights()
     entities.append(the_player())
     entities += ambience(extra="sounds/wind_loop.wav")
     return SETTINGS, entities
