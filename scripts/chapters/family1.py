@@ -9,7 +9,7 @@ from geometry import (STONE, WOOD, WOOD_DARK, PLASTER_DARK, box, visual, room, p
                       ambience, ads, splash, flicker, pulse, EYE_HEIGHT, PLAYER_CENTRE)
 from nightmare_parts import fail_panel
 
-SETTINGS = {"ambient": [0.05, 0.035, 0.04], "fogColor": [0.03, 0.015, 0.02], "fogDensity": 0.1}
+SETTINGS = {"ambient": [0.1, 0.07, 0.075], "fogColor": [0.04, 0.02, 0.025], "fogDensity": 0.08}
 WALLS = [0.24, 0.2, 0.19]
 FLOOR = [0.18, 0.12, 0.08]
 
@@ -202,8 +202,9 @@ def basement():
 
 
 def lights():
-    return [flicker(point_lamp("Hol Lambası", [0, 2.6, 4.0], color=(1.0, 0.7, 0.45), intensity=1.6, range_=6.0),
+    return [flicker(point_lamp("Hol Lambası", [0, 2.6, 4.0], color=(1.0, 0.7, 0.45), intensity=2.2, range_=7.0),
                     (0.25, 0.12, 0.06), frequency=0.9),
+            point_lamp("Hol Lambası 2", [0, 2.6, 9.5], color=(1.0, 0.6, 0.42), intensity=1.4, range_=5.0),
             point_lamp("Salon Lambası", [-3.6, 2.6, 6.2], color=(0.9, 0.55, 0.4), intensity=1.3, range_=6.0),
             point_lamp("Mutfak Lambası", [3.2, 2.6, 9.0], color=(0.8, 0.8, 0.75), intensity=1.2, range_=4.5),
             pulse(point_lamp("Oda Lambası", [0, 2.4, 14.5], color=(1.0, 0.45, 0.5), intensity=1.8, range_=6.0),

@@ -7,7 +7,7 @@ from geometry import STONE, WOOD, box, visual, room, point_lamp, cold_spot, trig
 from nightmare_parts import fail_panel
 from family1 import the_player, scene_camera, figure, staged, moving, shake
 
-SETTINGS = {"ambient": [0.05, 0.03, 0.035], "fogColor": [0.035, 0.012, 0.015], "fogDensity": 0.1}
+SETTINGS = {"ambient": [0.1, 0.07, 0.075], "fogColor": [0.04, 0.02, 0.025], "fogDensity": 0.08}
 WALLS = [0.23, 0.18, 0.18]
 FLOOR = [0.17, 0.11, 0.08]
 WIFE = (0.7, 0.62, 0.58)
@@ -137,8 +137,9 @@ def bedroom():
 
 
 def lights():
-    return [flicker(point_lamp("Hol Lambası", [0, 2.6, 3.0], color=(1.0, 0.6, 0.4), intensity=1.5, range_=6.0),
+    return [flicker(point_lamp("Hol Lambası", [0, 2.6, 3.0], color=(1.0, 0.6, 0.4), intensity=2.2, range_=7.0),
                     (0.2, 0.08, 0.05), frequency=0.9),
+            point_lamp("Hol Lambası 2", [0, 2.6, 7.0], color=(1.0, 0.6, 0.42), intensity=1.4, range_=5.0),
             point_lamp("Mutfak Lambası", [-3.8, 2.6, 4.0], color=(0.85, 0.8, 0.7), intensity=1.4, range_=6.0),
             pulse(point_lamp("Yatak Odası Lambası", [0, 2.4, 12.5], color=(1.0, 0.3, 0.3), intensity=1.8, range_=6.0),
                   (0.3, 0.05, 0.05), rate=0.5),

@@ -7,7 +7,7 @@ from geometry import (chapter_message, STONE, WOOD, box, visual, room, point_lam
                       ads, splash, flicker, pulse)
 from nightmare_parts import (fail_panel, dream_door, wall_writings, shadow_body, chaser_animator)
 
-SETTINGS = {"ambient": [0.06, 0.025, 0.03], "fogColor": [0.06, 0.01, 0.015], "fogDensity": 0.12}
+SETTINGS = {"ambient": [0.11, 0.05, 0.055], "fogColor": [0.07, 0.012, 0.018], "fogDensity": 0.085}
 WALLS = [0.21, 0.15, 0.15]
 FLOOR = [0.14, 0.1, 0.09]
 
@@ -92,12 +92,14 @@ def shadow():
 
 def lights():
     blinking = point_lamp("Titreyen Ampul", [0, 2.6, 9.5], color=(0.9, 0.5, 0.3), intensity=1.6, range_=5.0)
-    return [flicker(point_lamp("Koridor Lambası", [0, 2.6, 2.5], color=(1.0, 0.45, 0.3), intensity=1.8, range_=6.0),
+    return [flicker(point_lamp("Koridor Lambası", [0, 2.6, 2.5], color=(1.0, 0.45, 0.3), intensity=2.2, range_=7.0),
                     (0.2, 0.05, 0.03), frequency=0.8),
             blinking,
             {"name": "Seyiren Işık", "parts": [{"type": "SeyirenIsik", "myLight": "Titreyen Ampul"}]},
-            point_lamp("Mutfak Lambası", [3.5, 2.3, 12.5], color=(0.8, 0.8, 0.75), intensity=1.6, range_=4.5),
-            pulse(point_lamp("Hilde Işığı", [0, 2.6, 22.0], color=(1.0, 0.15, 0.1), intensity=2.8, range_=5.0, bulb=False),
+            point_lamp("Mutfak Lambası", [3.5, 2.3, 12.5], color=(0.8, 0.8, 0.75), intensity=2.2, range_=5.5),
+            flicker(point_lamp("Koridor Lambası 2", [0, 2.6, 16.0], color=(1.0, 0.4, 0.25), intensity=1.6, range_=6.0),
+                    (0.15, 0.04, 0.02), frequency=1.1),
+            pulse(point_lamp("Hilde Işığı", [0, 2.6, 22.0], color=(1.0, 0.15, 0.1), intensity=3.4, range_=6.0, bulb=False),
                   (0.3, 0.03, 0.02), rate=0.5),
             cold_spot("Gölge Odası Işığı", [3.3, 2.5, 18.5], color=(0.35, 0.4, 0.6), intensity=0.9, range_=4, angle=45)]
 
