@@ -1,5 +1,5 @@
 // The player's body as a part: fields, checks, turning and walking wishes, teleports. The
-// physics world moves its capsule each step (see character_motion.cpp and bullet_world.cpp).
+// physics world moves its capsule each step (see character_motion.cpp and bullet_character.cpp).
 #include "host/physics/character_body.h"
 
 #include <algorithm>
