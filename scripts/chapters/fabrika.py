@@ -164,6 +164,14 @@ def lights():
             cold_spot("Çatı Penceresi", [-4, 4.8, 3], intensity=1.4, range_=7, angle=45)]
 
 
+def subtitles():
+    return [trigger("Fabrika Girişi", [0, 1, 3.2], [10, 2, 0.8], {"type": "GecikmeliAltyazi", "TriggerNote": "Sub_Factory1"}),
+            trigger("Koridor Ağzı", [0, 1, 20.4], [1.6, 2, 0.6],
+                    {"type": "GenelAltyaziTetik", "AltyaziMesajiString": "Sub_Factory2"}),
+            trigger("Fırın Önü", [6.7, 1, 14.5], [1.0, 2, 2.0],
+                    {"type": "GenelAltyaziTetik", "AltyaziMesajiString": "Sub_Factory3"})]
+
+
 def depot_door():
     return [passage_door("Depo Kapısı", [-8, 0, 4], 90, "", 0, "Geçiş Perdesi", "SplashScreen Depo", color=[0.24, 0.2, 0.16]),
             arrival("DonusBaslangic", [-6.6, 0, 5.2])]
@@ -173,7 +181,7 @@ def build():
     entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, restarter(), fail_panel(),
                 splash("SplashScreen", 23), splash("SplashScreen Depo", STORE_INDEX, " Depo"), dark_overlay("Geçiş Perdesi")]
     entities += shell() + machines() + plates() + office() + trap_door() + corridor() + threats() + lights()
-    entities += depot_door()
+    entities += depot_door() + subtitles()
     p = player([0, 0, 1.5], 0, pick_up=7)
     p["parts"].append({"type": "FabrikaStartPosition"})
     entities.append(p)

@@ -135,6 +135,8 @@ def build():
                                              "GeriSayimText": "Saat Yazı"}]},
                 {"name": "Kare Hızı", "parts": [{"type": "FPSGostergesi"}]}]
     entities += clearing() + cottage() + inside_lights() + yard()
+    entities.append(trigger("Açıklık Altyazısı", [0, 1, 3.5], [8, 2, 0.8],
+                            {"type": "GecikmeliAltyazi", "TriggerNote": "Sub_Cottage1"}))
     p = player([0, 0, 2.0], 0, pick_up=6)
     view = p["children"][0]
     view["children"] = [{"name": "Eller", "position": [0, -0.45, 0.45],
