@@ -182,7 +182,8 @@ def late_controls():
     pad = {"name": "TurnAndLookTouchpad", "parts": [_rect([0.55, 0.2], [1, 1], [0, 0], [0, 0]),
                                                    {"type": "LookPad"}]}
     toggle = {"name": "Dokunma Uyumu", "parts": [_rect([0, 0], [0, 0], [24, 96], [72, 144]),
-                                                 {"type": "UiImage", "color": [0.2, 0.2, 0.22, 0.6]},
+                                                 {"type": "UiImage", "texture": "textures/hand.png",
+                                                  "color": [0.7, 0.7, 0.75, 0.5]},
                                                  {"type": "UiToggle", "isOn": False,
                                                   "onValueChanged": [{"target": "Dokunma Uyumu",
                                                                       "type": "UICompatibility",
