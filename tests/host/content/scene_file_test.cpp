@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include "host/content/content_error.h"
@@ -68,7 +70,7 @@ TEST_F(SceneFileTest, ErrorsNameTheFileTheEntityAndTheField) {
 }
 
 TEST_F(SceneFileTest, MalformedJsonGivesLineAndColumn) {
-  const std::string path = ::testing::TempDir() + "/broken.json";
+  const std::string path = ::testing::TempDir() + "/broken-" + std::to_string(::getpid()) + ".json";
   std::ofstream(path) << "{\n  \"entities\": [\n    { \"name\": \"A\" },,\n  ]\n}\n";
   try {
     readJsonFile(path, "scenes/broken.json");
