@@ -46,6 +46,8 @@ const std::vector<std::pair<std::string, std::size_t>> kVerbs = {
     {"slider", 2},  {"call", 3},      {"activate", 2}, {"move-to", 2}, {"look", 1},
 };
 
+}  // namespace
+
 bool parseNumber(const std::string& s, double& out) {
   try {
     std::size_t used = 0;
@@ -55,8 +57,6 @@ bool parseNumber(const std::string& s, double& out) {
     return false;
   }
 }
-
-}  // namespace
 
 bool parsePlaytest(const std::string& path, Playtest& out, PlaytestError& error) {
   out.file = path;

@@ -33,6 +33,9 @@ struct PlaytestError {
 // Parses a script; on error fills `error` and returns false.
 bool parsePlaytest(const std::string& path, Playtest& out, PlaytestError& error);
 
+// The whole text as a number (no trailing characters).
+bool parseNumber(const std::string& text, double& out);
+
 // Splits a line into words; "quoted text" stays one word (without quotes).
 std::vector<std::string> splitWords(const std::string& line, bool& ok);
 

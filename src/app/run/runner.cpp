@@ -15,13 +15,10 @@ namespace gloam {
 namespace {
 
 bool number(const std::string& s, float& out) {
-  try {
-    std::size_t used = 0;
-    out = std::stof(s, &used);
-    return used == s.size();
-  } catch (...) {
-    return false;
-  }
+  double d = 0;
+  if (!parseNumber(s, d)) return false;
+  out = static_cast<float>(d);
+  return true;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "host/animation/clip_pose.h"
+#include "host/content/assets.h"
 #include "host/content/content_error.h"
 
 namespace gloam::animation_detail {
@@ -127,7 +128,7 @@ std::string controllerPath(const std::string& controller) {
 
 void loadController(const std::string& contentDir, const std::string& controller, Animator& into) {
   Reader r{controllerPath(controller)};
-  if (controller.find("..") != std::string::npos) r.fail("", "a controller name may not leave the animations folder");
+  if (!Assets::isContentPath(controller)) r.fail("", "a controller name may not leave the animations folder");
   std::filesystem::path full = contentDir.empty() ? std::filesystem::path(r.file) : std::filesystem::path(contentDir) / r.file;
   json j = parse(full, r.file);
   r.onlyKeys(j, "", {"clips", "states", "transitions"});

@@ -18,10 +18,21 @@ std::mutex& assetsMutex() {
   return m;
 }
 void checkInside(const std::string& path) {
-  if (path.empty() || path[0] == '/' || path.find("..") != std::string::npos)
-    throw ContentError(path, "", "asset paths stay inside the content folder");
+  if (!Assets::isContentPath(path)) throw ContentError(path, "", "asset paths stay inside the content folder");
 }
 }  // namespace
+
+bool Assets::isContentPath(const std::string& path) {
+  if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = path.find_first_of("/\\", start);
+    if (end == std::string::npos) end = path.size();
+    if (path.compare(start, end - start, "..") == 0) return false;
+    start = end + 1;
+  }
+  return true;
+}
 
 const Texture* Assets::texture(const std::string& path) {
   std::lock_guard lock(assetsMutex());

@@ -24,6 +24,8 @@ class Assets {
   const Texture* texture(const std::string& path);
   const AudioClip* clip(const std::string& path);
   std::string resolve(const std::string& path) const { return dir_ + "/" + path; }
+  // Whether an authored path stays inside the content folder: relative, no ".." component.
+  static bool isContentPath(const std::string& path);
 
  private:
   std::string dir_;

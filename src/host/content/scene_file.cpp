@@ -98,7 +98,7 @@ class SceneBuilder {
   json expand(const json& e, const std::string& where) {
     if (!e.contains("template")) return e;
     const std::string name = e["template"].get<std::string>();
-    if (name.find("..") != std::string::npos || name.find('/') == 0)
+    if (!Assets::isContentPath(name))
       throw ContentError(file_, where + ".template", "template names stay inside content/templates");
     json base = readJsonFile(host_.assets.resolve("templates/" + name + ".json"), "templates/" + name + ".json");
     if (base.contains("template")) base = expand(base, "templates/" + name);

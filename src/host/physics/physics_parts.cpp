@@ -36,18 +36,6 @@ std::string whereOf(const Part& part, std::string_view field) {
   return "entity '" + part.entity().name + "' / " + std::string(part.typeName()) + "." + std::string(field);
 }
 
-// Content paths stay inside the content folder: no absolute paths, no "..".
-bool staysInContent(const std::string& path) {
-  if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    std::size_t end = path.find_first_of("/\\", start);
-    if (end == std::string::npos) end = path.size();
-    if (path.compare(start, end - start, "..") == 0) return false;
-    start = end + 1;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -73,7 +61,7 @@ void CollisionShape::onLoaded() {
 }
 
 std::shared_ptr<const CollisionMesh> CollisionShape::meshData() const {
-  if (!staysInContent(mesh))
+  if (!Assets::isContentPath(mesh))
     throw ContentError(scene().file, whereOf(*this, "mesh"),
                        mesh.empty() ? "a mesh shape needs a mesh file" : "'" + mesh + "' must be a path inside the content folder");
   const Assets& assets = scene().host().assets;
