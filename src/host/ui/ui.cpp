@@ -119,7 +119,9 @@ Rect rectOf(const Entity& e, int w, int h, float scale) {
   const float y0 = parent.y + parent.height * rt->anchorMin.y + rt->offsetMin.y * scale;
   const float x1 = parent.x + parent.width * rt->anchorMax.x + rt->offsetMax.x * scale;
   const float y1 = parent.y + parent.height * rt->anchorMax.y + rt->offsetMax.y * scale;
-  return {x0, y0, x1 - x0, y1 - y0};
+  // The entity's own position moves its rect (reference pixels, y up), as scrolling text does.
+  const float dx = e.localPosition.x * scale, dy = -e.localPosition.y * scale;
+  return {x0 + dx, y0 + dy, x1 - x0, y1 - y0};
 }
 
 // The element that takes a press: buttons, toggles and sliders (and images that block).
