@@ -2,6 +2,8 @@
 // polygons, accept negative and slashed indices, and name the file and line of a bad face.
 #include "platform/meshes.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -45,7 +47,9 @@ class ObjFile : public ::testing::Test {
     return path;
   }
   void TearDown() override { std::filesystem::remove(path); }
-  std::string path = (std::filesystem::temp_directory_path() / "gloam_mesh_test.obj").string();
+  // One file per process: tests run in parallel processes.
+  std::string path =
+      (std::filesystem::temp_directory_path() / ("gloam_mesh_test-" + std::to_string(::getpid()) + ".obj")).string();
 };
 
 TEST_F(ObjFile, QuadsFanIntoTrianglesWithNegativeAndSlashedIndices) {
