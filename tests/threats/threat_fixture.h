@@ -17,6 +17,7 @@
 #include "host/scene/scene.h"
 #include "host/ui/ui.h"
 #include "menus/pause/screen_helpers.h"
+#include "support/lint_of.h"
 #include "support/test_host.h"
 
 namespace gloam::testing {
@@ -92,21 +93,8 @@ class ThreatTest : public ::testing::Test {
   std::string caption(const char* name) { return scene().find(name, true)->get<UiText>()->text; }
   bool panelOpen() { return deadPanel->activeSelf(); }
 
-  // What `gloam lint` reports for one part: "error: ..." or "warning: ..." per problem.
-  static std::vector<std::string> lintOf(const Part& part) {
-    LintReport report;
-    part.lint(report);
-    std::vector<std::string> out;
-    for (const auto& p : report.problems) out.push_back((p.warning ? "warning: " : "error: ") + p.message);
-    return out;
-  }
-  static std::vector<std::string> textKeysOf(const Part& part) {
-    LintReport report;
-    part.lint(report);
-    std::vector<std::string> out;
-    for (const auto& k : report.keys) out.push_back(k.key);
-    return out;
-  }
+  static std::vector<std::string> lintOf(const Part& part) { return testing::lintOf(part); }
+  static std::vector<std::string> textKeysOf(const Part& part) { return testing::textKeysOf(part); }
 
   TestHost t;
   Entity* player = nullptr;

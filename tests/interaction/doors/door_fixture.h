@@ -19,6 +19,7 @@
 #include "interaction/gates/escape_gate.h"
 #include "interaction/gates/item_gate.h"
 #include "interaction/gates/keyed_gate.h"
+#include "support/lint_of.h"
 #include "support/test_host.h"
 
 namespace gloam::testing {
@@ -109,21 +110,8 @@ class InteractionTest : public ::testing::Test {
     return false;
   }
 
-  // What `gloam lint` reports for one part: "error: ..." or "warning: ..." per problem.
-  static std::vector<std::string> lintOf(const Part& part) {
-    LintReport report;
-    part.lint(report);
-    std::vector<std::string> out;
-    for (const auto& p : report.problems) out.push_back((p.warning ? "warning: " : "error: ") + p.message);
-    return out;
-  }
-  static std::vector<std::string> textKeysOf(const Part& part) {
-    LintReport report;
-    part.lint(report);
-    std::vector<std::string> out;
-    for (const auto& k : report.keys) out.push_back(k.key);
-    return out;
-  }
+  static std::vector<std::string> lintOf(const Part& part) { return testing::lintOf(part); }
+  static std::vector<std::string> textKeysOf(const Part& part) { return testing::textKeysOf(part); }
 
   TestHost t;
 
