@@ -128,6 +128,8 @@ namespace {
 using Args = std::vector<std::string>;
 
 void expectActive(Host& host, const Args& a, const FailFn& fail) {
+  if (a.size() != 3 || (a[2] != "true" && a[2] != "false"))
+    return fail("'expect " + a[0] + " NAME true|false' (quote a name with spaces)", joinShort(a));
   Entity* e = host.scene().find(a[1], true);
   const bool exists = a[0] == "exists";
   const bool actual = exists ? e != nullptr : (e && e->activeInHierarchy());

@@ -76,7 +76,7 @@ int runPlaytest(const RunOptions& o) {
     host = std::make_unique<Host>(registry, std::move(ho));
     host->device.launchOpener = false;
     host->scenes.deterministicLoads = true;
-    prepareContent(*host);
+    prepareContent(*host, "");  // the machine's locale never decides what a playtest sees
     seedStore(*host, test);
     const std::string scene = o.scene.empty() ? test.scene : o.scene;
     if (scene.empty()) throw ContentError(o.script, "", "no scene: give one on the command line or a 'scene' line");
@@ -98,8 +98,8 @@ int runPlaytest(const RunOptions& o) {
   std::vector<Failure> failures = runner.run();
   if (!o.dumpPath.empty()) std::ofstream(o.dumpPath) << dumpState(*host).dump(2) << "\n";
   for (const auto& f : failures) std::cerr << o.script << ":" << f.line << ": " << f.text << "\n";
-  std::cout << o.script << ": " << runner.expectations() - static_cast<int>(failures.size()) << " of "
-            << runner.expectations() << " expectations held" << (failures.empty() ? "" : ", FAILED") << "\n";
+  std::cout << o.script << ": " << runner.expectations() << " expectations, " << failures.size() << " failure(s)"
+            << (failures.empty() ? "" : ", FAILED") << "\n";
   return failures.empty() ? 0 : 1;
 }
 

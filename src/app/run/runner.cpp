@@ -45,6 +45,12 @@ std::vector<Failure> PlaytestRunner::run() {
     if (lookUntil_ >= 0 && now_ >= lookUntil_ - 1e-9) host_.input.heldLook = {0, 0}, lookUntil_ = -1;
     if (host_.device.quitRequested()) break;
   }
+  // A quit ends the run; expectations still to come would otherwise pass unseen.
+  for (; next < steps.size(); ++next)
+    if (steps[next].verb == "expect") {
+      ++expectations_;
+      failures_.push_back({steps[next].line, steps[next].text + "\n    not run: the game quit at " + std::to_string(now_) + " s"});
+    }
   if (!walkTarget_.empty()) failures_.push_back({walkLine_, "walk-to " + walkTarget_ + " never arrived"});
   return failures_;
 }

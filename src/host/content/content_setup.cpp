@@ -28,7 +28,9 @@ void readAdSettings(AdSettings& ads, const nlohmann::json& j, const std::string&
 
 }  // namespace
 
-void prepareContent(Host& host) {
+void prepareContent(Host& host) { prepareContent(host, TextCatalogue::deviceLanguage()); }
+
+void prepareContent(Host& host, const std::string& deviceLanguage) {
   namespace fs = std::filesystem;
   const std::string dir = host.assets.contentDir();
   if (fs::exists(dir + "/build.json")) host.scenes.loadBuildList(dir);
@@ -48,7 +50,7 @@ void prepareContent(Host& host) {
     }
   }
   if (const char* ads = std::getenv("GLOAM_ADS"); ads && std::string(ads) == "off") host.ads.settings.enabled = false;
-  host.texts.chooseAtStart(defaultLanguage, followDevice, TextCatalogue::deviceLanguage());
+  host.texts.chooseAtStart(defaultLanguage, followDevice, deviceLanguage);
 }
 
 }  // namespace gloam

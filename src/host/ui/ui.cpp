@@ -121,7 +121,10 @@ Rect rectOf(const Entity& e, int w, int h, float scale) {
   const float y1 = parent.y + parent.height * rt->anchorMax.y + rt->offsetMax.y * scale;
   // The entity's own position moves its rect (reference pixels, y up), as scrolling text does.
   const float dx = e.localPosition.x * scale, dy = -e.localPosition.y * scale;
-  return {x0 + dx, y0 + dy, x1 - x0, y1 - y0};
+  // Its scale shrinks or grows the rect about its centre, so panels that unfold are seen to.
+  const float width = (x1 - x0) * e.localScale.x, height = (y1 - y0) * e.localScale.y;
+  const float cx = (x0 + x1) / 2 + dx, cy = (y0 + y1) / 2 + dy;
+  return {cx - width / 2, cy - height / 2, width, height};
 }
 
 // The element that takes a press: buttons, toggles and sliders (and images that block).

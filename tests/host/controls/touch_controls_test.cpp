@@ -125,7 +125,7 @@ TEST_F(TouchControlsOnScreen, ZeroScaledControlsAreHiddenAndUntouchable) {
   down({250, 500});
   EXPECT_EQ(move(), Vec2(0, 0));
   up();
-  joystick->entity().localScale = {1.5f, 1.5f, 1.5f};
+  joystick->entity().localScale = {1, 1, 1};  // scale also sizes the rect: keep it plain
   controls->localScale = {0, 0, 0};  // the whole set, as the delayed controls start
   down({900, 360});
   moveTo({936, 360});
