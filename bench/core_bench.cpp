@@ -19,7 +19,9 @@ class Spinner : public Behaviour {
  public:
   float speed = 30;
   void describe(FieldVisitor& v) override { v.field("speed", speed); }
-  void onFrame() override { entity().localRotation = fromEuler({0, speed * host().time.frameTime, 0}) * entity().localRotation; }
+  void onFrame() override {
+    entity().localRotation = fromEuler({0, speed * host().time.frameTime, 0}) * entity().localRotation;
+  }
 };
 
 class Waiter : public Behaviour {
@@ -79,9 +81,10 @@ void BM_LoadScene(benchmark::State& state) {
   auto host = makeHost();
   nlohmann::json entities = nlohmann::json::array();
   for (int i = 0; i < state.range(0); ++i)
-    entities.push_back({{"name", "E" + std::to_string(i)},
-                        {"position", {i % 100, 0, i / 100}},
-                        {"parts", {{{"type", "MeshRenderer"}, {"mesh", "box"}}, {{"type", "Spinner"}, {"speed", i % 7}}}}});
+    entities.push_back(
+        {{"name", "E" + std::to_string(i)},
+         {"position", {i % 100, 0, i / 100}},
+         {"parts", {{{"type", "MeshRenderer"}, {"mesh", "box"}}, {{"type", "Spinner"}, {"speed", i % 7}}}}});
   // Parsing is part of the cost: the scene is read from a file as a level would be.
   const std::string dir = std::filesystem::temp_directory_path() / "gloam-bench";
   std::filesystem::create_directories(dir);

@@ -94,7 +94,8 @@ class Level {
   }
   void triggers(int count) {
     for (int i = 0; i < count; ++i) {
-      Entity& e = entity("Volume" + std::to_string(i), {static_cast<float>(i % 10) * 4 - 20, 1, static_cast<float>(i / 10) * 8 - 20}, true);
+      Entity& e = entity("Volume" + std::to_string(i),
+                         {static_cast<float>(i % 10) * 4 - 20, 1, static_cast<float>(i / 10) * 8 - 20}, true);
       box(e, {3, 2, 3}, true);
       counters.push_back(&e.add<EntryCounter>());
     }

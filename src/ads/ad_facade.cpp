@@ -97,7 +97,8 @@ void TumReklamlarınKombini::HandleShowResult(VideoResult result) {
   if (!AnaMenuSettings) return;
   h.store->setInt(keys::TotalHeart, h.store->getInt(keys::TotalHeart, keys::TotalHeartDefault) + 1);
   for (const char* op : {"SetHeart", "OpenThanksPanel"})
-    if (auto error = callOperation(h.registry, *AnaMenuSettings, op, {})) h.log.warn("TumReklamlarınKombini: " + *error);
+    if (auto error = callOperation(h.registry, *AnaMenuSettings, op, {}))
+      h.log.warn("TumReklamlarınKombini: " + *error);
 }
 
 }  // namespace gloam

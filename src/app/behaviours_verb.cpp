@@ -29,8 +29,10 @@ int listBehaviours(bool withFields) {
     auto part = k->make();
     std::cout << "\n## " << k->name << " (" << (k->subsystem.empty() ? "host" : k->subsystem) << ")\n\n";
     const nlohmann::ordered_json fields = describeDefaults(*part);
-    if (fields.empty()) std::cout << "No authored fields.\n";
-    else std::cout << "| field | default |\n|---|---|\n";
+    if (fields.empty())
+      std::cout << "No authored fields.\n";
+    else
+      std::cout << "| field | default |\n|---|---|\n";
     for (auto& [name, value] : fields.items()) std::cout << "| `" << name << "` | `" << value.dump() << "` |\n";
     if (!k->operations.empty()) {
       std::cout << "\nOperations:";

@@ -23,8 +23,7 @@ void checkTexts(Host& host, LintReport& report) {
   for (std::string_view code : texts::LanguageCodes)
     if (!tables.count(code)) report.error("texts/" + std::string(code) + ".json", "missing language file");
   // Every key the code names or builds itself must exist, not only those scenes name.
-  for (const std::string& key : texts::fixedTextKeys())
-    report.keys.push_back({"the game's code", key});
+  for (const std::string& key : texts::fixedTextKeys()) report.keys.push_back({"the game's code", key});
   auto en = tables.find("EN");
   if (en == tables.end()) return;
   for (const auto& [code, table] : tables) {
@@ -69,8 +68,10 @@ int runLint(const std::string& contentDir) {
   }
   std::set<std::string> seen;
   for (const auto& e : host.scenes.buildList()) {
-    if (!fs::exists(contentDir + "/" + e.file)) report.error("build.json", "scene file " + e.file + " does not exist");
-    else lintScene(host, e.file, e.index, e.name, report);
+    if (!fs::exists(contentDir + "/" + e.file))
+      report.error("build.json", "scene file " + e.file + " does not exist");
+    else
+      lintScene(host, e.file, e.index, e.name, report);
     seen.insert(e.file);
   }
   if (fs::exists(contentDir + "/scenes"))

@@ -3,10 +3,10 @@
 #ifdef GLOAM_HAS_PLATFORM
 #include "app/play.h"
 
-#include <filesystem>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <thread>
 

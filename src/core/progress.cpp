@@ -45,9 +45,12 @@ void recordChapterExitWithoutSave(Host& host, int levelSelectButtonIndex, Entity
 
 std::optional<StartTarget> startPositionTarget(int storedIndex) {
   switch (storedIndex) {
-    case 1: return StartTarget{"UstKatKapisiYeri", {0, 270, 0}};
-    case 2: return StartTarget{"BodrumKapisiYeri", {0, 0, 0}};
-    default: return std::nullopt;
+    case 1:
+      return StartTarget{"UstKatKapisiYeri", {0, 270, 0}};
+    case 2:
+      return StartTarget{"BodrumKapisiYeri", {0, 0, 0}};
+    default:
+      return std::nullopt;
   }
 }
 

@@ -14,20 +14,20 @@ class Entity;
 
 namespace keys {
 // Integers unless noted. Reading a key never written gives 0 (TotalHeart: 1, see below).
-inline constexpr std::string_view CurrentLevel = "CurrentLevel";            // story chapters unlocked
-inline constexpr std::string_view KabusCurrentLevel = "KabusCurrentLevel";  // nightmare chapters unlocked (0..10)
-inline constexpr std::string_view KacisCurrentLevel = "KacisCurrentLevel";  // escape chapters unlocked
-inline constexpr std::string_view IsThereSave = "IsThereSave";              // 1: a new game asks first
-inline constexpr std::string_view FirstOpen = "FirstOpen";                  // 1: first-run panel shown
-inline constexpr std::string_view ControlIndex = "ControlIndex";            // chosen control scheme
-inline constexpr std::string_view ControlSensivity = "ControlSensivity";    // float, look sensitivity 10..60
-inline constexpr std::string_view TotalHeart = "TotalHeart";                // hearts for watched videos
-inline constexpr std::string_view QualityLevelIndex = "QualityLevelIndex";  // 0 low, 3 medium, 4 high
-inline constexpr std::string_view Dil = "Dil";                              // text, "En" or "Tr"
+inline constexpr std::string_view CurrentLevel = "CurrentLevel";                // story chapters unlocked
+inline constexpr std::string_view KabusCurrentLevel = "KabusCurrentLevel";      // nightmare chapters unlocked (0..10)
+inline constexpr std::string_view KacisCurrentLevel = "KacisCurrentLevel";      // escape chapters unlocked
+inline constexpr std::string_view IsThereSave = "IsThereSave";                  // 1: a new game asks first
+inline constexpr std::string_view FirstOpen = "FirstOpen";                      // 1: first-run panel shown
+inline constexpr std::string_view ControlIndex = "ControlIndex";                // chosen control scheme
+inline constexpr std::string_view ControlSensivity = "ControlSensivity";        // float, look sensitivity 10..60
+inline constexpr std::string_view TotalHeart = "TotalHeart";                    // hearts for watched videos
+inline constexpr std::string_view QualityLevelIndex = "QualityLevelIndex";      // 0 low, 3 medium, 4 high
+inline constexpr std::string_view Dil = "Dil";                                  // text, "En" or "Tr"
 inline constexpr std::string_view StartPositionIndex = "StartPositionIndex";    // 1 upstairs, 2 basement
 inline constexpr std::string_view StartPosition2Index = "StartPosition2Index";  // 1: back into the factory
-inline constexpr std::string_view DownStairsKey = "DownStairsKey";          // 1: downstairs key taken
-inline constexpr std::string_view ExitKey = "ExitKey";                      // 1: exit key taken
+inline constexpr std::string_view DownStairsKey = "DownStairsKey";              // 1: downstairs key taken
+inline constexpr std::string_view ExitKey = "ExitKey";                          // 1: exit key taken
 inline constexpr std::string_view NewGamePanelKontrol = "NewGamePanelKontrol";  // 1: store link followed
 
 // The only key read with a default of its own.

@@ -4,8 +4,6 @@
 
 namespace gloam {
 
-void registerCore(Registry& r) {
-  (void)r;
-}
+void registerCore(Registry& r) { (void)r; }
 
 }  // namespace gloam

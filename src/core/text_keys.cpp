@@ -16,26 +16,60 @@ std::string numbered(std::string_view prefix, int n) { return std::string(prefix
 // RetunButton_Header has no second r).
 constexpr std::string_view kNamedKeys[] = {
     // main menu buttons
-    "NewGameButton_Header", "SelectLevelButton_Header", "StoryButton_Header", "AboutUsButton_Header",
-    "OptionsButton_Header", "Ex\u0131tButton_Header",
+    "NewGameButton_Header",
+    "SelectLevelButton_Header",
+    "StoryButton_Header",
+    "AboutUsButton_Header",
+    "OptionsButton_Header",
+    "Ex\u0131tButton_Header",
     // main menu panels
-    "OptionsMenu_Header", "SelectLevel_Header", "StoryFullText", "AboutUsFullText", "Hikaye_Note", "Kabus_Note",
-    "Kacis_Note", "ExitCheck_Header", "NewGameCheck_Header", "Yes", "No", "RetunButton_Header", "Ok_Note",
+    "OptionsMenu_Header",
+    "SelectLevel_Header",
+    "StoryFullText",
+    "AboutUsFullText",
+    "Hikaye_Note",
+    "Kabus_Note",
+    "Kacis_Note",
+    "ExitCheck_Header",
+    "NewGameCheck_Header",
+    "Yes",
+    "No",
+    "RetunButton_Header",
+    "Ok_Note",
     // graphics and language options
-    "LowQualityButton_Header", "MediumQualityButton_Header", "HighQualityButton_Header",
-    "OptionsLanguageSelections_Header", "OptionsGraphicSelections_Header",
+    "LowQualityButton_Header",
+    "MediumQualityButton_Header",
+    "HighQualityButton_Header",
+    "OptionsLanguageSelections_Header",
+    "OptionsGraphicSelections_Header",
     // loading
-    "Loading_Title", "Main_Menu_Title",
+    "Loading_Title",
+    "Main_Menu_Title",
     // pause menu
-    "Resume_Header", "Restart_Header", "BackToMainMenu_Header", "Sensivity_Header", "Select_Note",
+    "Resume_Header",
+    "Restart_Header",
+    "BackToMainMenu_Header",
+    "Sensivity_Header",
+    "Select_Note",
     // chapter end
-    "Devamet_Note", "Kazanma_Note", "Kaybetme_Note", "ReplayButton_Header",
+    "Devamet_Note",
+    "Kazanma_Note",
+    "Kaybetme_Note",
+    "ReplayButton_Header",
     // fail panel
-    "Die_Note", "Burned_Note", "Run_Note", "Retry_Note",
+    "Die_Note",
+    "Burned_Note",
+    "Run_Note",
+    "Retry_Note",
     // missing items
-    "EksikAnahtar_Note", "EksikNesne_Note",
+    "EksikAnahtar_Note",
+    "EksikNesne_Note",
     // language test screen
-    "MAIN_WELCOME", "MAIN_INTRO", "MAIN_PROGRESSBAR", "MAIN_SELECT_LANGUAGE", "TEST_CHARACTERS",
+    "MAIN_WELCOME",
+    "MAIN_INTRO",
+    "MAIN_PROGRESSBAR",
+    "MAIN_SELECT_LANGUAGE",
+    "TEST_CHARACTERS",
 };
 }  // namespace
 

@@ -21,12 +21,12 @@ inline constexpr int DepictionSubtitleCount = 11;
 inline constexpr int GroundFloorNoteCount = 6;
 
 // Numbered keys, built as the behaviours build them: prefix then the number in decimal.
-std::string levelCaptionKey(int oneBasedButton);       // "Level" + n
-std::string subtitleKey(int n);                        // "Subtitle" + n
-std::string depictionSubtitleKey(int n);               // "TasvirSub" + n
-std::string groundFloorNoteKey(int n);                 // "Zemin_3DNote" + n
-std::string noteKey(int serial);                       // "OyunİciNotlar" + n
-std::string chapterStartMessageKey(int sceneIndex);    // "BolumBaslangicMesajı" + index
+std::string levelCaptionKey(int oneBasedButton);     // "Level" + n
+std::string subtitleKey(int n);                      // "Subtitle" + n
+std::string depictionSubtitleKey(int n);             // "TasvirSub" + n
+std::string groundFloorNoteKey(int n);               // "Zemin_3DNote" + n
+std::string noteKey(int serial);                     // "OyunİciNotlar" + n
+std::string chapterStartMessageKey(int sceneIndex);  // "BolumBaslangicMesajı" + index
 
 // Every key that the code names or builds from a fixed range, each once, in the order of
 // the catalogue's key table. Note and chapter start message keys depend on scene data

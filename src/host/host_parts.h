@@ -9,8 +9,8 @@ void registerPhysicsParts(Registry& r);    // CollisionShape, PhysicsBody, Chara
 void registerAudioParts(Registry& r);      // AudioSource
 void registerAnimationParts(Registry& r);  // Animator, ClipAnimation
 void registerRenderParts(Registry& r);     // Light, MeshRenderer, Camera, Text3D, OutlineHighlight, BlurEffect
-void registerUiParts(Registry& r);         // RectTransform, Canvas, CanvasGroup, UiText, UiImage, UiButton, UiToggle, UiSlider
-void registerControlParts(Registry& r);    // VirtualJoystick, MoveButton, LookPad, TouchControls
+void registerUiParts(Registry& r);  // RectTransform, Canvas, CanvasGroup, UiText, UiImage, UiButton, UiToggle, UiSlider
+void registerControlParts(Registry& r);  // VirtualJoystick, MoveButton, LookPad, TouchControls
 
 inline void registerHostParts(Registry& r) {
   registerPhysicsParts(r);

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "host/content/field_json.h"
 #include "host/behaviour/registry.h"
+#include "host/content/field_json.h"
 #include "host/content/lint_report.h"
 #include "host/gui/gui.h"
 #include "host/host.h"

@@ -210,12 +210,12 @@ TEST_P(AdShowResult, FailedAndSkippedVideosAreLoggedAndRewardNothing) {
   EXPECT_FALSE(menu.thanks->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Results, AdShowResult,
-    ::testing::Values(ResultCase{"Failed", VideoResult::Failed, LogLevel::Error, "Video failed to show"},
-                      ResultCase{"Skipped", VideoResult::Skipped, LogLevel::Warning,
-                                 "Video was skipped - Do NOT reward the player"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Results, AdShowResult,
+                         ::testing::Values(ResultCase{"Failed", VideoResult::Failed, LogLevel::Error,
+                                                      "Video failed to show"},
+                                           ResultCase{"Skipped", VideoResult::Skipped, LogLevel::Warning,
+                                                      "Video was skipped - Do NOT reward the player"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdFacadeTest, AFinishedVideoOutsideTheMainMenuRaisesNoHeart) {
   auto& facade = addFacade();

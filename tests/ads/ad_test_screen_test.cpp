@@ -85,8 +85,8 @@ TEST_F(AdTestScreenTest, ButtonsShowOnlyWhatIsReady) {
   screen.ShowRewardedVideo();
   screen.ShowSkipable();
   screen.AfisHideBanner();
-  EXPECT_EQ(*nets.calls, (CallList{"banner.show", "interstitial.show", "video.show rewardedVideo",
-                                   "video.show video", "banner.hide"}));
+  EXPECT_EQ(*nets.calls, (CallList{"banner.show", "interstitial.show", "video.show rewardedVideo", "video.show video",
+                                   "banner.hide"}));
 }
 
 TEST(AdTestScreenReset, HidesTheBannerAndReloadsTheCurrentScene) {

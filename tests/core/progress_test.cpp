@@ -48,21 +48,19 @@ TEST_P(ProgressRule, RaisesOnlyTheLoadedScenesKeyThenSavesAndShowsTheSplash) {
 
 INSTANTIATE_TEST_SUITE_P(
     SceneIndices, ProgressRule,
-    ::testing::Values(
-        ExitCase{5, keys::CurrentLevel, 6, 3, keys::CurrentLevel, 6},            // lower value leaves the key
-        ExitCase{5, keys::CurrentLevel, 2, 3, keys::CurrentLevel, 3},            // higher value raises it
-        ExitCase{14, keys::KabusCurrentLevel, 4, 4, keys::KabusCurrentLevel, 4},  // equal value stays
-        ExitCase{25, {}, 0, 2, keys::KacisCurrentLevel, 2},                      // fresh store
-        ExitCase{0, {}, 0, 1, keys::CurrentLevel, 1},                            // range ends are inclusive
-        ExitCase{9, {}, 0, 1, keys::CurrentLevel, 1},
-        ExitCase{11, {}, 0, 1, keys::KabusCurrentLevel, 1},
-        ExitCase{20, {}, 0, 1, keys::KabusCurrentLevel, 1},
-        ExitCase{21, {}, 0, 1, keys::KacisCurrentLevel, 1},
-        ExitCase{30, {}, 0, 1, keys::KacisCurrentLevel, 1},
-        ExitCase{10, {}, 0, 7, {}, 0},   // between the ranges: only IsThereSave
-        ExitCase{35, {}, 0, 7, {}, 0},   // above every range
-        ExitCase{-1, {}, 0, 7, {}, 0},   // negative
-        ExitCase{10, keys::CurrentLevel, 3, 7, {}, 0}));  // another mode's key is left alone
+    ::testing::Values(ExitCase{5, keys::CurrentLevel, 6, 3, keys::CurrentLevel, 6},  // lower value leaves the key
+                      ExitCase{5, keys::CurrentLevel, 2, 3, keys::CurrentLevel, 3},  // higher value raises it
+                      ExitCase{14, keys::KabusCurrentLevel, 4, 4, keys::KabusCurrentLevel, 4},  // equal value stays
+                      ExitCase{25, {}, 0, 2, keys::KacisCurrentLevel, 2},                       // fresh store
+                      ExitCase{0, {}, 0, 1, keys::CurrentLevel, 1},  // range ends are inclusive
+                      ExitCase{9, {}, 0, 1, keys::CurrentLevel, 1}, ExitCase{11, {}, 0, 1, keys::KabusCurrentLevel, 1},
+                      ExitCase{20, {}, 0, 1, keys::KabusCurrentLevel, 1},
+                      ExitCase{21, {}, 0, 1, keys::KacisCurrentLevel, 1},
+                      ExitCase{30, {}, 0, 1, keys::KacisCurrentLevel, 1},
+                      ExitCase{10, {}, 0, 7, {}, 0},                    // between the ranges: only IsThereSave
+                      ExitCase{35, {}, 0, 7, {}, 0},                    // above every range
+                      ExitCase{-1, {}, 0, 7, {}, 0},                    // negative
+                      ExitCase{10, keys::CurrentLevel, 3, 7, {}, 0}));  // another mode's key is left alone
 
 TEST(ProgressRuleVariants, WithoutSaveRaisesTheKeyButLeavesIsThereSave) {
   TestHost t;

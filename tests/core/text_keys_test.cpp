@@ -16,16 +16,20 @@ TEST(TextKeys, FixedListHoldsTheOddSpellingsAndTheNumberedRanges) {
   const auto all = texts::fixedTextKeys();
   const std::set<std::string> keys(all.begin(), all.end());
   EXPECT_EQ(keys.size(), all.size()) << "a key is listed twice";
-  for (const char* k : {"ExıtButton_Header", "RetunButton_Header", "MAIN_PROGRESSBAR", "Level1", "Level30",
-                        "Subtitle1", "Subtitle24", "TasvirSub11", "Zemin_3DNote6"})
+  for (const char* k : {"ExıtButton_Header", "RetunButton_Header", "MAIN_PROGRESSBAR", "Level1", "Level30", "Subtitle1",
+                        "Subtitle24", "TasvirSub11", "Zemin_3DNote6"})
     EXPECT_TRUE(keys.count(k)) << k;
   for (const char* k : {"ExitButton_Header", "ReturnButton_Header", "Level0", "Level31", "Subtitle25"})
     EXPECT_FALSE(keys.count(k)) << k;
 }
 
 TEST(TextKeys, NumberedKeysKeepTheirTurkishLetters) {
-  EXPECT_EQ(texts::noteKey(5), "Oyun\xC4\xB0" "ciNotlar5");                 // İ U+0130
-  EXPECT_EQ(texts::chapterStartMessageKey(0), "BolumBaslangicMesaj\xC4\xB1" "0");  // ı U+0131
+  EXPECT_EQ(texts::noteKey(5),
+            "Oyun\xC4\xB0"
+            "ciNotlar5");  // İ U+0130
+  EXPECT_EQ(texts::chapterStartMessageKey(0),
+            "BolumBaslangicMesaj\xC4\xB1"
+            "0");  // ı U+0131
   EXPECT_EQ(texts::levelCaptionKey(12), "Level12");
 }
 

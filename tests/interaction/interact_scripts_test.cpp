@@ -244,7 +244,8 @@ TEST_F(InteractScriptsTest, EveryDispatchTagCallsItsOwnClass) {
     Entity& e = thing("Target", c.tag, 2.0f);
     auto* handler = attachFake(*host, e, c.className);
     // A handler of another class on the same entity must not be called.
-    auto* other = attachFake(*host, e, std::string_view(c.className) == "DoorScript" ? "DoorLockedScript" : "DoorScript");
+    auto* other =
+        attachFake(*host, e, std::string_view(c.className) == "DoorScript" ? "DoorLockedScript" : "DoorScript");
     step();
     EXPECT_TRUE(ray->DrawObjectOpenBool) << c.tag;
     tap();
@@ -266,7 +267,8 @@ TEST_F(InteractScriptsTest, TagsCompareCodePointByCodePoint) {
   // Plain i for ı, plain I for İ, another case: none of these is usable.
   for (const char* tag : {"Isiklar", "isiklar", "KacisKapilari", "TuzakKapi", "doorobject", "DreamSokakKapisi", ""})
     EXPECT_FALSE(isHoverTag(tag)) << tag;
-  for (const char* tag : {"İsiklar", "FabrikaOzelAnahtar", "ToplanabilenNesne", "Key"}) EXPECT_TRUE(isHoverTag(tag)) << tag;
+  for (const char* tag : {"İsiklar", "FabrikaOzelAnahtar", "ToplanabilenNesne", "Key"})
+    EXPECT_TRUE(isHoverTag(tag)) << tag;
   EXPECT_EQ(tapHandlerForTag("FabrikaOzelAnahtar"), nullptr);
 }
 

@@ -21,10 +21,14 @@ json entityJson(Entity& e) {
     if (auto* b = dynamic_cast<Behaviour*>(part.get())) pj["enabled"] = b->enabled();
     parts.push_back(std::move(pj));
   }
-  return {{"name", e.name},           {"tag", e.tag},
-          {"active", e.activeSelf()}, {"activeInHierarchy", e.activeInHierarchy()},
-          {"position", {p.x, p.y, p.z}}, {"localRotation", {r.x, r.y, r.z}},
-          {"parent", e.parent() ? json(e.parent()->name) : json(nullptr)}, {"parts", parts}};
+  return {{"name", e.name},
+          {"tag", e.tag},
+          {"active", e.activeSelf()},
+          {"activeInHierarchy", e.activeInHierarchy()},
+          {"position", {p.x, p.y, p.z}},
+          {"localRotation", {r.x, r.y, r.z}},
+          {"parent", e.parent() ? json(e.parent()->name) : json(nullptr)},
+          {"parts", parts}};
 }
 
 json storeJson(Host& host) {
@@ -49,7 +53,11 @@ json dumpState(Host& host) {
   json ads = json::array();
   for (const auto& c : host.ads.calls()) ads.push_back({{"time", c.time}, {"what", c.what}});
   return {{"scene", {{"index", host.scenes.currentIndex()}, {"name", host.scenes.currentName()}}},
-          {"time", {{"timeScale", host.time.timeScale}, {"time", host.time.time}, {"realTime", host.time.realTime}, {"frames", host.time.frameCount}}},
+          {"time",
+           {{"timeScale", host.time.timeScale},
+            {"time", host.time.time},
+            {"realTime", host.time.realTime},
+            {"frames", host.time.frameCount}}},
           {"language", host.texts.currentLanguage()},
           {"store", storeJson(host)},
           {"entities", entities},

@@ -57,7 +57,8 @@ json parseValue(const std::string& text) {
 }
 
 bool sameJson(const json& a, const json& b) {
-  if (a.is_number() && b.is_number()) return std::abs(a.get<double>() - b.get<double>()) <= 1e-3 * std::max(1.0, std::abs(b.get<double>()));
+  if (a.is_number() && b.is_number())
+    return std::abs(a.get<double>() - b.get<double>()) <= 1e-3 * std::max(1.0, std::abs(b.get<double>()));
   if (a.is_array() && b.is_array()) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -177,7 +178,8 @@ void expectField(Host& host, const Args& a, const FailFn& fail) {
 }
 
 void expectTimeScale(Host& host, const Args& a, const FailFn& fail) {
-  if (std::abs(host.time.timeScale - std::stof(a[1])) > 1e-6) fail("time scale " + a[1], std::to_string(host.time.timeScale));
+  if (std::abs(host.time.timeScale - std::stof(a[1])) > 1e-6)
+    fail("time scale " + a[1], std::to_string(host.time.timeScale));
 }
 
 void expectScene(Host& host, const Args& a, const FailFn& fail) {
@@ -188,7 +190,8 @@ void expectScene(Host& host, const Args& a, const FailFn& fail) {
 void expectLabel(Host& host, const Args& a, const FailFn& fail) {
   const bool wanted = a[0] == "label";
   auto texts = drawnTexts(host);
-  if (anyContains(texts, a[1]) != wanted) fail((wanted ? "drawn: \"" : "not drawn: \"") + a[1] + "\"", joinShort(texts));
+  if (anyContains(texts, a[1]) != wanted)
+    fail((wanted ? "drawn: \"" : "not drawn: \"") + a[1] + "\"", joinShort(texts));
 }
 
 void expectTexture(Host& host, const Args& a, const FailFn& fail) {
@@ -196,7 +199,8 @@ void expectTexture(Host& host, const Args& a, const FailFn& fail) {
   bool found = false;
   for (const auto& c : host.gui.lastRepaint())
     if (c.texture && c.texture->path.find(a[1]) != std::string::npos) found = true;
-  if (found != wanted) fail((wanted ? "a texture drawn: " : "no texture drawn: ") + a[1], found ? "drawn" : "not drawn");
+  if (found != wanted)
+    fail((wanted ? "a texture drawn: " : "no texture drawn: ") + a[1], found ? "drawn" : "not drawn");
 }
 
 void expectLog(Host& host, const Args& a, const FailFn& fail) {
@@ -232,7 +236,8 @@ void expectLight(Host& host, const Args& a, const FailFn& fail) {
   Light* l = e ? e->get<Light>() : nullptr;
   if (!l) return fail("a light on '" + a[1] + "'", "none");
   const Color want{std::stof(a[2]), std::stof(a[3]), std::stof(a[4]), l->color.a};
-  if (std::abs(want.r - l->color.r) > 1e-3 || std::abs(want.g - l->color.g) > 1e-3 || std::abs(want.b - l->color.b) > 1e-3)
+  if (std::abs(want.r - l->color.r) > 1e-3 || std::abs(want.g - l->color.g) > 1e-3 ||
+      std::abs(want.b - l->color.b) > 1e-3)
     fail("light colour " + a[2] + " " + a[3] + " " + a[4],
          std::to_string(l->color.r) + " " + std::to_string(l->color.g) + " " + std::to_string(l->color.b));
 }
@@ -253,13 +258,27 @@ struct Expectation {
 };
 
 constexpr Expectation kExpectations[] = {
-    {"store", 3, expectStore},       {"active", 3, expectActive},     {"exists", 3, expectActive},
-    {"position", 5, expectPosition}, {"near", 4, expectNear},         {"field", 3, expectField},
-    {"enabled", 3, expectField},     {"timescale", 2, expectTimeScale}, {"scene", 2, expectScene},
-    {"label", 2, expectLabel},       {"no-label", 2, expectLabel},    {"texture", 2, expectTexture},
-    {"no-texture", 2, expectTexture}, {"log", 2, expectLog},          {"no-log", 2, expectLog},
-    {"ad", 2, expectAd},             {"event", 2, expectEvent},       {"playing", 2, expectPlaying},
-    {"sound", 2, expectSound},       {"light", 5, expectLight},       {"url", 2, expectUrl},
+    {"store", 3, expectStore},
+    {"active", 3, expectActive},
+    {"exists", 3, expectActive},
+    {"position", 5, expectPosition},
+    {"near", 4, expectNear},
+    {"field", 3, expectField},
+    {"enabled", 3, expectField},
+    {"timescale", 2, expectTimeScale},
+    {"scene", 2, expectScene},
+    {"label", 2, expectLabel},
+    {"no-label", 2, expectLabel},
+    {"texture", 2, expectTexture},
+    {"no-texture", 2, expectTexture},
+    {"log", 2, expectLog},
+    {"no-log", 2, expectLog},
+    {"ad", 2, expectAd},
+    {"event", 2, expectEvent},
+    {"playing", 2, expectPlaying},
+    {"sound", 2, expectSound},
+    {"light", 5, expectLight},
+    {"url", 2, expectUrl},
     {"language", 2, expectLanguage},
 };
 
@@ -269,7 +288,8 @@ void checkExpectation(Host& host, const PlaytestStep& step, const FailFn& fail) 
   const Args& a = step.args;
   for (const Expectation& e : kExpectations) {
     if (e.name != a[0]) continue;
-    if (a.size() < e.words) return fail("'expect " + a[0] + "' with " + std::to_string(e.words - 1) + " value(s)", step.text);
+    if (a.size() < e.words)
+      return fail("'expect " + a[0] + "' with " + std::to_string(e.words - 1) + " value(s)", step.text);
     try {
       return e.check(host, a, fail);
     } catch (const std::exception&) {  // a number that is not one
@@ -303,10 +323,14 @@ void setField(Host& host, const PlaytestStep& step, const FailFn& fail) {
 void writeStore(Host& host, const PlaytestStep& step, const FailFn& fail) {
   const auto& a = step.args;
   try {
-    if (a[0] == "int") host.store->setInt(a[1], std::stoi(a[2]));
-    else if (a[0] == "float") host.store->setFloat(a[1], std::stof(a[2]));
-    else if (a[0] == "text") host.store->setString(a[1], a[2]);
-    else fail("store int|float|text KEY VALUE", step.text);
+    if (a[0] == "int")
+      host.store->setInt(a[1], std::stoi(a[2]));
+    else if (a[0] == "float")
+      host.store->setFloat(a[1], std::stof(a[2]));
+    else if (a[0] == "text")
+      host.store->setString(a[1], a[2]);
+    else
+      fail("store int|float|text KEY VALUE", step.text);
   } catch (const std::exception&) {
     fail("a " + a[0] + " value", a[2]);
   }

@@ -40,10 +40,10 @@ namespace {
 
 // How many words each verb needs at least.
 const std::vector<std::pair<std::string, std::size_t>> kVerbs = {
-    {"tap", 0},     {"down", 0},      {"up", 0},       {"press", 1},   {"release", 1}, {"key", 1},
-    {"hold", 3},    {"walk-to", 1},   {"turn-to", 1},  {"button", 1},  {"shot", 1},    {"expect", 1},
-    {"set", 2},     {"timescale", 1}, {"store", 3},    {"log", 1},     {"load", 1},    {"toggle", 1},
-    {"slider", 2},  {"call", 3},      {"activate", 2}, {"move-to", 2}, {"look", 1},
+    {"tap", 0},    {"down", 0},      {"up", 0},       {"press", 1},   {"release", 1}, {"key", 1},
+    {"hold", 3},   {"walk-to", 1},   {"turn-to", 1},  {"button", 1},  {"shot", 1},    {"expect", 1},
+    {"set", 2},    {"timescale", 1}, {"store", 3},    {"log", 1},     {"load", 1},    {"toggle", 1},
+    {"slider", 2}, {"call", 3},      {"activate", 2}, {"move-to", 2}, {"look", 1},
 };
 
 }  // namespace
@@ -85,7 +85,8 @@ bool parsePlaytest(const std::string& path, Playtest& out, PlaytestError& error)
       continue;
     }
     if (words[0] == "end") {
-      if (words.size() != 2 || !parseNumber(words[1], out.end)) return error = {path, lineNo, "end takes a time in seconds"}, false;
+      if (words.size() != 2 || !parseNumber(words[1], out.end))
+        return error = {path, lineNo, "end takes a time in seconds"}, false;
       continue;
     }
     if (words[0] == "seed") {
@@ -107,7 +108,8 @@ bool parsePlaytest(const std::string& path, Playtest& out, PlaytestError& error)
     auto verb = std::find_if(kVerbs.begin(), kVerbs.end(), [&](auto& v) { return v.first == step.verb; });
     if (verb == kVerbs.end()) return error = {path, lineNo, "unknown command '" + step.verb + "'"}, false;
     if (step.args.size() < verb->second)
-      return error = {path, lineNo, "'" + step.verb + "' needs " + std::to_string(verb->second) + " more word(s)"}, false;
+      return error = {path, lineNo, "'" + step.verb + "' needs " + std::to_string(verb->second) + " more word(s)"},
+             false;
     out.steps.push_back(std::move(step));
   }
   std::stable_sort(out.steps.begin(), out.steps.end(), [](auto& a, auto& b) { return a.at < b.at; });

@@ -8,20 +8,20 @@
 namespace gloam {
 
 struct PlaytestStep {
-  double at = 0;                   // real seconds since the start
-  int line = 0;                    // line in the script, for messages
-  std::string verb;                // "tap", "press", "expect", ...
-  std::vector<std::string> args;   // the rest of the line, split (quoted texts kept whole)
-  std::string text;                // the line as written
+  double at = 0;                  // real seconds since the start
+  int line = 0;                   // line in the script, for messages
+  std::string verb;               // "tap", "press", "expect", ...
+  std::vector<std::string> args;  // the rest of the line, split (quoted texts kept whole)
+  std::string text;               // the line as written
 };
 
 struct Playtest {
   std::string file;
-  std::string scene;               // from the "scene" line, may be empty
-  double end = -1;                 // from the "end" line; default: last step + 1 s
+  std::string scene;                                           // from the "scene" line, may be empty
+  double end = -1;                                             // from the "end" line; default: last step + 1 s
   std::vector<std::pair<std::string, std::string>> storeSeed;  // "store KEY VALUE" before start
   std::vector<std::string> storeSeedKinds;
-  std::vector<PlaytestStep> steps; // sorted by time, stable
+  std::vector<PlaytestStep> steps;  // sorted by time, stable
 };
 
 struct PlaytestError {

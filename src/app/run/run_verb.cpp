@@ -42,9 +42,12 @@ void seedStore(Host& host, const Playtest& test) {
   for (std::size_t i = 0; i < test.storeSeed.size(); ++i) {
     const auto& [key, value] = test.storeSeed[i];
     const std::string& kind = test.storeSeedKinds[i];
-    if (kind == "int") host.store->setInt(key, std::stoi(value));
-    else if (kind == "float") host.store->setFloat(key, std::stof(value));
-    else host.store->setString(key, value);
+    if (kind == "int")
+      host.store->setInt(key, std::stoi(value));
+    else if (kind == "float")
+      host.store->setFloat(key, std::stof(value));
+    else
+      host.store->setString(key, value);
   }
 }
 

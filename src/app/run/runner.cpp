@@ -49,7 +49,8 @@ std::vector<Failure> PlaytestRunner::run() {
   for (; next < steps.size(); ++next)
     if (steps[next].verb == "expect") {
       ++expectations_;
-      failures_.push_back({steps[next].line, steps[next].text + "\n    not run: the game quit at " + std::to_string(now_) + " s"});
+      failures_.push_back(
+          {steps[next].line, steps[next].text + "\n    not run: the game quit at " + std::to_string(now_) + " s"});
     }
   if (!walkTarget_.empty()) failures_.push_back({walkLine_, "walk-to " + walkTarget_ + " never arrived"});
   return failures_;
@@ -120,7 +121,8 @@ void PlaytestRunner::execute(const PlaytestStep& s) {
   Input& in = host_.input;
   auto point = [&](std::size_t i) {
     float x = host_.screenWidth / 2.0f, y = host_.screenHeight / 2.0f;
-    if (a.size() >= i + 2 && (!number(a[i], x) || !number(a[i + 1], y))) fail(s, "pixel coordinates", a[i] + " " + a[i + 1]);
+    if (a.size() >= i + 2 && (!number(a[i], x) || !number(a[i + 1], y)))
+      fail(s, "pixel coordinates", a[i] + " " + a[i + 1]);
     return Vec2{x, y};
   };
   auto key = [&](const std::string& name) {
@@ -187,7 +189,8 @@ void PlaytestRunner::execute(const PlaytestStep& s) {
   } else if (v == "look") {
     Entity* p = player();
     float yaw = 0, pitch = 0;
-    if (!p || !number(a[0], yaw) || (a.size() > 1 && !number(a[1], pitch))) return fail(s, "look YAW [PITCH] with a Player", s.text);
+    if (!p || !number(a[0], yaw) || (a.size() > 1 && !number(a[1], pitch)))
+      return fail(s, "look YAW [PITCH] with a Player", s.text);
     CharacterBody* body = p->get<CharacterBody>();
     p->setRotation(fromEuler({body && body->view ? 0 : pitch, yaw, 0}));
     if (body && body->view) body->view->localRotation = fromEuler({pitch, 0, 0});

@@ -12,14 +12,14 @@ namespace gloam {
 
 struct AdSettings {
   bool enabled = true;
-  double loadDelay = 1.0;        // seconds until a simulated ad is ready
-  double cardSeconds = 1.5;      // how long the simulated full-screen card shows
+  double loadDelay = 1.0;    // seconds until a simulated ad is ready
+  double cardSeconds = 1.5;  // how long the simulated full-screen card shows
   std::string bannerId, interstitialId, videoAppId, rewardedPlacement, videoPlacement;
 };
 
 struct AdCall {
-  double time;        // real seconds
-  std::string what;   // "banner.show", "interstitial.load", "video.show rewardedVideo", ...
+  double time;       // real seconds
+  std::string what;  // "banner.show", "interstitial.load", "video.show rewardedVideo", ...
 };
 
 // Results a video show reports back.

@@ -74,7 +74,8 @@ void Animator::validate() const {
       throw ContentError(file, owner + "clips[" + std::to_string(i) + "]", fault);
   for (std::size_t i = 0; i < states.size(); ++i)
     if (!states[i].clip.empty() && !clipOf(states[i].name))
-      throw ContentError(file, owner + "states[" + std::to_string(i) + "].clip", "unknown clip '" + states[i].clip + "'");
+      throw ContentError(file, owner + "states[" + std::to_string(i) + "].clip",
+                         "unknown clip '" + states[i].clip + "'");
   for (std::size_t i = 0; i < transitions.size(); ++i) {
     const auto& t = transitions[i];
     std::string where = owner + "transitions[" + std::to_string(i) + "]";

@@ -19,7 +19,9 @@ using nlohmann::json;
 struct Reader {
   std::string file;
 
-  [[noreturn]] void fail(const std::string& where, const std::string& message) const { throw ContentError(file, where, message); }
+  [[noreturn]] void fail(const std::string& where, const std::string& message) const {
+    throw ContentError(file, where, message);
+  }
 
   void onlyKeys(const json& j, const std::string& where, std::initializer_list<const char*> allowed) const {
     if (!j.is_object()) fail(where, "expected an object");
@@ -38,9 +40,7 @@ struct Reader {
   void read(const json& j, const char* key, const std::string& where, T& out) const {
     if (!j.contains(key)) return;
     const json& v = j[key];
-    bool ok = std::is_same_v<T, bool> ? v.is_boolean()
-              : std::is_same_v<T, std::string> ? v.is_string()
-                                                : v.is_number();
+    bool ok = std::is_same_v<T, bool> ? v.is_boolean() : std::is_same_v<T, std::string> ? v.is_string() : v.is_number();
     if (!ok) fail(where + "." + key, "wrong kind of value: " + v.dump());
     out = v.get<T>();
   }
@@ -129,16 +129,19 @@ std::string controllerPath(const std::string& controller) {
 void loadController(const std::string& contentDir, const std::string& controller, Animator& into) {
   Reader r{controllerPath(controller)};
   if (!Assets::isContentPath(controller)) r.fail("", "a controller name may not leave the animations folder");
-  std::filesystem::path full = contentDir.empty() ? std::filesystem::path(r.file) : std::filesystem::path(contentDir) / r.file;
+  std::filesystem::path full =
+      contentDir.empty() ? std::filesystem::path(r.file) : std::filesystem::path(contentDir) / r.file;
   json j = parse(full, r.file);
   r.onlyKeys(j, "", {"clips", "states", "transitions"});
   into.clips.clear();
   into.states.clear();
   into.transitions.clear();
   if (const json* l = r.list(j, "clips", ""))
-    for (std::size_t i = 0; i < l->size(); ++i) into.clips.push_back(r.clip((*l)[i], "clips[" + std::to_string(i) + "]"));
+    for (std::size_t i = 0; i < l->size(); ++i)
+      into.clips.push_back(r.clip((*l)[i], "clips[" + std::to_string(i) + "]"));
   if (const json* l = r.list(j, "states", ""))
-    for (std::size_t i = 0; i < l->size(); ++i) into.states.push_back(r.state((*l)[i], "states[" + std::to_string(i) + "]"));
+    for (std::size_t i = 0; i < l->size(); ++i)
+      into.states.push_back(r.state((*l)[i], "states[" + std::to_string(i) + "]"));
   if (const json* l = r.list(j, "transitions", ""))
     for (std::size_t i = 0; i < l->size(); ++i)
       into.transitions.push_back(r.transition((*l)[i], "transitions[" + std::to_string(i) + "]"));

@@ -17,9 +17,9 @@
 namespace gloam {
 
 struct AudioClip {
-  std::string path;         // relative to the content folder
-  std::string name;         // file name without folder and extension
-  double length = 0;        // seconds, from the decoded file
+  std::string path;   // relative to the content folder
+  std::string name;   // file name without folder and extension
+  double length = 0;  // seconds, from the decoded file
   int sampleRate = 0;
   int channels = 0;
   std::vector<std::int16_t> samples;  // interleaved, for devices that mix themselves
@@ -71,8 +71,8 @@ class AudioSystem {
   struct Voice {
     VoiceId id;
     VoiceRequest request;
-    double started = 0;   // real seconds
-    double ends = 0;      // real seconds; looping voices never end
+    double started = 0;  // real seconds
+    double ends = 0;     // real seconds; looping voices never end
   };
   const std::vector<Voice>& voices() const { return voices_; }
   // The names of the clips started, oldest first, the last kHistory of them, for playtests.

@@ -14,7 +14,8 @@ namespace {
 
 std::vector<std::uint8_t> readFile(const std::filesystem::path& full, const std::string& file) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(full, ec)) throw ContentError(file, "", "audio file not found (looked at " + full.string() + ")");
+  if (!std::filesystem::is_regular_file(full, ec))
+    throw ContentError(file, "", "audio file not found (looked at " + full.string() + ")");
   std::ifstream in(full, std::ios::binary);
   if (!in) throw ContentError(file, "", "audio file cannot be opened");
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -28,7 +29,8 @@ bool startsWith(const std::vector<std::uint8_t>& bytes, const char* magic, std::
 }  // namespace
 
 std::shared_ptr<AudioClip> decodeAudioClip(const std::string& contentDir, const std::string& path) {
-  std::filesystem::path full = contentDir.empty() ? std::filesystem::path(path) : std::filesystem::path(contentDir) / path;
+  std::filesystem::path full =
+      contentDir.empty() ? std::filesystem::path(path) : std::filesystem::path(contentDir) / path;
   std::vector<std::uint8_t> bytes = readFile(full, path);
   auto clip = std::make_shared<AudioClip>();
   clip->path = path;

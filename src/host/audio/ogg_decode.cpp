@@ -20,8 +20,7 @@ void decodeOgg(const std::vector<std::uint8_t>& bytes, const std::string& file, 
   short* raw = nullptr;
   int frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels, &rate, &raw);
   std::unique_ptr<short, decltype(&std::free)> samples(raw, &std::free);
-  if (frames < 0 || !raw || channels <= 0 || rate <= 0)
-    throw ContentError(file, "", "not a readable Ogg Vorbis file");
+  if (frames < 0 || !raw || channels <= 0 || rate <= 0) throw ContentError(file, "", "not a readable Ogg Vorbis file");
   out.channels = channels;
   out.sampleRate = rate;
   out.samples.assign(raw, raw + static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels));

@@ -34,11 +34,14 @@ Format readFormat(const std::uint8_t* p, std::uint32_t size, const std::string& 
   f.seen = true;
   // The extensible header carries the real format in the first two bytes of its sub-format.
   if (f.tag == kFormatExtensible && size >= 26) f.tag = u16(p + 24);
-  if (f.tag != kFormatPcm) throw ContentError(file, "fmt chunk", "only PCM samples are supported (format " + std::to_string(f.tag) + ")");
+  if (f.tag != kFormatPcm)
+    throw ContentError(file, "fmt chunk", "only PCM samples are supported (format " + std::to_string(f.tag) + ")");
   if (f.channels != 1 && f.channels != 2)
-    throw ContentError(file, "fmt chunk", "only mono or stereo is supported (" + std::to_string(f.channels) + " channels)");
+    throw ContentError(file, "fmt chunk",
+                       "only mono or stereo is supported (" + std::to_string(f.channels) + " channels)");
   if (f.bits != 8 && f.bits != 16)
-    throw ContentError(file, "fmt chunk", "only 8- or 16-bit samples are supported (" + std::to_string(f.bits) + " bits)");
+    throw ContentError(file, "fmt chunk",
+                       "only 8- or 16-bit samples are supported (" + std::to_string(f.bits) + " bits)");
   if (f.rate == 0) throw ContentError(file, "fmt chunk", "sample rate is 0");
   return f;
 }

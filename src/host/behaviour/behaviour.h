@@ -22,10 +22,10 @@ class Behaviour : public Part {
   bool isActiveAndEnabled() const;
 
   // Hooks.
-  virtual void onLoad() {}          // the entity first becomes active
-  virtual void onStart() {}         // before the first frame (or the first frame after enabling)
-  virtual void onFrame() {}         // each frame
-  virtual void onPhysicsStep() {}   // each fixed physics step
+  virtual void onLoad() {}                         // the entity first becomes active
+  virtual void onStart() {}                        // before the first frame (or the first frame after enabling)
+  virtual void onFrame() {}                        // each frame
+  virtual void onPhysicsStep() {}                  // each fixed physics step
   virtual void onBodyEntered(Entity& /*body*/) {}  // a body entered this entity's trigger volume
   virtual void onBodyExited(Entity& /*body*/) {}
   virtual void onCollision(const Collision&) {}

@@ -57,7 +57,7 @@ class FieldVisitor {
   virtual void endObject() = 0;
 
   template <class T>
-    requires(!std::is_base_of_v<Part, T>) && requires(T& t, FieldVisitor& v) { t.describe(v); }
+  requires(!std::is_base_of_v<Part, T>) && requires(T& t, FieldVisitor& v) { t.describe(v); }
   void field(std::string_view name, T& object) {
     if (!beginObject(name)) return;
     object.describe(*this);
@@ -65,7 +65,7 @@ class FieldVisitor {
   }
 
   template <class T>
-    requires std::is_base_of_v<Part, T>
+  requires std::is_base_of_v<Part, T>
   void field(std::string_view name, T*& ref) {
     Part* p = ref;
     partRef(name, p, partClassOf<T>());
@@ -96,7 +96,9 @@ class FieldVisitor {
 
  private:
   template <class T>
-  void elementField(T& item) { field(std::string_view{}, item); }
+  void elementField(T& item) {
+    field(std::string_view{}, item);
+  }
 };
 
 }  // namespace gloam

@@ -16,7 +16,8 @@ std::vector<const PartKind*> Registry::all() const {
 namespace {
 std::optional<OperationArg> convert(const OperationArg& a, ArgKind kind) {
   switch (kind) {
-    case ArgKind::None: return OperationArg{};
+    case ArgKind::None:
+      return OperationArg{};
     case ArgKind::Int:
       if (auto* i = std::get_if<int>(&a)) return *i;
       if (auto* f = std::get_if<float>(&a)) return static_cast<int>(*f);
@@ -36,7 +37,8 @@ std::optional<OperationArg> convert(const OperationArg& a, ArgKind kind) {
 }
 }  // namespace
 
-std::optional<std::string> callOperation(const Registry& registry, Part& target, std::string_view op, const OperationArg& arg) {
+std::optional<std::string> callOperation(const Registry& registry, Part& target, std::string_view op,
+                                         const OperationArg& arg) {
   const PartKind* kind = registry.find(target.typeName());
   if (!kind) return "unknown type " + std::string(target.typeName());
   auto it = kind->operations.find(op);

@@ -47,23 +47,28 @@ class Registry {
   // Binds a member operation of T under `name`.
   template <class T>
   void operation(std::string name, void (T::*fn)()) {
-    kind<T>().operations[std::move(name)] = {ArgKind::None, [fn](Part& p, const OperationArg&) { (static_cast<T&>(p).*fn)(); }};
+    kind<T>().operations[std::move(name)] = {ArgKind::None,
+                                             [fn](Part& p, const OperationArg&) { (static_cast<T&>(p).*fn)(); }};
   }
   template <class T>
   void operation(std::string name, void (T::*fn)(int)) {
-    kind<T>().operations[std::move(name)] = {ArgKind::Int, [fn](Part& p, const OperationArg& a) { (static_cast<T&>(p).*fn)(std::get<int>(a)); }};
+    kind<T>().operations[std::move(name)] = {
+        ArgKind::Int, [fn](Part& p, const OperationArg& a) { (static_cast<T&>(p).*fn)(std::get<int>(a)); }};
   }
   template <class T>
   void operation(std::string name, void (T::*fn)(float)) {
-    kind<T>().operations[std::move(name)] = {ArgKind::Float, [fn](Part& p, const OperationArg& a) { (static_cast<T&>(p).*fn)(std::get<float>(a)); }};
+    kind<T>().operations[std::move(name)] = {
+        ArgKind::Float, [fn](Part& p, const OperationArg& a) { (static_cast<T&>(p).*fn)(std::get<float>(a)); }};
   }
   template <class T>
   void operation(std::string name, void (T::*fn)(std::string)) {
-    kind<T>().operations[std::move(name)] = {ArgKind::Text, [fn](Part& p, const OperationArg& a) { (static_cast<T&>(p).*fn)(std::get<std::string>(a)); }};
+    kind<T>().operations[std::move(name)] = {
+        ArgKind::Text, [fn](Part& p, const OperationArg& a) { (static_cast<T&>(p).*fn)(std::get<std::string>(a)); }};
   }
   template <class T>
   void operation(std::string name, void (T::*fn)(const std::string&)) {
-    kind<T>().operations[std::move(name)] = {ArgKind::Text, [fn](Part& p, const OperationArg& a) { (static_cast<T&>(p).*fn)(std::get<std::string>(a)); }};
+    kind<T>().operations[std::move(name)] = {
+        ArgKind::Text, [fn](Part& p, const OperationArg& a) { (static_cast<T&>(p).*fn)(std::get<std::string>(a)); }};
   }
 
   const PartKind* find(std::string_view name) const;
@@ -81,6 +86,7 @@ class Registry {
 
 // Calls a bound operation, converting the argument to the operation's kind.
 // Returns an error text when the operation is unknown or the argument does not fit.
-std::optional<std::string> callOperation(const Registry& registry, Part& target, std::string_view op, const OperationArg& arg);
+std::optional<std::string> callOperation(const Registry& registry, Part& target, std::string_view op,
+                                         const OperationArg& arg);
 
 }  // namespace gloam

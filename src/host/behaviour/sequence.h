@@ -55,9 +55,9 @@ struct SequenceTask {
   Behaviour* owner = nullptr;
   Sequence::Handle handle;
   Scheduler* scheduler = nullptr;
-  double wakeAt = 0;          // scaled running time at which a seconds-wait ends
+  double wakeAt = 0;  // scaled running time at which a seconds-wait ends
   std::uint64_t suspendedFrame = 0;
-  bool frameWait = false;     // waiting for the next frame rather than for time
+  bool frameWait = false;  // waiting for the next frame rather than for time
   bool done = false;
   unsigned id = 0;
 };

@@ -16,7 +16,9 @@ namespace {
 // Visits fields against a JSON object; list elements are read by position.
 class JsonLoader final : public FieldVisitor {
  public:
-  JsonLoader(const json& root, const FieldLoadContext& ctx) : ctx_(ctx) { frames_.push_back({&root, 0, false, {}, ""}); }
+  JsonLoader(const json& root, const FieldLoadContext& ctx) : ctx_(ctx) {
+    frames_.push_back({&root, 0, false, {}, ""});
+  }
 
   void finish() {
     if (ctx_.allowUnknown) return;
@@ -25,29 +27,87 @@ class JsonLoader final : public FieldVisitor {
       if (key != "type" && !f.seen.count(key)) unknown(f, key);
   }
 
-  void field(std::string_view n, bool& v) override { read(n, v, [](const json& j, bool& o) { if (!j.is_boolean()) return false; o = j.get<bool>(); return true; }, "true or false"); }
-  void field(std::string_view n, int& v) override {
-    read(n, v, [](const json& j, int& o) {
-      if (j.is_number_integer()) { o = j.get<int>(); return true; }
-      if (j.is_number_float() && j.get<double>() == static_cast<int>(j.get<double>())) { o = static_cast<int>(j.get<double>()); return true; }
-      return false; }, "a whole number");
+  void field(std::string_view n, bool& v) override {
+    read(
+        n, v,
+        [](const json& j, bool& o) {
+          if (!j.is_boolean()) return false;
+          o = j.get<bool>();
+          return true;
+        },
+        "true or false");
   }
-  void field(std::string_view n, float& v) override { read(n, v, [](const json& j, float& o) { if (!j.is_number()) return false; o = j.get<float>(); return true; }, "a number"); }
-  void field(std::string_view n, std::string& v) override { read(n, v, [](const json& j, std::string& o) { if (!j.is_string()) return false; o = j.get<std::string>(); return true; }, "a text"); }
-  void field(std::string_view n, Vec2& v) override { read(n, v, [](const json& j, Vec2& o) { return floats(j, 2, 2, &o.x); }, "[x, y]"); }
-  void field(std::string_view n, Vec3& v) override { read(n, v, [](const json& j, Vec3& o) { return floats(j, 3, 3, &o.x); }, "[x, y, z]"); }
+  void field(std::string_view n, int& v) override {
+    read(
+        n, v,
+        [](const json& j, int& o) {
+          if (j.is_number_integer()) {
+            o = j.get<int>();
+            return true;
+          }
+          if (j.is_number_float() && j.get<double>() == static_cast<int>(j.get<double>())) {
+            o = static_cast<int>(j.get<double>());
+            return true;
+          }
+          return false;
+        },
+        "a whole number");
+  }
+  void field(std::string_view n, float& v) override {
+    read(
+        n, v,
+        [](const json& j, float& o) {
+          if (!j.is_number()) return false;
+          o = j.get<float>();
+          return true;
+        },
+        "a number");
+  }
+  void field(std::string_view n, std::string& v) override {
+    read(
+        n, v,
+        [](const json& j, std::string& o) {
+          if (!j.is_string()) return false;
+          o = j.get<std::string>();
+          return true;
+        },
+        "a text");
+  }
+  void field(std::string_view n, Vec2& v) override {
+    read(
+        n, v, [](const json& j, Vec2& o) { return floats(j, 2, 2, &o.x); }, "[x, y]");
+  }
+  void field(std::string_view n, Vec3& v) override {
+    read(
+        n, v, [](const json& j, Vec3& o) { return floats(j, 3, 3, &o.x); }, "[x, y, z]");
+  }
   void field(std::string_view n, Quat& v) override {
-    read(n, v, [](const json& j, Quat& o) { Vec3 e; if (!floats(j, 3, 3, &e.x)) return false; o = fromEuler(e); return true; }, "Euler degrees [x, y, z]");
+    read(
+        n, v,
+        [](const json& j, Quat& o) {
+          Vec3 e;
+          if (!floats(j, 3, 3, &e.x)) return false;
+          o = fromEuler(e);
+          return true;
+        },
+        "Euler degrees [x, y, z]");
   }
   void field(std::string_view n, Color& v) override {
-    read(n, v, [](const json& j, Color& o) {
-      float c[4] = {o.r, o.g, o.b, 1};
-      if (j.is_string()) return parseHex(j.get<std::string>(), o);
-      if (!floats(j, 3, 4, c)) return false;
-      o = {c[0], c[1], c[2], j.size() == 4 ? c[3] : 1.0f};
-      return true; }, "[r, g, b] or [r, g, b, a] or \"#rrggbb\"");
+    read(
+        n, v,
+        [](const json& j, Color& o) {
+          float c[4] = {o.r, o.g, o.b, 1};
+          if (j.is_string()) return parseHex(j.get<std::string>(), o);
+          if (!floats(j, 3, 4, c)) return false;
+          o = {c[0], c[1], c[2], j.size() == 4 ? c[3] : 1.0f};
+          return true;
+        },
+        "[r, g, b] or [r, g, b, a] or \"#rrggbb\"");
   }
-  void field(std::string_view n, Rect& v) override { read(n, v, [](const json& j, Rect& o) { return floats(j, 4, 4, &o.x); }, "[x, y, width, height]"); }
+  void field(std::string_view n, Rect& v) override {
+    read(
+        n, v, [](const json& j, Rect& o) { return floats(j, 4, 4, &o.x); }, "[x, y, width, height]");
+  }
   void field(std::string_view n, Entity*& v) override {
     const json* j = take(n);
     if (!j) return;
@@ -56,7 +116,10 @@ class JsonLoader final : public FieldVisitor {
   void field(std::string_view n, const AudioClip*& v) override {
     const json* j = take(n);
     if (!j) return;
-    if (j->is_null()) { v = nullptr; return; }
+    if (j->is_null()) {
+      v = nullptr;
+      return;
+    }
     if (!j->is_string()) fail(n, "expected a sound file path");
     if (!ctx_.assets) return;
     try {
@@ -68,7 +131,10 @@ class JsonLoader final : public FieldVisitor {
   void field(std::string_view n, const Texture*& v) override {
     const json* j = take(n);
     if (!j) return;
-    if (j->is_null()) { v = nullptr; return; }
+    if (j->is_null()) {
+      v = nullptr;
+      return;
+    }
     if (!j->is_string()) fail(n, "expected a texture file path");
     if (!ctx_.assets) return;
     try {
@@ -81,9 +147,15 @@ class JsonLoader final : public FieldVisitor {
     const json* j = take(n);
     if (!j) return;
     Entity* e = resolveEntity(n, *j);
-    if (!e) { v = nullptr; return; }
+    if (!e) {
+      v = nullptr;
+      return;
+    }
     for (auto& p : e->parts())
-      if (cls.matches(p.get())) { v = p.get(); return; }
+      if (cls.matches(p.get())) {
+        v = p.get();
+        return;
+      }
     fail(n, "entity '" + e->name + "' has no " + std::string(cls.name));
   }
   bool beginList(std::string_view n, std::size_t& size) override {
@@ -210,7 +282,9 @@ class JsonDumper final : public FieldVisitor {
   void field(std::string_view n, Entity*& v) override { put(n, v ? json(v->name) : json(nullptr)); }
   void field(std::string_view n, const AudioClip*& v) override { put(n, v ? json(v->path) : json(nullptr)); }
   void field(std::string_view n, const Texture*& v) override { put(n, v ? json(v->path) : json(nullptr)); }
-  void partRef(std::string_view n, Part*& v, const PartClass&) override { put(n, v ? json(v->entity().name) : json(nullptr)); }
+  void partRef(std::string_view n, Part*& v, const PartClass&) override {
+    put(n, v ? json(v->entity().name) : json(nullptr));
+  }
   bool beginList(std::string_view n, std::size_t&) override { return open(n, json::array()); }
   void endList() override { stack_.pop_back(); }
   bool beginObject(std::string_view n) override { return open(n, json::object()); }
@@ -244,7 +318,10 @@ class BoolSetter final : public FieldVisitor {
   BoolSetter(std::string_view name, bool value) : name_(name), value_(value) {}
   bool found = false;
   void field(std::string_view n, bool& v) override {
-    if (depth_ == 0 && n == name_) { v = value_; found = true; }
+    if (depth_ == 0 && n == name_) {
+      v = value_;
+      found = true;
+    }
   }
   void field(std::string_view, int&) override {}
   void field(std::string_view, float&) override {}
@@ -258,9 +335,15 @@ class BoolSetter final : public FieldVisitor {
   void field(std::string_view, const AudioClip*&) override {}
   void field(std::string_view, const Texture*&) override {}
   void partRef(std::string_view, Part*&, const PartClass&) override {}
-  bool beginList(std::string_view, std::size_t&) override { ++depth_; return true; }
+  bool beginList(std::string_view, std::size_t&) override {
+    ++depth_;
+    return true;
+  }
   void endList() override { --depth_; }
-  bool beginObject(std::string_view) override { ++depth_; return true; }
+  bool beginObject(std::string_view) override {
+    ++depth_;
+    return true;
+  }
   void endObject() override { --depth_; }
 
  private:
@@ -271,7 +354,8 @@ class BoolSetter final : public FieldVisitor {
 
 }  // namespace
 
-void loadDescribed(const std::function<void(FieldVisitor&)>& describe, const json& object, const FieldLoadContext& ctx) {
+void loadDescribed(const std::function<void(FieldVisitor&)>& describe, const json& object,
+                   const FieldLoadContext& ctx) {
   if (!object.is_object()) throw ContentError(ctx.file, ctx.where, "expected an object of fields");
   JsonLoader loader(object, ctx);
   describe(loader);

@@ -24,7 +24,9 @@ class LintReport {
   void setFile(std::string file) { file_ = std::move(file); }
   void error(const Part& part, std::string message);
   void warning(const Part& part, std::string message);
-  void error(std::string where, std::string message) { problems.push_back({std::move(where), std::move(message), false}); }
+  void error(std::string where, std::string message) {
+    problems.push_back({std::move(where), std::move(message), false});
+  }
   // A text key the part shows; lint checks it exists in every language.
   void textKey(const Part& part, std::string_view key);
 

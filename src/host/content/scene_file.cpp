@@ -30,8 +30,8 @@ json readJsonFile(const std::string& path, const std::string& shownName) {
 
 namespace {
 
-constexpr const char* kEntityKeys[] = {"name", "id", "tag", "active", "static", "position", "rotation",
-                                       "scale", "parts", "children", "template", "override"};
+constexpr const char* kEntityKeys[] = {"name",     "id",    "tag",   "active",   "static",   "position",
+                                       "rotation", "scale", "parts", "children", "template", "override"};
 
 struct PendingPart {
   Part* part;
@@ -52,7 +52,8 @@ class SceneBuilder {
     const json& entities = doc.value("entities", json::array());
     if (!entities.is_array()) throw ContentError(file_, "entities", "expected a list");
     total_ = countEntities(entities);
-    for (std::size_t i = 0; i < entities.size(); ++i) entity(entities[i], nullptr, "entities[" + std::to_string(i) + "]");
+    for (std::size_t i = 0; i < entities.size(); ++i)
+      entity(entities[i], nullptr, "entities[" + std::to_string(i) + "]");
     resolveFields();
     for (auto* e : scene_.entities())
       for (auto& p : e->parts()) p->onLoaded();
@@ -73,7 +74,8 @@ class SceneBuilder {
     PhysicsSettings& ps = scene_.physics().settings();
     for (auto& [key, v] : s.items()) {
       auto vec = [&](const char* what) {
-        if (!v.is_array() || v.size() < 3) throw ContentError(file_, "settings." + key, std::string("expected ") + what);
+        if (!v.is_array() || v.size() < 3)
+          throw ContentError(file_, "settings." + key, std::string("expected ") + what);
         return Color{v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() > 3 ? v[3].get<float>() : 1.0f};
       };
       if (key == "gravity") {
@@ -166,10 +168,12 @@ class SceneBuilder {
     }
     ++built_;
     // Templates may add children the first count could not see: never report past 0.9.
-    if (progress_ && total_) progress_->store(0.9f * std::min(1.0f, static_cast<float>(built_) / static_cast<float>(total_)));
+    if (progress_ && total_)
+      progress_->store(0.9f * std::min(1.0f, static_cast<float>(built_) / static_cast<float>(total_)));
     if (kept.contains("children")) {
       if (!kept["children"].is_array()) throw ContentError(file_, label + ".children", "expected a list");
-      for (std::size_t i = 0; i < kept["children"].size(); ++i) entity(kept["children"][i], &ent, label + ".children[" + std::to_string(i) + "]");
+      for (std::size_t i = 0; i < kept["children"].size(); ++i)
+        entity(kept["children"][i], &ent, label + ".children[" + std::to_string(i) + "]");
     }
   }
 
@@ -182,7 +186,8 @@ class SceneBuilder {
     Part& made = ent.attach(kind->make());
     if (auto* b = dynamic_cast<Behaviour*>(&made)) {
       if (p.contains("enabled")) {
-        if (!p["enabled"].is_boolean()) throw ContentError(file_, label + "." + type + ".enabled", "expected true or false");
+        if (!p["enabled"].is_boolean())
+          throw ContentError(file_, label + "." + type + ".enabled", "expected true or false");
         b->setEnabled(p["enabled"].get<bool>());
       }
     }

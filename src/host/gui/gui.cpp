@@ -8,9 +8,9 @@
 namespace gloam {
 
 TextAnchor textAnchorFromName(std::string_view name, bool* ok) {
-  static constexpr std::array<std::string_view, 9> kNames = {"UpperLeft", "UpperCenter", "UpperRight",
+  static constexpr std::array<std::string_view, 9> kNames = {"UpperLeft",  "UpperCenter",  "UpperRight",
                                                              "MiddleLeft", "MiddleCenter", "MiddleRight",
-                                                             "LowerLeft", "LowerCenter", "LowerRight"};
+                                                             "LowerLeft",  "LowerCenter",  "LowerRight"};
   for (std::size_t i = 0; i < kNames.size(); ++i)
     if (kNames[i] == name) {
       if (ok) *ok = true;
@@ -87,7 +87,9 @@ void Gui::record(GuiCommand::Kind kind, Rect r, std::string_view text, const Gui
 }
 
 void Gui::label(Rect r, std::string_view text) { label(r, text, skin.label); }
-void Gui::label(Rect r, std::string_view text, const GuiStyle& style) { record(GuiCommand::Kind::Label, r, text, style); }
+void Gui::label(Rect r, std::string_view text, const GuiStyle& style) {
+  record(GuiCommand::Kind::Label, r, text, style);
+}
 void Gui::box(Rect r, std::string_view text) { record(GuiCommand::Kind::Box, r, text, skin.box); }
 void Gui::texture(Rect r, const Texture* tex, ScaleMode mode, bool alphaBlend) {
   if (!tex) return;

@@ -16,7 +16,15 @@ namespace gloam {
 struct Texture;
 
 enum class TextAnchor : std::uint8_t {
-  UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
 };
 TextAnchor textAnchorFromName(std::string_view name, bool* ok = nullptr);
 
@@ -44,15 +52,15 @@ enum class ScaleMode : std::uint8_t { StretchToFill, ScaleAndCrop, ScaleToFit };
 struct GuiCommand {
   enum class Kind : std::uint8_t { Label, Button, Texture, Box };
   Kind kind;
-  Rect rect;                         // pixels, origin top-left
+  Rect rect;  // pixels, origin top-left
   std::string text;
   const Texture* texture = nullptr;
   GuiStyle style;
-  Color color{1, 1, 1, 1};           // content colour × colour at the time of the call
+  Color color{1, 1, 1, 1};  // content colour × colour at the time of the call
   ScaleMode scaleMode = ScaleMode::StretchToFill;
   bool alphaBlend = true;
-  int depth = 0;                     // lower depth draws on top
-  Rect clip{0, 0, 0, 0};             // scroll view clip; width 0 means none
+  int depth = 0;          // lower depth draws on top
+  Rect clip{0, 0, 0, 0};  // scroll view clip; width 0 means none
 };
 
 enum class GuiPassKind : std::uint8_t { Input, Layout, Repaint };
@@ -113,8 +121,8 @@ class Gui {
   };
   struct Area {
     Rect rect;
-    std::size_t index = 0;    // index of this area among the frame's areas
-    std::size_t next = 0;     // next item in this pass
+    std::size_t index = 0;  // index of this area among the frame's areas
+    std::size_t next = 0;   // next item in this pass
     float y = 0;
   };
   Rect nextLayoutRect(float height, bool flexible);
@@ -131,7 +139,7 @@ class Gui {
   std::vector<std::vector<AreaItem>> areaItems_;  // measured in the layout pass
   std::vector<Area> areas_;
   std::size_t areaCount_ = 0;
-  std::vector<Vec2> offsets_;   // scroll offsets, innermost last
+  std::vector<Vec2> offsets_;  // scroll offsets, innermost last
   std::vector<Rect> clips_;
   Vec2 downAt_{-1, -1};
   bool down_ = false;

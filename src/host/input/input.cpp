@@ -41,7 +41,9 @@ void Input::beginFrame() {
         pointerHeld_ = false;
         pointer_ = e.position;
         break;
-      case InputEvent::Kind::PointerMove: pointer_ = e.position; break;
+      case InputEvent::Kind::PointerMove:
+        pointer_ = e.position;
+        break;
       case InputEvent::Kind::KeyDown:
         if (e.key < Key::Count) keyDown_[idx(e.key)] = held_[idx(e.key)] = true;
         break;

@@ -11,9 +11,7 @@
 
 namespace gloam {
 
-enum class Key : std::uint8_t {
-  E, Back, W, A, S, D, Up, Down, Left, Right, Space, Enter, F1, F11, Tab, Count
-};
+enum class Key : std::uint8_t { E, Back, W, A, S, D, Up, Down, Left, Right, Space, Enter, F1, F11, Tab, Count };
 // "E", "Back" (also "Escape"), "W", ... ; returns Key::Count when unknown.
 Key keyFromName(std::string_view name);
 std::string_view keyName(Key key);

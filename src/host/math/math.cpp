@@ -38,9 +38,7 @@ Vec3 toEuler(Quat q) {
   return {glm::degrees(x), wrap360(glm::degrees(y)), wrap360(glm::degrees(z))};
 }
 
-bool rotationsEqual(Quat a, Quat b) {
-  return std::abs(glm::dot(glm::normalize(a), glm::normalize(b))) > 0.999999f;
-}
+bool rotationsEqual(Quat a, Quat b) { return std::abs(glm::dot(glm::normalize(a), glm::normalize(b))) > 0.999999f; }
 
 bool positionsEqual(Vec3 a, Vec3 b) {
   const Vec3 d = a - b;

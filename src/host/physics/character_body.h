@@ -17,11 +17,11 @@ class CharacterBody : public Part {
   float radius = 0.35f;
   float height = 1.8f;
   float stepHeight = 0.35f;
-  float walkSpeed = 2.5f;        // units per second at full move axis
-  float lookSpeed = 120.0f;      // degrees per second at full look axis
+  float walkSpeed = 2.5f;    // units per second at full move axis
+  float lookSpeed = 120.0f;  // degrees per second at full look axis
   float minPitch = -80.0f, maxPitch = 80.0f;
-  bool canMove = true;           // false freezes walking and looking (cut scenes)
-  Entity* view = nullptr;        // pitch is applied to this child
+  bool canMove = true;     // false freezes walking and looking (cut scenes)
+  Entity* view = nullptr;  // pitch is applied to this child
 
   void describe(FieldVisitor& v) override;
   void onLoaded() override;  // radius, height and step height must not be negative

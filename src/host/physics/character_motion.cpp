@@ -58,8 +58,10 @@ CapsuleState moveCapsule(const CapsuleSweeper& world, CapsuleState state, const 
   const bool walking = glm::length(horizontal) > kTiny;
   const Vec3 start = state.centre;
 
-  if (!state.grounded) state.verticalSpeed += move.gravity * move.dt;
-  else state.verticalSpeed = 0;
+  if (!state.grounded)
+    state.verticalSpeed += move.gravity * move.dt;
+  else
+    state.verticalSpeed = 0;
 
   // Up by the step height (only from the floor), across, then back down.
   const float rise = state.grounded && walking ? stepUp(world, state.centre, move.stepHeight) : 0.0f;

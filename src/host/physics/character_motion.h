@@ -33,7 +33,7 @@ struct CapsuleState {
 struct CapsuleMove {
   Vec3 horizontal{0, 0, 0};  // wished displacement for this step (y ignored)
   float stepHeight = 0.35f;
-  float gravity = -9.81f;    // along world y
+  float gravity = -9.81f;  // along world y
   float dt = 0.02f;
 };
 

@@ -46,14 +46,17 @@ class ObjParser {
 
  private:
   [[noreturn]] void fail(const std::string& message) const {
-    throw ContentError(shown_, "line " + std::to_string(line_), context_.empty() ? message : message + " (" + context_ + ")");
+    throw ContentError(shown_, "line " + std::to_string(line_),
+                       context_.empty() ? message : message + " (" + context_ + ")");
   }
 
   void parseLine(std::string_view l) {
     LineReader r{l};
     const std::string_view key = r.next();
-    if (key == "v") vertex(r);
-    else if (key == "f") face(r);
+    if (key == "v")
+      vertex(r);
+    else if (key == "f")
+      face(r);
   }
 
   float number(std::string_view word) const {
@@ -77,7 +80,8 @@ class ObjParser {
     word = word.substr(0, word.find('/'));
     int i = 0;
     auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), i);
-    if (ec != std::errc{} || p != word.data() + word.size() || i == 0) fail("'" + std::string(word) + "' is not a vertex index");
+    if (ec != std::errc{} || p != word.data() + word.size() || i == 0)
+      fail("'" + std::string(word) + "' is not a vertex index");
     const int count = static_cast<int>(mesh_.vertices.size());
     const int resolved = i > 0 ? i - 1 : count + i;
     if (resolved < 0 || resolved >= count) fail("vertex " + std::to_string(i) + " is not defined above this line");

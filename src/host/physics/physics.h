@@ -33,7 +33,7 @@ class CollisionShape : public Part {
   float radius = 0.5f;        // sphere, capsule
   float height = 2.0f;        // capsule, along local y
   bool isTrigger = false;
-  std::string mesh;           // mesh: a level mesh file in content (OBJ)
+  std::string mesh;  // mesh: a level mesh file in content (OBJ)
 
   void describe(FieldVisitor& v) override;
   void onLoaded() override;  // checks the values; reads the mesh file

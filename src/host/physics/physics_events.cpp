@@ -42,9 +42,15 @@ void deliver(const Event& e) {
     // Checked before each call: an earlier behaviour may have removed the volume or the entity.
     if (!stillThere(e.receiver.part) || b->pendingDestroy()) return;
     switch (e.kind) {
-      case Kind::Entered: b->onBodyEntered(*e.other.entity); break;
-      case Kind::Exited: b->onBodyExited(*e.other.entity); break;
-      case Kind::Collided: b->onCollision(e.collision); break;
+      case Kind::Entered:
+        b->onBodyEntered(*e.other.entity);
+        break;
+      case Kind::Exited:
+        b->onBodyExited(*e.other.entity);
+        break;
+      case Kind::Collided:
+        b->onCollision(e.collision);
+        break;
     }
   }
 }
@@ -86,7 +92,8 @@ void PhysicsEvents::update(std::vector<TriggerOverlap> overlaps, std::vector<Tou
 }
 
 void PhysicsEvents::forget(std::uint64_t serial) {
-  std::erase_if(inside_, [serial](const TriggerOverlap& o) { return o.trigger.serial == serial || o.body.serial == serial; });
+  std::erase_if(inside_,
+                [serial](const TriggerOverlap& o) { return o.trigger.serial == serial || o.body.serial == serial; });
   std::erase_if(touching_, [serial](const Touch& t) { return t.a.serial == serial || t.b.serial == serial; });
 }
 

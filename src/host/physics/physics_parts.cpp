@@ -22,7 +22,8 @@ WorldLink* linkOf(const Part& part) { return dynamic_cast<WorldLink*>(&part.scen
 
 void requireNotNegative(const Part& part, std::string_view field, float value) {
   if (value >= 0) return;
-  throw ContentError(part.scene().file, "entity '" + part.entity().name + "' / " + std::string(part.typeName()) + "." + std::string(field),
+  throw ContentError(part.scene().file,
+                     "entity '" + part.entity().name + "' / " + std::string(part.typeName()) + "." + std::string(field),
                      "must not be negative (is " + std::to_string(value) + ")");
 }
 
@@ -35,7 +36,6 @@ using physics_detail::requireNotNegative;
 std::string whereOf(const Part& part, std::string_view field) {
   return "entity '" + part.entity().name + "' / " + std::string(part.typeName()) + "." + std::string(field);
 }
-
 
 }  // namespace
 
@@ -53,7 +53,8 @@ void CollisionShape::describe(FieldVisitor& v) {
 
 void CollisionShape::onLoaded() {
   if (shape != "box" && shape != "sphere" && shape != "capsule" && shape != "mesh")
-    throw ContentError(scene().file, whereOf(*this, "shape"), "unknown shape '" + shape + "' (box, sphere, capsule or mesh)");
+    throw ContentError(scene().file, whereOf(*this, "shape"),
+                       "unknown shape '" + shape + "' (box, sphere, capsule or mesh)");
   for (int i = 0; i < 3; ++i) requireNotNegative(*this, "size", size[i]);
   requireNotNegative(*this, "radius", radius);
   requireNotNegative(*this, "height", height);
@@ -62,8 +63,9 @@ void CollisionShape::onLoaded() {
 
 std::shared_ptr<const CollisionMesh> CollisionShape::meshData() const {
   if (!Assets::isContentPath(mesh))
-    throw ContentError(scene().file, whereOf(*this, "mesh"),
-                       mesh.empty() ? "a mesh shape needs a mesh file" : "'" + mesh + "' must be a path inside the content folder");
+    throw ContentError(
+        scene().file, whereOf(*this, "mesh"),
+        mesh.empty() ? "a mesh shape needs a mesh file" : "'" + mesh + "' must be a path inside the content folder");
   const Assets& assets = scene().host().assets;
   return loadObjMesh(assets.resolve(mesh), mesh, "mesh of " + whereOf(*this, "mesh") + " in " + scene().file);
 }

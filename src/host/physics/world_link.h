@@ -46,9 +46,7 @@ void requireNotNegative(const Part& part, std::string_view field, float value);
 WorldLink* linkOf(const Part& part);
 
 // The world a joined part belongs to (through its handle), or null when it has not joined.
-inline WorldLink* joinedWorld(void* handle) {
-  return handle ? static_cast<LinkedRecord*>(handle)->world : nullptr;
-}
+inline WorldLink* joinedWorld(void* handle) { return handle ? static_cast<LinkedRecord*>(handle)->world : nullptr; }
 
 // The lifecycle every physics part shares: join the scene's world once when its entity becomes
 // active; leave the world it joined when deactivated or destroyed.

@@ -56,7 +56,8 @@ void Light::describe(FieldVisitor& v) {
 
 void Light::onLoaded() {
   if (!oneOf(kLightKinds, kind))
-    throw ContentError(scene().file, place(*this, "kind"), "unknown light kind '" + kind + "' (known: " + listOf(kLightKinds) + ")");
+    throw ContentError(scene().file, place(*this, "kind"),
+                       "unknown light kind '" + kind + "' (known: " + listOf(kLightKinds) + ")");
 }
 
 void Material::describe(FieldVisitor& v) {
@@ -74,8 +75,9 @@ void MeshRenderer::describe(FieldVisitor& v) {
 
 void MeshRenderer::onLoaded() {
   if (oneOf(kMeshes, mesh) || meshFileExists(scene().host(), mesh)) return;
-  throw ContentError(scene().file, place(*this, "mesh"),
-                     "unknown mesh '" + mesh + "' (built in: " + listOf(kMeshes) + "; or a mesh file inside the content folder)");
+  throw ContentError(
+      scene().file, place(*this, "mesh"),
+      "unknown mesh '" + mesh + "' (built in: " + listOf(kMeshes) + "; or a mesh file inside the content folder)");
 }
 
 void Camera::describe(FieldVisitor& v) {

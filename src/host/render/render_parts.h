@@ -49,7 +49,7 @@ class Camera : public Part {
   float fieldOfView = 60;  // vertical, degrees
   float nearPlane = 0.05f;
   float farPlane = 200;
-  int depth = 0;           // the enabled camera with the highest depth draws
+  int depth = 0;  // the enabled camera with the highest depth draws
   Color background{0, 0, 0, 1};
   void describe(FieldVisitor& v) override;
 };

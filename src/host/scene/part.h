@@ -46,9 +46,9 @@ class Part {
 };
 
 // Declares the type name of a part class; the registry uses it to build and name parts.
-#define GLOAM_PART(Type)                                             \
- public:                                                             \
-  static constexpr std::string_view kTypeName = #Type;               \
+#define GLOAM_PART(Type)                               \
+ public:                                               \
+  static constexpr std::string_view kTypeName = #Type; \
   std::string_view typeName() const override { return kTypeName; }
 
 }  // namespace gloam

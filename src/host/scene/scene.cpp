@@ -14,7 +14,8 @@ void reportSequenceError(Behaviour& owner, std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
   } catch (const std::exception& e) {
-    owner.host().log.error(std::string(owner.typeName()) + " on '" + owner.entity().name + "': timed sequence failed: " + e.what());
+    owner.host().log.error(std::string(owner.typeName()) + " on '" + owner.entity().name +
+                           "': timed sequence failed: " + e.what());
   } catch (...) {
     owner.host().log.error(std::string(owner.typeName()) + " on '" + owner.entity().name + "': timed sequence failed");
   }

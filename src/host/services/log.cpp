@@ -7,9 +7,15 @@ namespace gloam {
 void Log::write(LogLevel level, std::string_view text) {
   if (echo) {
     switch (level) {
-      case LogLevel::Info: spdlog::info("{}", text); break;
-      case LogLevel::Warning: spdlog::warn("{}", text); break;
-      case LogLevel::Error: spdlog::error("{}", text); break;
+      case LogLevel::Info:
+        spdlog::info("{}", text);
+        break;
+      case LogLevel::Warning:
+        spdlog::warn("{}", text);
+        break;
+      case LogLevel::Error:
+        spdlog::error("{}", text);
+        break;
     }
   }
   recent_.push_back({level, std::string(text)});
@@ -24,9 +30,12 @@ bool Log::contains(std::string_view fragment) const {
 
 std::string_view levelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "?";
 }

@@ -35,7 +35,9 @@ class TextCatalogue {
   std::vector<std::string> availableLanguages() const;
 
   bool has(std::string_view code, std::string_view key) const;
-  const std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>>& tables() const { return tables_; }
+  const std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>>& tables() const {
+    return tables_;
+  }
 
   // The device language from the locale environment (LC_ALL, LC_MESSAGES, LANG), upper case, "" when unknown.
   static std::string deviceLanguage();

@@ -130,7 +130,7 @@ Rect rectOf(const Entity& e, int w, int h, float scale) {
 // The element that takes a press: buttons, toggles and sliders (and images that block).
 struct Target {
   Entity* entity;
-  int order;      // canvas sorting order
+  int order;          // canvas sorting order
   std::size_t index;  // scene order: later draws on top
 };
 
@@ -203,10 +203,14 @@ void fire(Host& host, const std::vector<UiBinding>& bindings, const OperationArg
       continue;
     }
     OperationArg arg;
-    if (b.argKind == "int") arg = b.intArg;
-    else if (b.argKind == "float") arg = b.floatArg;
-    else if (b.argKind == "text") arg = b.textArg;
-    else if (b.argKind == "value") arg = value;
+    if (b.argKind == "int")
+      arg = b.intArg;
+    else if (b.argKind == "float")
+      arg = b.floatArg;
+    else if (b.argKind == "text")
+      arg = b.textArg;
+    else if (b.argKind == "value")
+      arg = value;
     if (b.type == "Entity" && b.operation == "SetActive") {
       const int* on = std::get_if<int>(&arg);
       b.target->setActive(on ? *on != 0 : true);

@@ -76,7 +76,7 @@ class UiImage : public Part {
 // A call from UI content: an operation of a part on an entity, with its fixed argument.
 struct UiBinding {
   Entity* target = nullptr;
-  std::string type;       // part type name on the target, or "Entity" for SetActive
+  std::string type;  // part type name on the target, or "Entity" for SetActive
   std::string operation;
   std::string argKind = "none";  // "none", "int", "float", "text", "value" (the control's own value)
   int intArg = 0;

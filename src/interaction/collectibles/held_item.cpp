@@ -45,7 +45,8 @@ void ToplanabilenNesneler::GetItem() {
   if (AltyaziVarMi && AdetliAltyazi) AdetliAltyazi->AdetArttır();
   NesnelerinHareketi* h = holder();
   if (!h) {
-    host().log.warn(ownerName(*this) + ": Babası has no NesnelerinHareketi on itself or an ancestor; the item is spent");
+    host().log.warn(ownerName(*this) +
+                    ": Babası has no NesnelerinHareketi on itself or an ancestor; the item is spent");
     return;
   }
   // Taken from a closed holder the item stays, uncounted, and cannot be taken again.
@@ -66,7 +67,8 @@ void ToplanabilenNesneler::switchHighlights() {
 }
 
 void ToplanabilenNesneler::lint(LintReport& report) const {
-  if (!holder()) report.error(*this, "Babası has no NesnelerinHareketi on itself or an ancestor: the item can never count");
+  if (!holder())
+    report.error(*this, "Babası has no NesnelerinHareketi on itself or an ancestor: the item can never count");
   lintOwnClip(report, *this, "pick-up");
 }
 

@@ -19,8 +19,8 @@ class PhysicsBody;
 class ToplanabilenNesneler : public Behaviour {
   GLOAM_PART(ToplanabilenNesneler)
  public:
-  bool Check = false;   // taken
-  bool Bikere = false;  // take-once
+  bool Check = false;        // taken
+  bool Bikere = false;       // take-once
   Entity* Babası = nullptr;  // the holder: a NesnelerinHareketi on it or on an ancestor
   bool TekilOutlineAcilacakMi = false;
   OutlineHighlight* TekilOutlineObje = nullptr;

@@ -51,29 +51,42 @@ void takePowerBox(Behaviour& ray, Entity& item, void (*raise)(), std::string_vie
 
 void ItemToplama::takeByTipIndex(Entity& item) {
   switch (TipIndex) {
-    case 0: call(item, &ToplanabilenNesneler::GetItem); break;
-    case 1: call(item, &ToplanabilenNesnelerBabasız::GetItem); break;
-    case 2: call(item, &Dream7BicakAlma::GetItem); break;
-    case 3: call(item, &BolumKapisiAnahtari::GetItem); break;
-    case 4: call(item, &CornerRotater::RotateCorner); break;
+    case 0:
+      call(item, &ToplanabilenNesneler::GetItem);
+      break;
+    case 1:
+      call(item, &ToplanabilenNesnelerBabasız::GetItem);
+      break;
+    case 2:
+      call(item, &Dream7BicakAlma::GetItem);
+      break;
+    case 3:
+      call(item, &BolumKapisiAnahtari::GetItem);
+      break;
+    case 4:
+      call(item, &CornerRotater::RotateCorner);
+      break;
     case 5:
       takePowerBox(*this, item, classCounterHooks().ElektirikKutulariAnaSalterSayisiniArttir, "ElektirikKutulariAna");
       break;
     case 6:
       takePowerBox(*this, item, classCounterHooks().ElektirikKutusuYavruSalterSayisiniArttir, "ElektirikKutusuYavru");
       break;
-    case 7: call(item, &ToplanaBilenNesnelerBabasizV2::GetItem); break;
-    default: break;
+    case 7:
+      call(item, &ToplanaBilenNesnelerBabasizV2::GetItem);
+      break;
+    default:
+      break;
   }
 }
-
 
 namespace {
 // The class each TipIndex takes, as the table above; the power boxes come from another folder.
 std::string_view classForTipIndex(int tipIndex) {
-  static constexpr std::string_view kClasses[] = {
-      "ToplanabilenNesneler", "ToplanabilenNesnelerBabas\u0131z", "Dream7BicakAlma", "BolumKapisiAnahtari",
-      "CornerRotater", "ElektirikKutulariAna", "ElektirikKutusuYavru", "ToplanaBilenNesnelerBabasizV2"};
+  static constexpr std::string_view kClasses[] = {"ToplanabilenNesneler", "ToplanabilenNesnelerBabas\u0131z",
+                                                  "Dream7BicakAlma",      "BolumKapisiAnahtari",
+                                                  "CornerRotater",        "ElektirikKutulariAna",
+                                                  "ElektirikKutusuYavru", "ToplanaBilenNesnelerBabasizV2"};
   return tipIndex >= 0 && tipIndex < 8 ? kClasses[tipIndex] : std::string_view{};
 }
 }  // namespace

@@ -81,10 +81,10 @@ void AnahtarAlmakGui::onGui(Gui& gui) {
   gui.label(position2, full ? Full : Empty);
 }
 
-
 void KeyScript::lint(LintReport& report) const {
   if (!progressKeyForKeyIndex(KeyIndex))
-    report.error(*this, "KeyIndex " + std::to_string(KeyIndex) + " is neither 0 (DownStairsKey) nor 1 (ExitKey): the key can never be taken");
+    report.error(*this, "KeyIndex " + std::to_string(KeyIndex) +
+                            " is neither 0 (DownStairsKey) nor 1 (ExitKey): the key can never be taken");
   Entity* player = scene().find("Player", true);
   if (!player || !player->get<AnahtarAlmakGui>())
     report.warning(*this, "no entity 'Player' with an AnahtarAlmakGui: the key display is not told");

@@ -1,8 +1,8 @@
 // The collectibles without a holder.
 #include "interaction/collectibles/loose_items.h"
 
-#include "host/content/lint_report.h"
 #include "host/animation/animator.h"
+#include "host/content/lint_report.h"
 #include "host/host.h"
 #include "host/scene/scene.h"
 #include "interaction/collectibles/object_counter_text.h"
@@ -139,7 +139,6 @@ Sequence FabrikaKacisBicaklarinHareketi::Delay() {
     host().log.warn(ownerName(*this) + ": anim is unset; nothing is told that the key is gone");
   scene().destroy(entity());
 }
-
 
 void ToplanabilenNesnelerBabasız::lint(LintReport& report) const {
   lintOwnClip(report, *this, "pick-up");

@@ -39,7 +39,6 @@ void OutlineEffectTrigger::onBodyEntered(Entity&) {
 
 void OutlineEffectTrigger::OutlineOnOff() { switchHighlight(OutlineEffectObject); }
 
-
 void AdetliOutlineEffect::lint(LintReport& report) const {
   if (!OutlineEffectObject) report.warning(*this, "OutlineEffectObject is unset: reaching the count switches nothing");
 }

@@ -4,8 +4,8 @@
 
 #include "core/progress.h"
 #include "host/audio/audio.h"
-#include "host/gui/gui.h"
 #include "host/content/lint_report.h"
+#include "host/gui/gui.h"
 #include "host/host.h"
 #include "interaction/doors/own_parts.h"
 #include "story/subtitles/subtitle_style.h"
@@ -54,7 +54,8 @@ void DoorLockedScript::ChangeDoorState() {
 
 void DoorLockedScript::onFrame() {
   if (!open || !once || Locked) return;
-  if (turnToward(entity().localRotation, fromEuler({270, DoorOpenAngle, 0}), smooth, host().time.frameTime)) once = false;
+  if (turnToward(entity().localRotation, fromEuler({270, DoorOpenAngle, 0}), smooth, host().time.frameTime))
+    once = false;
   handOver();
 }
 

@@ -21,7 +21,7 @@ class DoorLockedScript : public Behaviour {
   float DoorCloseAngle = 0;   // not read
   float smooth = 2;
   bool once = true;
-  bool Locked = false;        // decided before the first frame
+  bool Locked = false;                   // decided before the first frame
   std::vector<const AudioClip*> sesler;  // 0: opening, 1: refusal
   AudioSource* audio = nullptr;          // the entity's own, set before the first frame
   std::string ProgressKeyName;           // empty: never locked

@@ -37,7 +37,8 @@ void KapıAcmaTrigger::describe(FieldVisitor& v) {
 
 void KapıAcmaTrigger::onStart() {
   KapıScript = Kapı ? Kapı->get<DoorScript>() : nullptr;
-  if (!KapıScript) host().log.warn(ownerName(*this) + ": Kapı is unset or carries no DoorScript; the trigger opens nothing");
+  if (!KapıScript)
+    host().log.warn(ownerName(*this) + ": Kapı is unset or carries no DoorScript; the trigger opens nothing");
 }
 
 void KapıAcmaTrigger::onBodyEntered(Entity&) {

@@ -51,7 +51,8 @@ void HildeKapıyıArkadanKapatıcak::lint(LintReport& report) const {
   static constexpr const char* kPurpose[] = {"opening", "slam", "later tap"};
   for (std::size_t i = SesKontrol ? 0 : 1; i < 3; ++i)  // clip 0 plays only with SesKontrol
     if (i >= sesler.size() || !sesler[i])
-      report.warning(*this, "sesler has no clip " + std::to_string(i) + " (" + kPurpose[i] + "): that sound is skipped");
+      report.warning(*this,
+                     "sesler has no clip " + std::to_string(i) + " (" + kPurpose[i] + "): that sound is skipped");
   if (!entity().get<AudioSource>()) report.warning(*this, "the entity has no audio source: the door is silent");
 }
 

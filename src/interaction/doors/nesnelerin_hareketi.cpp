@@ -49,7 +49,8 @@ void NesnelerinHareketi::onFrame() {
 
 void NesnelerinHareketi::lint(LintReport& report) const {
   if (Eksen != HareketTipi::Ileri && Eksen != HareketTipi::Donme)
-    report.warning(*this, "Eksen is " + std::to_string(static_cast<int>(Eksen)) + ", neither Ileri (0) nor Donme (1): nothing moves");
+    report.warning(*this, "Eksen is " + std::to_string(static_cast<int>(Eksen)) +
+                              ", neither Ileri (0) nor Donme (1): nothing moves");
   if (SesKontrol) lintOwnClip(report, *this, "opening");
 }
 

@@ -50,8 +50,8 @@ void lintClips(LintReport& report, const Part& part, const std::vector<const Aud
   std::size_t i = 0;
   for (std::string_view purpose : purposes) {
     if (i >= clips.size() || !clips[i])
-      report.warning(part, "sesler has no clip " + std::to_string(i) + " (" + std::string(purpose) +
-                               "): that sound is skipped");
+      report.warning(
+          part, "sesler has no clip " + std::to_string(i) + " (" + std::string(purpose) + "): that sound is skipped");
     ++i;
   }
 }

@@ -33,14 +33,14 @@ class KacısBolumleriKapı : public Behaviour {
   std::string HataMesajı;                  // the looked-up line
   bool HataMesajıGoster = false;
   int GerekliObjeSayisi = 0;
-  std::vector<const AudioClip*> sesler;    // 0: success, 1: refusal
+  std::vector<const AudioClip*> sesler;  // 0: success, 1: refusal
   AudioSource* audio = nullptr;
   std::string myFont;
-  int ToplanicakObjeArayüzGoster = 0;      // 1: show the count in the object counter text
+  int ToplanicakObjeArayüzGoster = 0;  // 1: show the count in the object counter text
   int LevelSelectButtonIndex = 0;
   AdetliAltyaziTetik* AltyaziKapat = nullptr;
   Entity* SplashScreen = nullptr;
-  UiText* ObjeToplamUI = nullptr;          // found when the behaviour loads
+  UiText* ObjeToplamUI = nullptr;  // found when the behaviour loads
 
   void describe(FieldVisitor& v) override;
   void onLoad() override;

@@ -72,7 +72,8 @@ Sequence KacisBolumleriItemGecme::Delay() {
 
 void KacisBolumleriItemGecme::lint(LintReport& report) const {
   if (!SplashScreen) report.error(*this, "SplashScreen is unset: the chapter exit loads nothing");
-  if (GecikmeVarMi && !GecikmeAcilacakObject) report.warning(*this, "GecikmeVarMi is set but GecikmeAcilacakObject is unset");
+  if (GecikmeVarMi && !GecikmeAcilacakObject)
+    report.warning(*this, "GecikmeVarMi is set but GecikmeAcilacakObject is unset");
   report.textKey(*this, HataMesajiString.empty() ? std::string_view("EksikAnahtar_Note") : HataMesajiString);
 }
 

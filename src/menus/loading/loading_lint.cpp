@@ -53,8 +53,6 @@ void StartPosition::lint(LintReport& report) const {
   needEntity(report, *this, "BodrumKapisiYeri", false);
 }
 
-void FabrikaStartPosition::lint(LintReport& report) const {
-  needEntity(report, *this, "DonusBaslangic", false);
-}
+void FabrikaStartPosition::lint(LintReport& report) const { needEntity(report, *this, "DonusBaslangic", false); }
 
 }  // namespace gloam

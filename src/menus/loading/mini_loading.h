@@ -46,7 +46,7 @@ class MiniLoading : public Behaviour {
 class NextLevel : public Behaviour {
   GLOAM_PART(NextLevel)
  public:
-  float Countdown = 0;             // seconds until the loading panel shows
+  float Countdown = 0;              // seconds until the loading panel shows
   Entity* LoadingScreen = nullptr;  // holds a MiniLoading
 
   void describe(FieldVisitor& v) override;

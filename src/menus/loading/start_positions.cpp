@@ -19,7 +19,8 @@ namespace {
 std::optional<Vec3> placePlayer(Entity& player, const progress::StartTarget& target, std::string_view who) {
   Entity* spot = player.scene().find(target.entityName);
   if (!spot) {
-    player.scene().host().log.warn(std::string(who) + ": no '" + std::string(target.entityName) + "' entity in the scene");
+    player.scene().host().log.warn(std::string(who) + ": no '" + std::string(target.entityName) +
+                                   "' entity in the scene");
     return std::nullopt;
   }
   Vec3 at = spot->position();

@@ -12,7 +12,7 @@ class StartPosition : public Behaviour {
   GLOAM_PART(StartPosition)
  public:
   Vec3 BaslangicYeriVector{0, 0, 0};  // the position taken from the target entity
-  int StartPositionIndex = 0;          // the value read from the store
+  int StartPositionIndex = 0;         // the value read from the store
 
   void describe(FieldVisitor& v) override;
   void onStart() override;

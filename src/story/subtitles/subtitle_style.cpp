@@ -25,7 +25,8 @@ void applySubtitleStyle(Gui& gui, std::string_view font) {
 Rect subtitleRect(int w, int h, SubtitleRect which) {
   const float y = static_cast<float>(h) / 1.2f - static_cast<float>(h / 4);
   const float height = static_cast<float>(h / 2);
-  if (which == SubtitleRect::Wide) return Rect{static_cast<float>(w / 2 - w / 3), y, static_cast<float>(w) / 1.5f, height};
+  if (which == SubtitleRect::Wide)
+    return Rect{static_cast<float>(w / 2 - w / 3), y, static_cast<float>(w) / 1.5f, height};
   return Rect{static_cast<float>(w / 2 - w / 4), y, static_cast<float>(w / 2), height};
 }
 

@@ -12,7 +12,6 @@
 
 namespace gloam {
 
-
 namespace {
 // Entering removes the entity's first collision shape, so that must be its trigger volume.
 void lintTriggerVolume(LintReport& report, const Behaviour& b) {
@@ -97,7 +96,8 @@ Sequence GenelAltyaziTetik::Delay(float Value) {
 
 void GenelAltyaziTetik::lint(LintReport& report) const {
   lintTriggerVolume(report, *this);
-  if (AdetliMi && !AdetliAltyazi) report.warning(*this, "AdetliMi is set but AdetliAltyazi is not: it shows its own line");
+  if (AdetliMi && !AdetliAltyazi)
+    report.warning(*this, "AdetliMi is set but AdetliAltyazi is not: it shows its own line");
   if (AdetliMi && AdetliAltyazi) return;  // reports instead of showing its own line
   lintKey(report, *this, "AltyaziMesajiString", AltyaziMesajiString);
 }

@@ -90,8 +90,8 @@ class DelayliAltyaziTetik : public Behaviour {
   bool TriggerEnter = false;
   std::string TriggerNote1;  // authored as text keys, replaced by their texts
   std::string TriggerNote2;
-  std::string TriggerNote;   // the line on screen
-  int TriggerSira = 0;       // set to 0, not used otherwise
+  std::string TriggerNote;  // the line on screen
+  int TriggerSira = 0;      // set to 0, not used otherwise
 
   void describe(FieldVisitor& v) override;
   void onStart() override;

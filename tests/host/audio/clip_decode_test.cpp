@@ -77,12 +77,9 @@ TEST_F(ClipFiles, WavLengthsMatchTheirSampleCounts) {
     double length;
   };
   const Case cases[] = {
-      {"mono8", {8000, 1, 8, 4000}, 0.5},
-      {"mono16", {44100, 1, 16, 11025}, 0.25},
-      {"stereo16", {22050, 2, 16, 22050}, 1.0},
-      {"stereo8", {11025, 2, 8, 33075}, 3.0},
-      {"padded", {16000, 1, 16, 800, true}, 0.05},
-      {"extensible", {8000, 2, 16, 2000, false, true}, 0.25},
+      {"mono8", {8000, 1, 8, 4000}, 0.5},          {"mono16", {44100, 1, 16, 11025}, 0.25},
+      {"stereo16", {22050, 2, 16, 22050}, 1.0},    {"stereo8", {11025, 2, 8, 33075}, 3.0},
+      {"padded", {16000, 1, 16, 800, true}, 0.05}, {"extensible", {8000, 2, 16, 2000, false, true}, 0.25},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -108,7 +105,7 @@ TEST_F(ClipFiles, EightBitSamplesAreCentredOnZero) {
 }
 
 TEST_F(ClipFiles, OggLengthComesFromTheDecodedStream) {
-  fs::path data = fs::path(__FILE__).parent_path() / "data";
+  fs::path data = fs::path(GLOAM_TESTS_DIR) / "host/audio/data";
   auto clip = decodeAudioClip(data.string(), "tone_quarter.ogg");
   EXPECT_NEAR(clip->length, 0.25, 1e-3);
   EXPECT_EQ(clip->sampleRate, 8000);
@@ -129,12 +126,9 @@ TEST_F(ClipFiles, BadFilesAreRefusedWithTheirName) {
     const char* reason;
   };
   const Case cases[] = {
-      {"sounds/missing.wav", "not found"},
-      {"sounds/notes.wav", "not an audio file"},
-      {"sounds/fake.ogg", "Ogg Vorbis"},
-      {"sounds/wide.wav", "8- or 16-bit"},
-      {"sounds/cut.wav", "past the end"},
-      {"sounds/empty.wav", "not an audio file"},
+      {"sounds/missing.wav", "not found"}, {"sounds/notes.wav", "not an audio file"},
+      {"sounds/fake.ogg", "Ogg Vorbis"},   {"sounds/wide.wav", "8- or 16-bit"},
+      {"sounds/cut.wav", "past the end"},  {"sounds/empty.wav", "not an audio file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);

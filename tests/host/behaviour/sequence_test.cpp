@@ -60,7 +60,8 @@ TEST_F(SequenceTest, FrameOrderIsStartFrameSequencesThenGuiPasses) {
   EXPECT_EQ(*(step1 - 1), "a:frame");
   EXPECT_EQ(*(step1 + 1), "a:gui1");
   // ... and the frame wait resumes in the very next frame, again after its frame hook.
-  EXPECT_EQ(std::vector<std::string>(step1 + 1, step1 + 5), (std::vector<std::string>{"a:gui1", "a:gui2", "a:frame", "a:step2"}));
+  EXPECT_EQ(std::vector<std::string>(step1 + 1, step1 + 5),
+            (std::vector<std::string>{"a:gui1", "a:gui2", "a:frame", "a:step2"}));
 }
 
 TEST_F(SequenceTest, HooksRunLoadThenStartBeforeTheFirstFrame) {

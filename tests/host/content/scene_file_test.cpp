@@ -43,7 +43,7 @@ TEST_F(SceneFileTest, BuildsEntitiesPartsAndTemplatesWithOverrides) {
   EXPECT_EQ(lamp2->tag, "Lamp");
   EXPECT_FLOAT_EQ(lamp2->get<Light>()->range, 9);
   EXPECT_EQ(lamp2->findChild("Bulb")->get<MeshRenderer>()->mesh, "sphere");
-  EXPECT_EQ(s.find("Inner"), nullptr);             // inactive parent
+  EXPECT_EQ(s.find("Inner"), nullptr);  // inactive parent
   EXPECT_NE(s.find("Inner", true), nullptr);
   EXPECT_FLOAT_EQ(h->atmosphere.fogDensity, 0.2f);
   EXPECT_EQ(h->scenes.currentIndex(), 3);
@@ -54,13 +54,17 @@ TEST_F(SceneFileTest, ErrorsNameTheFileTheEntityAndTheField) {
     const char* text;
     const char* mentions;
   } cases[] = {
-      {R"({"entities": [{"name": "L", "parts": [{"type": "Light", "rnage": 3}]}]})", "entity 'L' / Light.rnage: unknown field"},
-      {R"({"entities": [{"name": "L", "parts": [{"type": "Light", "range": "far"}]}]})", "Light.range: expected a number"},
+      {R"({"entities": [{"name": "L", "parts": [{"type": "Light", "rnage": 3}]}]})",
+       "entity 'L' / Light.rnage: unknown field"},
+      {R"({"entities": [{"name": "L", "parts": [{"type": "Light", "range": "far"}]}]})",
+       "Light.range: expected a number"},
       {R"({"entities": [{"name": "L", "parts": [{"type": "Lihgt"}]}]})", "Lihgt: unknown part type"},
-      {R"({"entities": [{"name": "L", "parts": [{"type": "AudioSource", "clip": "sounds/none.wav"}]}]})", "AudioSource.clip"},
+      {R"({"entities": [{"name": "L", "parts": [{"type": "AudioSource", "clip": "sounds/none.wav"}]}]})",
+       "AudioSource.clip"},
       {R"({"entities": [{"name": "L", "colour": 1}]})", "unknown entity key"},
       {R"({"entities": [{"parts": []}]})", "needs a name"},
-      {R"({"entities": [{"name": "U", "parts": [{"type": "UiButton", "onClick": [{"target": "Nobody"}]}]}]})", "no entity named 'Nobody'"},
+      {R"({"entities": [{"name": "U", "parts": [{"type": "UiButton", "onClick": [{"target": "Nobody"}]}]}]})",
+       "no entity named 'Nobody'"},
   };
   for (const auto& c : cases) {
     const std::string e = errorOf(c.text);
@@ -92,7 +96,7 @@ TEST_F(SceneFileTest, BackgroundLoadWaitsForActivation) {
   LoadOperation* op = h->scenes.loadInBackground(3);
   ASSERT_NE(op, nullptr);
   op->allowActivation = false;
-  EXPECT_EQ(h->scenes.loadInBackground(0), nullptr);  // one load at a time
+  EXPECT_EQ(h->scenes.loadInBackground(0), nullptr);         // one load at a time
   for (int i = 0; i < 2500 && op->progress() < 0.9f; ++i) {  // up to 5 s on a slow build
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     h.step();

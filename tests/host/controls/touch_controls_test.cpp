@@ -100,8 +100,8 @@ TEST_F(TouchControlsOnScreen, TheLookPadTurnsByDragTimesSpeedPerAxis) {
     Vec2 drag, axis;
   };
   const Case cases[] = {
-      {35, 35, {36, 0}, {1.75f, 0}},   // 36 px of 720 is 0.05 screen heights
-      {20, 40, {36, -18}, {1, 1}},     // dragging up looks up
+      {35, 35, {36, 0}, {1.75f, 0}},  // 36 px of 720 is 0.05 screen heights
+      {20, 40, {36, -18}, {1, 1}},    // dragging up looks up
       {60, 10, {-72, 72}, {-6, -1}},
   };
   for (const auto& c : cases) {
@@ -126,7 +126,7 @@ TEST_F(TouchControlsOnScreen, ZeroScaledControlsAreHiddenAndUntouchable) {
   EXPECT_EQ(move(), Vec2(0, 0));
   up();
   joystick->entity().localScale = {1, 1, 1};  // scale also sizes the rect: keep it plain
-  controls->localScale = {0, 0, 0};  // the whole set, as the delayed controls start
+  controls->localScale = {0, 0, 0};           // the whole set, as the delayed controls start
   down({900, 360});
   moveTo({936, 360});
   EXPECT_EQ(lookAxis(), Vec2(0, 0));

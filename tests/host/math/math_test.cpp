@@ -18,7 +18,8 @@ TEST(Euler, AppliesZThenXThenY) {
 
 TEST(Euler, RoundTripsOutsideGimbalLock) {
   const Vec3 cases[] = {{10, 20, 30}, {-45, 270, 0}, {0, 180, 0}, {80, 5, 355}};
-  for (const Vec3& e : cases) EXPECT_TRUE(rotationsEqual(fromEuler(toEuler(fromEuler(e))), fromEuler(e))) << e.x << " " << e.y << " " << e.z;
+  for (const Vec3& e : cases)
+    EXPECT_TRUE(rotationsEqual(fromEuler(toEuler(fromEuler(e))), fromEuler(e))) << e.x << " " << e.y << " " << e.z;
 }
 
 TEST(Equality, RotationToleranceIsTheQuaternionDot) {
@@ -47,9 +48,9 @@ TEST(LookRotation, ForwardAlongVectorUpNearWorldUp) {
 
 TEST(Easing, ClampsTheFractionAndTakesTheShortWay) {
   const Quat a = fromEuler({0, 0, 0}), b = fromEuler({0, 90, 0});
-  EXPECT_TRUE(rotationsEqual(easeRotation(a, b, 2.0f, 1.0f), b));   // fraction 2 clamps to 1
-  EXPECT_TRUE(rotationsEqual(easeRotation(a, b, 2.0f, 0.0f), a));   // no time, no turn
-  const Quat half = easeRotation(a, -b, 1.0f, 0.5f);                // -b is b: still 45 degrees
+  EXPECT_TRUE(rotationsEqual(easeRotation(a, b, 2.0f, 1.0f), b));  // fraction 2 clamps to 1
+  EXPECT_TRUE(rotationsEqual(easeRotation(a, b, 2.0f, 0.0f), a));  // no time, no turn
+  const Quat half = easeRotation(a, -b, 1.0f, 0.5f);               // -b is b: still 45 degrees
   EXPECT_NEAR(toEuler(half).y, 45, 1e-3);
 }
 

@@ -45,7 +45,7 @@ TEST_F(CharacterTest, StandsOnTheFloorAtItsFeet) {
 TEST_F(CharacterTest, WalksForwardAtWalkSpeedAndStopsAtAWall) {
   walk({0, 1}, 0.4f);
   EXPECT_NEAR(player->position().z, 1.0f, 0.03);  // 2.5 units per second
-  block("Wall", {0, 1, 4}, {10, 2, 1});             // its face at z = 3.5
+  block("Wall", {0, 1, 4}, {10, 2, 1});           // its face at z = 3.5
   walk({0, 1}, 3);
   EXPECT_NEAR(player->position().z, 3.5f - character->radius, 0.03);
   EXPECT_NEAR(player->position().x, 0, 1e-3);
@@ -146,7 +146,7 @@ TEST_F(CharacterTest, EntersTriggerVolumesAsItself) {
   EXPECT_EQ(recorder.entered, std::vector<std::string>{"Player"});
   EXPECT_EQ(recorder.exited, std::vector<std::string>{"Player"});
   EXPECT_GT(player->position().z, 3.5f);  // a trigger volume does not stop it
-  walk({0, -1}, 2);  // back through it
+  walk({0, -1}, 2);                       // back through it
   EXPECT_EQ(recorder.entered.size(), 2u);
   EXPECT_EQ(recorder.exited.size(), 2u);
 }

@@ -21,7 +21,10 @@ struct BadValue {
 
 TEST(PhysicsValues, NegativeSizesAreReportedWithSceneEntityAndField) {
   const BadValue cases[] = {
-      {"CollisionShape", "size", [](Part& p) { static_cast<CollisionShape&>(p).size = {1, -1, 1}; }},
+      {"CollisionShape", "size",
+       [](Part& p) {
+         static_cast<CollisionShape&>(p).size = {1, -1, 1};
+       }},
       {"CollisionShape", "radius", [](Part& p) { static_cast<CollisionShape&>(p).radius = -0.5f; }},
       {"CollisionShape", "height", [](Part& p) { static_cast<CollisionShape&>(p).height = -2; }},
       {"CollisionShape", "shape", [](Part& p) { static_cast<CollisionShape&>(p).shape = "cube"; }},

@@ -28,7 +28,8 @@ TEST_F(PhysicsWorldTest, RayStopsAtTheNearestSolidAndSkipsTriggersUnlessAsked) {
       {true, 1.4f, nullptr, 0},
   };
   for (const RayCase& c : cases) {
-    SCOPED_TRACE(std::string("triggers ") + (c.raysHitTriggers ? "on" : "off") + ", distance " + std::to_string(c.maxDistance));
+    SCOPED_TRACE(std::string("triggers ") + (c.raysHitTriggers ? "on" : "off") + ", distance " +
+                 std::to_string(c.maxDistance));
     world().settings().raysHitTriggers = c.raysHitTriggers;
     auto hit = ray({0, 0, 0}, {0, 0, 2}, c.maxDistance);  // the direction need not be a unit vector
     if (!c.expected) {

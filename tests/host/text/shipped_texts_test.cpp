@@ -16,7 +16,7 @@ std::string shippedTextFolder() {
   return std::string(GLOAM_CONTENT_DIR) + "/texts";
 #else
   // tests/host/text/ → content/texts/
-  return (std::filesystem::path(__FILE__).parent_path() / "../../../content/texts").lexically_normal().string();
+  return (std::filesystem::path(GLOAM_CONTENT_DIR) / "texts").string();
 #endif
 }
 

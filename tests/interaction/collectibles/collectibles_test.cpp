@@ -78,8 +78,9 @@ TEST_F(CollectibleTest, ItemWhoseHolderHasNoOpeningObjectIsSpentWithAWarning) {
   audioOn(item, clip("pickup"));
   auto& taken = item.add<ToplanabilenNesneler>();
   taken.Babası = &shelf;
-  EXPECT_EQ(lintOf(taken), (std::vector<std::string>{
-                              "error: Babası has no NesnelerinHareketi on itself or an ancestor: the item can never count"}));
+  EXPECT_EQ(lintOf(taken),
+            (std::vector<std::string>{
+                "error: Babası has no NesnelerinHareketi on itself or an ancestor: the item can never count"}));
   step();
   taken.GetItem();
   run(2);

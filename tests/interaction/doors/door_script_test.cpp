@@ -166,9 +166,9 @@ TEST_F(DoorTest, TrapDoorWithFewerClipsKeepsWorkingAndWarns) {
   stepUntil([&] { return trap.once == false && !trap.close; });
   EXPECT_FALSE(trap.close);
   EXPECT_TRUE(host().log.contains("sesler has no clip 1"));
-  EXPECT_EQ(lintOf(trap), (std::vector<std::string>{
-                             "warning: sesler has no clip 1 (slam): that sound is skipped",
-                             "warning: sesler has no clip 2 (later tap): that sound is skipped"}));
+  EXPECT_EQ(lintOf(trap),
+            (std::vector<std::string>{"warning: sesler has no clip 1 (slam): that sound is skipped",
+                                      "warning: sesler has no clip 2 (later tap): that sound is skipped"}));
 }
 
 TEST_F(DoorTest, DoorTriggerOpensItsDoorOnceEvenIfAlreadyOpen) {

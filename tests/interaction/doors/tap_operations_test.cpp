@@ -11,7 +11,7 @@ namespace {
 
 TEST(TapOperationsTest, EveryDispatchTagFindsItsClassAndOperation) {
   // Written with literal UTF-8, apart from the dispatch table's own spelling.
-  const std::string_view tags[] = {"DoorObject", "LockedDoorObject", "KacısKapıları", "DreamSokakKapısı",
+  const std::string_view tags[] = {"DoorObject", "LockedDoorObject", "KacısKapıları",   "DreamSokakKapısı",
                                    "TuzakKapı",  "KacısObjeleri",    "InteractifNesne", "Key"};
   for (std::string_view tag : tags) {
     const TapHandler* h = tapHandlerForTag(tag);
@@ -34,9 +34,9 @@ TEST(TapOperationsTest, PickUpOperationsAreBoundByName) {
   for (Case c : {Case{"ToplanabilenNesneler", "GetItem"}, Case{"ToplanabilenNesnelerBabasız", "GetItem"},
                  Case{"ToplanaBilenNesnelerBabasizV2", "GetItem"}, Case{"Dream7BicakAlma", "GetItem"},
                  Case{"BolumKapisiAnahtari", "GetItem"}, Case{"FabrikaKacisBicaklarinHareketi", "GetItem"},
-                 Case{"CornerRotater", "RotateCorner"}, Case{"KeyScript", "GetKey"},
-                 Case{"AnahtarAlmakGui", "GetKey"}, Case{"AdetliOutlineEffect", "AdetArttir"},
-                 Case{"OutlineEffectTrigger", "OutlineOnOff"}, Case{"KilitliKapıSesi", "ChangeDoorState"}}) {
+                 Case{"CornerRotater", "RotateCorner"}, Case{"KeyScript", "GetKey"}, Case{"AnahtarAlmakGui", "GetKey"},
+                 Case{"AdetliOutlineEffect", "AdetArttir"}, Case{"OutlineEffectTrigger", "OutlineOnOff"},
+                 Case{"KilitliKapıSesi", "ChangeDoorState"}}) {
     const PartKind* kind = fullRegistry().find(c.className);
     ASSERT_NE(kind, nullptr) << c.className;
     EXPECT_TRUE(kind->operations.count(c.operation)) << c.className << "." << c.operation;

@@ -1,10 +1,10 @@
 // The exit gates: the gate test against the class-wide counter, the progress rule by scene
 // index, the reset at every gate's start, the counter text, the missing-object line, the
 // delayed exit, the keyed door and the two trigger volumes.
-#include "interaction/collectibles/outline_effects.h"
-#include "interaction/doors/door_fixture.h"
 #include "host/render/render_parts.h"
 #include "host/ui/ui.h"
+#include "interaction/collectibles/outline_effects.h"
+#include "interaction/doors/door_fixture.h"
 #include "story/subtitles/counted_subtitle.h"
 
 namespace gloam::testing {
@@ -91,16 +91,17 @@ TEST_F(GateTest, ProgressIsRecordedByTheLoadedScenesIndex) {
     int expected;
   };
   const Case cases[] = {
-      {12, 4, 6, "KabusCurrentLevel", 6},   // never lowered
-      {12, 4, 4, "KabusCurrentLevel", 4},   // equal: written again
-      {12, 4, 3, "KabusCurrentLevel", 4},   // raised
+      {12, 4, 6, "KabusCurrentLevel", 6},  // never lowered
+      {12, 4, 4, "KabusCurrentLevel", 4},  // equal: written again
+      {12, 4, 3, "KabusCurrentLevel", 4},  // raised
       {5, 3, 6, "CurrentLevel", 6},
       {25, 2, 0, "KacisCurrentLevel", 2},
-      {10, 7, 0, "", 0},                    // outside every range
+      {10, 7, 0, "", 0},  // outside every range
       {35, 7, 0, "", 0},
   };
   for (const Case& c : cases) {
-    for (const char* k : {"CurrentLevel", "KabusCurrentLevel", "KacisCurrentLevel", "IsThereSave"}) store().setInt(k, 0);
+    for (const char* k : {"CurrentLevel", "KabusCurrentLevel", "KacisCurrentLevel", "IsThereSave"})
+      store().setInt(k, 0);
     if (!c.key.empty()) store().setInt(c.key, c.stored);
     loadScene(c.scene);
     KacısBolumleriKapı& gate = escapeGate(0, c.chapter);
@@ -110,8 +111,9 @@ TEST_F(GateTest, ProgressIsRecordedByTheLoadedScenesIndex) {
     if (!c.key.empty()) {
       EXPECT_EQ(store().getInt(c.key), c.expected);
     }
-    EXPECT_EQ(store().getInt("CurrentLevel") + store().getInt("KabusCurrentLevel") + store().getInt("KacisCurrentLevel"),
-              c.key.empty() ? 0 : c.expected);
+    EXPECT_EQ(
+        store().getInt("CurrentLevel") + store().getInt("KabusCurrentLevel") + store().getInt("KacisCurrentLevel"),
+        c.key.empty() ? 0 : c.expected);
     EXPECT_EQ(store().getInt("IsThereSave"), 1);
     EXPECT_TRUE(splash->activeSelf());
   }

@@ -16,7 +16,8 @@ std::string manyEntities(int n) {
   std::string list = "[";
   for (int i = 0; i < n; ++i) {
     if (i) list += ",";
-    list += R"({"name": "Crate )" + std::to_string(i) + R"(", "position": [1, 0, 2], "parts": [{"type": "UiText", "text": "x"}]})";
+    list += R"({"name": "Crate )" + std::to_string(i) +
+            R"(", "position": [1, 0, 2], "parts": [{"type": "UiText", "text": "x"}]})";
   }
   return list + "]";
 }

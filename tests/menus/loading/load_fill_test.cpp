@@ -29,9 +29,9 @@ TEST(LoadFill, PercentLabelHasNoDecimalsAndNoSign) {
     float fill;
     const char* text;
   };
-  for (const Case& c : {Case{0, "0"}, Case{0.5f, "50"}, Case{0.9f, "90"}, Case{1, "100"}, Case{0.3f, "30"},
-                        Case{0.004f, "0"}, Case{0.126f, "13"}, Case{0.6f + 0.3f, "90"},
-                        Case{0.285f, "29"}, Case{0.005f, "1"}})
+  for (const Case& c :
+       {Case{0, "0"}, Case{0.5f, "50"}, Case{0.9f, "90"}, Case{1, "100"}, Case{0.3f, "30"}, Case{0.004f, "0"},
+        Case{0.126f, "13"}, Case{0.6f + 0.3f, "90"}, Case{0.285f, "29"}, Case{0.005f, "1"}})
     EXPECT_EQ(percentLabel(c.fill), c.text) << c.fill;
 }
 

@@ -109,7 +109,7 @@ TEST_F(LoadingScriptTest, TheSceneSwitchesOnlyOnceTheFillIsExactlyOne) {
   EXPECT_EQ(bar->fillAmount, 0.9f);
   EXPECT_EQ(percent->text, "90");
 
-  th().step();  // 0.9 + 0.9 saturates at 1
+  th().step();                       // 0.9 + 0.9 saturates at 1
   EXPECT_TRUE(op->allowActivation);  // still readable: kept one frame after the switch
   if (current() != "3-Chapter") ASSERT_TRUE(lh->stepUntilSwitched());
   EXPECT_EQ(current(), "3-Chapter");

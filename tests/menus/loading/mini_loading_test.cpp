@@ -251,9 +251,8 @@ TEST(OrmanNextLevelTrigger, AnyBodyEnteringShowsTheSplashEntity) {
   testing::TestHost th;
   Entity& splash = th.entity("SplashScreen");
   splash.setActive(false);
-  auto& exit = loadtest::addAuthored<OrmanNextLevel>(th.entity("ForestExit"), [&](OrmanNextLevel& o) {
-    o.SplashScreen = &splash;
-  });
+  auto& exit = loadtest::addAuthored<OrmanNextLevel>(th.entity("ForestExit"),
+                                                     [&](OrmanNextLevel& o) { o.SplashScreen = &splash; });
   exit.onBodyEntered(th.entity("Rock"));
   EXPECT_TRUE(splash.activeSelf());
   EXPECT_FALSE(th->store->has(keys::CurrentLevel));

@@ -74,8 +74,7 @@ TEST_F(SceneLoadsTest, RestartOfASceneOutsideTheBuildListIsRefused) {
 
 TEST_F(SceneLoadsTest, ArrivalWritesCurrentLevelEvenWhenLowerAndMarksASave) {
   th()->store->setInt(keys::CurrentLevel, 6);
-  loadtest::addAuthored<CurrentLevelControlUnit>(th().entity("Progress"),
-                                                 [](auto& u) { u.NextCurrentLevelIndex = 2; });
+  loadtest::addAuthored<CurrentLevelControlUnit>(th().entity("Progress"), [](auto& u) { u.NextCurrentLevelIndex = 2; });
   th().step();
   EXPECT_EQ(th()->store->getInt(keys::CurrentLevel), 2);
   EXPECT_EQ(th()->store->getInt(keys::IsThereSave), 1);
