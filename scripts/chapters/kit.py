@@ -6,11 +6,15 @@ from geometry import (_rect, ads, chapter_message, splash, visual, trigger, BRAS
 from nightmare_parts import fail_panel, shadow_body, chaser_animator
 
 
-def opening(next_index, message=True, fail=False, splash_name="SplashScreen"):
+def opening(next_index, message=True, fail=False, splash_name="SplashScreen", counter=True):
     """The panels every chapter starts with, in the order the gates need them: the HUD (with
-    the counter text), the pause menu, the start message of the build index, the exit's
-    loading panel and, for chapters that can kill, the fail panel."""
-    out = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}]
+    the counter text, hidden for a chapter with nothing to count), the pause menu, the start
+    message of the build index, the exit's loading panel and, for chapters that can kill, the
+    fail panel."""
+    hud = {"template": "chapter-hud"}
+    if not counter:
+        hud["override"] = {"ObjeToplamUI/UiText": {"enabled": False}}
+    out = [ads(), hud, {"template": "pause-menu"}]
     if message:
         out.append(chapter_message())
     if next_index is not None:
