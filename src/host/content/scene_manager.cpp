@@ -120,6 +120,7 @@ void SceneManager::startScene(std::unique_ptr<Scene> scene) {
   old.reset();
   host_.atmosphere = current_->atmosphere;
   host_.audio.stopAll();
+  host_.time.startScene();
   ++switches_;
   current_->activate();
 }

@@ -23,7 +23,11 @@ void reportSequenceError(Behaviour& owner, std::exception_ptr error) {
 }  // namespace
 
 Scene::Scene(Host& host, std::string name, int buildIndex)
-    : host_(&host), name_(std::move(name)), buildIndex_(buildIndex), physics_(PhysicsWorld::create({})) {
+    : host_(&host),
+      name_(std::move(name)),
+      buildIndex_(buildIndex),
+      scheduler_(host.time),
+      physics_(PhysicsWorld::create({})) {
   scheduler_.onError = reportSequenceError;
 }
 
@@ -244,6 +248,6 @@ void Scene::runGui(Gui& gui) {
   }
 }
 
-void Scene::resumeSequences() { scheduler_.resumeDue(host_->time.time, host_->time.frameCount); }
+void Scene::resumeSequences() { scheduler_.resumeDue(); }
 
 }  // namespace gloam
