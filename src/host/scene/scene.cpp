@@ -140,18 +140,31 @@ void Scene::applyDestroys() {
 }
 
 void Scene::activate() {
+  // The whole scene is active before any hook runs, so a load hook finds every entity wherever
+  // it stands in the file; then the hooks run in scene order. Entities created or switched on
+  // by a hook meanwhile are inserted after their parent and reached in turn.
   activated_ = true;
-  std::vector<Entity*> roots;
-  for (auto* e : order_)
-    if (!e->parent_) roots.push_back(e);
-  for (auto* r : roots) r->refreshActive(true);
+  activating_ = true;
+  for (auto* e : order_) {
+    const bool parentActive = e->parent_ ? e->parent_->activeInHierarchy_ : true;
+    if (!parentActive || !e->activeSelf_ || e->pendingDestroy_) continue;
+    e->activeInHierarchy_ = true;
+    e->activationPending_ = true;
+  }
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    Entity* e = order_[i];
+    if (!e->activationPending_) continue;
+    e->activationPending_ = false;
+    entityActivated(*e);
+  }
+  activating_ = false;
 }
 
 void Scene::partAttached(Part& p) {
   if (auto* b = dynamic_cast<Behaviour*>(&p)) behaviours_.push_back(b);
   if (auto* t = dynamic_cast<TickingPart*>(&p)) ticking_.push_back(t);
   Entity& e = p.entity();
-  if (!e.activeInHierarchy_) return;
+  if (!e.activeInHierarchy_ || e.activationPending_) return;
   p.onActivated();
   if (auto* b = dynamic_cast<Behaviour*>(&p)) {
     b->loadRan = true;
@@ -174,6 +187,11 @@ void Scene::partDetached(Part& p) {
 }
 
 void Scene::entityActivated(Entity& e) {
+  // Under an entity whose hooks are still to come, this one waits for its turn.
+  if (activating_ && e.parent_ && e.parent_->activationPending_) {
+    e.activationPending_ = true;
+    return;
+  }
   e.loaded = true;
   // Index loop: a hook may add parts to this entity.
   for (std::size_t i = 0; i < e.parts_.size(); ++i) {
@@ -192,6 +210,10 @@ void Scene::entityActivated(Entity& e) {
 }
 
 void Scene::entityDeactivated(Entity& e) {
+  if (e.activationPending_) {  // switched off before its hooks ran: nothing to undo
+    e.activationPending_ = false;
+    return;
+  }
   for (auto& p : e.parts_) {
     if (p->pendingDestroy_) continue;
     if (auto* b = dynamic_cast<Behaviour*>(p.get())) {

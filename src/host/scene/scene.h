@@ -96,6 +96,7 @@ class Scene {
   std::unique_ptr<PhysicsWorld> physics_;
   unsigned nextId_ = 1;
   bool activated_ = false;
+  bool activating_ = false;
   bool behavioursDirty_ = false;
 };
 
