@@ -8,10 +8,10 @@
 #include "interaction/collectibles/object_counter_text.h"
 #include "interaction/collectibles/outline_effects.h"
 #include "interaction/collectibles/pickup.h"
-#include "interaction/doors/own_parts.h"
 #include "interaction/gates/escape_gate.h"
 #include "interaction/gates/item_gate.h"
 #include "interaction/gates/keyed_gate.h"
+#include "kit/own_parts.h"
 #include "story/subtitles/counted_subtitle.h"
 
 namespace gloam {

@@ -9,8 +9,8 @@
 #include "host/ui/ui.h"
 #include "interaction/collectibles/object_counter_text.h"
 #include "interaction/collectibles/outline_effects.h"
-#include "interaction/doors/own_parts.h"
 #include "interaction/gates/missing_object_line.h"
+#include "kit/own_parts.h"
 #include "story/subtitles/counted_subtitle.h"
 
 namespace gloam {

@@ -7,8 +7,8 @@
 #include "host/scene/scene.h"
 #include "host/ui/ui.h"
 #include "interaction/collectibles/object_counter_text.h"
-#include "interaction/doors/own_parts.h"
 #include "interaction/gates/missing_object_line.h"
+#include "kit/own_parts.h"
 
 namespace gloam {
 

@@ -2,7 +2,7 @@
 #include "interaction/gates/missing_object_line.h"
 
 #include "host/text/text_catalogue.h"
-#include "story/subtitles/subtitle_style.h"
+#include "kit/subtitle_style.h"
 
 namespace gloam {
 

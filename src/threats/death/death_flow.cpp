@@ -6,9 +6,9 @@
 #include "host/host.h"
 #include "host/scene/scene.h"
 #include "host/ui/ui.h"
-#include "interaction/doors/own_parts.h"
-#include "menus/pause/pause_common.h"
-#include "menus/settings/captions.h"
+#include "kit/captions.h"
+#include "kit/own_parts.h"
+#include "kit/pause_common.h"
 #include "threats/death/threat_parts.h"
 
 namespace gloam::death {
