@@ -15,11 +15,7 @@ namespace gloam {
 void KacisBolumleriItemGecme::describe(FieldVisitor& v) {
   v.field("BitisButtonlariPanel", BitisButtonlariPanel);
   v.field("DevamButtonu", DevamButtonu);
-  v.field("HataMesajiString", HataMesajiString);
-  v.field("HataMesajı", HataMesajı);
-  v.field("HataMesajıGoster", HataMesajıGoster);
-  v.field("GerekliObjeSayisi", GerekliObjeSayisi);
-  v.field("myFont", myFont);
+  describeMissingObjectFields(v);
   v.field("LevelSelectButtonIndex", LevelSelectButtonIndex);
   v.field("SplashScreen", SplashScreen);
   v.field("GecikmeVarMi", GecikmeVarMi);
