@@ -42,6 +42,4 @@ ClassCounterHooks& classCounterHooks() {
   return hooks;
 }
 
-bool isNotlarKontrol(const Part* p) { return p && p->typeName() == "NotlarKontrol"; }
-
 }  // namespace gloam
