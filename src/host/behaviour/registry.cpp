@@ -1,5 +1,7 @@
 #include "host/behaviour/registry.h"
 
+#include "host/behaviour/guarded_call.h"
+
 namespace gloam {
 
 const PartKind* Registry::find(std::string_view name) const {
@@ -45,7 +47,7 @@ std::optional<std::string> callOperation(const Registry& registry, Part& target,
   if (it == kind->operations.end()) return std::string(target.typeName()) + " has no operation " + std::string(op);
   auto converted = convert(arg, it->second.arg);
   if (!converted) return "operation " + std::string(op) + " takes another kind of argument";
-  it->second.call(target, *converted);
+  guardedCall(target, "operation " + std::string(op), [&] { it->second.call(target, *converted); });
   return std::nullopt;
 }
 
