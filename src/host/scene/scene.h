@@ -74,6 +74,8 @@ class Scene {
   void entityActivated(Entity& e);    // became active in the hierarchy
   void entityDeactivated(Entity& e);  // became inactive in the hierarchy
   void schedulePartPurge(Entity& e);
+  // An entity moved to another parent: scene order may no longer list subtrees together.
+  void hierarchyChanged() { treeOrdered_ = false; }
 
   // Where a part or entity came from, for error messages.
   std::string file;
@@ -97,6 +99,7 @@ class Scene {
   unsigned nextId_ = 1;
   bool activated_ = false;
   bool behavioursDirty_ = false;
+  bool treeOrdered_ = true;  // every subtree is a contiguous run of order_
 };
 
 }  // namespace gloam
