@@ -293,9 +293,7 @@ class SceneBuilder {
       const std::string_view childName = o.rest.substr(0, slash);
       std::size_t i = 0;
       for (; list && i < list->size(); ++i)
-        if (auto n = (*list)[i].find("name");
-            n != (*list)[i].end() && n->is_string() && n->get_ref<const std::string&>() == childName)
-          break;
+        if (authoredName((*list)[i], label) == childName) break;
       if (!list || i == list->size())
         throw ContentError(file_, *o.where, "the template has no child '" + std::string(childName) + "'");
       passed[i].push_back({o.rest.substr(slash + 1), o.fields, o.where});
@@ -304,6 +302,19 @@ class SceneBuilder {
     const Origin* origin = a.originOf("children");
     for (std::size_t i = 0; i < list->size(); ++i)
       entity((*list)[i], &ent, label + ".children[" + std::to_string(i) + "]", origin, std::move(passed[i]));
+  }
+
+  // A child's name as an override path sees it: its own, or the one its templates give it.
+  std::string_view authoredName(const json& child, const std::string& where) {
+    const json* cur = &child;
+    for (int i = 0; i <= kMaxTemplateChain && cur->is_object(); ++i) {
+      if (auto n = cur->find("name"); n != cur->end())
+        return n->is_string() ? std::string_view(n->get_ref<const std::string&>()) : std::string_view();
+      auto t = cur->find("template");
+      if (t == cur->end() || !t->is_string()) break;
+      cur = &templateDoc(t->get_ref<const std::string&>(), where);
+    }
+    return {};
   }
 
   void part(Entity& ent, const std::string& type, const json& p, const std::string& label) {
