@@ -39,8 +39,15 @@ int main(int argc, char** argv) {
   behavioursCmd->add_flag("--fields", withFields, "every part and behaviour with its fields and defaults, as markdown");
 
   CLI11_PARSE(app, argc, argv);
-  if (*playCmd) return gloam::runPlay(play);
-  if (*runCmd) return gloam::runPlaytest(run);
-  if (*lintCmd) return gloam::runLint(lintDir.empty() ? GLOAM_DEFAULT_CONTENT_DIR : lintDir);
-  return gloam::listBehaviours(withFields);
+  try {
+    if (*playCmd) return gloam::runPlay(play);
+    if (*runCmd) return gloam::runPlaytest(run);
+    if (*lintCmd) return gloam::runLint(lintDir.empty() ? GLOAM_DEFAULT_CONTENT_DIR : lintDir);
+    return gloam::listBehaviours(withFields);
+  } catch (const std::exception& e) {
+    // The verbs report content errors themselves; this is what escaped them (a part type
+    // registered twice, say), said once rather than as an abort.
+    std::cerr << "gloam: " << e.what() << "\n";
+    return 2;
+  }
 }

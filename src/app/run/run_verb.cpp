@@ -66,8 +66,13 @@ int runPlaytest(const RunOptions& o) {
     return 2;
   }
   Registry registry;
-  registerEverything(registry);
-  if (o.testBehaviours) registerTestBehaviours(registry);
+  try {
+    registerEverything(registry);
+    if (o.testBehaviours) registerTestBehaviours(registry);
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << "\n";
+    return 2;
+  }
   HostOptions ho;
   ho.contentDir = o.contentDir;
   ho.storePath = o.storePath;
