@@ -20,7 +20,9 @@ int main(int argc, char** argv) {
   gloam::RunOptions run;
   auto* runCmd = app.add_subcommand("run", "headless, deterministic playtest with expectations");
   runCmd->add_option("scene", run.scene, "scene file, build index or name (else the script's 'scene' line)");
-  runCmd->add_option("--script", run.script, "playtest script")->required();
+  runCmd->add_option("--script", run.script, "playtest script");
+  runCmd->add_flag("--verbs", run.listVerbs, "print every line a playtest may hold (Markdown) and stop");
+  runCmd->add_flag("--check", run.checkOnly, "read the script and stop: exit 0 when well formed, 2 when not");
   runCmd->add_option("--dt", run.dt, "real seconds per frame (default 1/60, at most 1/3)");
   runCmd->add_option("--seed", run.seed, "seed of the engine's random source");
   runCmd->add_option("--device-language", run.deviceLanguage, "the device language the game sees, e.g. TR");

@@ -189,7 +189,8 @@ void expectRecord(StepContext& c) {
   const auto found = matching(c.runner.records(), kind, text, c.args);
   if (found.empty() == wanted) {
     const auto all = matching(c.runner.records(), kind, text, c.args, true);
-    c.fail(std::string(wanted ? "a " : "no ") + std::string(name) + " \"" + text + "\"" + windowText(c.args),
+    c.fail(std::string(wanted ? (name == "ad" || name == "event" ? "an " : "a ") : "no ") + std::string(name) + " \"" +
+               text + "\"" + windowText(c.args),
            wanted ? joinShort(all) : joinShort(found));
   }
 }

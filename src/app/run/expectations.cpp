@@ -49,11 +49,15 @@ Part* partOf(Entity& e, const std::string& type) {
   return nullptr;
 }
 
+const char* article(std::string_view noun) {
+  return !noun.empty() && std::string_view("aeiou").find(noun[0]) != std::string_view::npos ? "an " : "a ";
+}
+
 Part* findPart(StepContext& c, const std::string& entity, const std::string& type) {
   Entity* e = c.runner.entity(c, entity);
   if (!e) return nullptr;
   Part* p = partOf(*e, type);
-  if (!p) c.fail("a " + type + " on '" + entity + "'", "none");
+  if (!p) c.fail(article(type) + type + " on '" + entity + "'", "none");
   return p;
 }
 
@@ -87,7 +91,7 @@ template <typename T>
 T* partNamed(StepContext& c, const char* what) {
   Entity* e = c.runner.entity(c, c.args.word("ENTITY"));
   T* p = e ? e->get<T>() : nullptr;
-  if (e && !p) c.fail(std::string("a ") + what + " on '" + e->name + "'", "none");
+  if (e && !p) c.fail(std::string(article(what)) + what + " on '" + e->name + "'", "none");
   return p;
 }
 
@@ -123,6 +127,7 @@ void expectActive(StepContext& c) {
   const bool want = c.args.flag("STATE");
   Entity* e = c.host.scene().find(name, true);
   const std::string_view what = c.step.spec->name;
+  if (!e && what == "expect own-active") return c.fail("an entity named '" + name + "'", "none");
   bool actual = false;
   if (what == "expect exists")
     actual = e != nullptr;
@@ -216,7 +221,8 @@ void expectPart(StepContext& c) {
   const std::string& type = c.args.word("TYPE");
   const bool want = c.args.flag("STATE");
   const bool actual = partOf(*e, type) != nullptr;
-  if (actual != want) c.fail(e->name + (want ? " has a " : " has no ") + type, actual ? "it has one" : "none");
+  if (actual != want)
+    c.fail(e->name + (want ? " has " + std::string(article(type)) : " has no ") + type, actual ? "it has one" : "none");
 }
 
 void expectTimeScale(StepContext& c) {

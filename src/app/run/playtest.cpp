@@ -75,8 +75,25 @@ void applyHeader(Playtest& out, const PlaytestStep& h) {
   }
 }
 
-// A step's own checks beyond its words: a time window ends no later than the step runs.
-std::string windowError(const PlaytestStep& s) {
+// A '#' outside quotes starts a comment.
+std::string withoutComment(const std::string& line) {
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '\\' && quoted)
+      ++i;
+    else if (line[i] == '"')
+      quoted = !quoted;
+    else if (line[i] == '#' && !quoted)
+      return line.substr(0, i);
+  }
+  return line;
+}
+
+// A step's own checks beyond its words: a load step is a fraction, and a time window ends no
+// later than the step runs.
+std::string rangeError(const PlaytestStep& s) {
+  if (s.verb == "staged-loads" && s.args.has("STEP") && !(s.args.number("STEP") > 0 && s.args.number("STEP") <= 1))
+    return "a load step is above 0 and at most 1";
   if (!s.args.has("between")) return "";
   const double from = s.args.number("FROM"), to = s.args.number("TO");
   if (from > to) return "the window 'between " + s.args.word("FROM") + " " + s.args.word("TO") + "' runs backwards";
@@ -102,8 +119,7 @@ bool parsePlaytest(const std::string& path, Playtest& out, PlaytestError& error)
   while (std::getline(in, raw)) {
     ++lineNo;
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-    std::string line = raw;
-    if (auto hash = line.find('#'); hash != std::string::npos && line.find('"') > hash) line = line.substr(0, hash);
+    const std::string line = withoutComment(raw);
     bool ok = true;
     auto words = splitWords(line, ok);
     if (!ok) return bad("unclosed quote");
@@ -139,7 +155,7 @@ bool parsePlaytest(const std::string& path, Playtest& out, PlaytestError& error)
     }
     std::string why;
     if (!matchVerb(*step.spec, step.words, step.args, why)) return bad(why);
-    if (auto w = windowError(step); !w.empty()) return bad(w);
+    if (auto w = rangeError(step); !w.empty()) return bad(w);
     if (step.spec->kind == VerbKind::Header) {
       applyHeader(out, step);
       continue;

@@ -7,6 +7,7 @@
 #include "app/run/dump.h"
 #include "app/run/runner.h"
 #include "app/run/test_behaviours.h"
+#include "app/run/verb_table.h"
 #include "app/verbs.h"
 #include "host/content/content_error.h"
 #include "host/content/content_setup.h"
@@ -88,12 +89,21 @@ void writeDump(Host& host, const std::string& path) { std::ofstream(path) << dum
 }  // namespace
 
 int runPlaytest(const RunOptions& o) {
+  if (o.listVerbs) {
+    std::cout << verbReference();
+    return 0;
+  }
+  if (o.script.empty()) {
+    std::cerr << "gloam run: --script FILE is required\n";
+    return 2;
+  }
   Playtest test;
   PlaytestError perr;
   if (!parsePlaytest(o.script, test, perr)) {
     std::cerr << perr.file << ":" << perr.line << ": " << perr.message << "\n";
     return 2;
   }
+  if (o.checkOnly) return 0;
   int w = 0, h = 0;
   if (!parseSize(o.screen, w, h)) {
     std::cerr << "--screen: expected WxH, got " << o.screen << "\n";

@@ -1,5 +1,6 @@
 // Matching a line's words against the forms of a verb (the grammar is in verb_table.h).
 #include <cctype>
+#include <set>
 
 #include "app/run/playtest.h"
 #include "app/run/verb_table.h"
@@ -82,6 +83,8 @@ std::string misfit(const Element& e, const std::string& word) {
   if (e.type.empty()) return "";
   if (e.type == "num") return parseNumber(word, d) ? "" : "'" + word + "' is not a number (" + e.name + ")";
   if (e.type == "int") return parseInteger(word, i) ? "" : "'" + word + "' is not a whole number (" + e.name + ")";
+  if (e.type == "nat")
+    return parseInteger(word, i) && i >= 0 ? "" : "'" + word + "' is not a whole number from 0 (" + e.name + ")";
   if (e.type == "bool")
     return isChoice("true|false|1|0|yes|no", word) ? "" : "'" + word + "' is not true or false (" + e.name + ")";
   if (e.type == "key") return keyFromName(word) != Key::Count ? "" : "'" + word + "' is not a key name";
@@ -178,11 +181,26 @@ bool matchVerb(const VerbSpec& verb, const std::vector<std::string>& words, Step
   return false;
 }
 
+std::string shownForm(std::string_view form) {
+  // NAME:num reads NAME, NAME:a|b reads a|b.
+  static const std::set<std::string, std::less<>> kTypes = {"num", "int", "nat", "bool", "key", "anchor", "rest"};
+  std::string out;
+  for (const std::string& token : spaced(form)) {
+    const auto colon = token.find(':');
+    std::string shown = token;
+    if (colon != std::string::npos)
+      shown = kTypes.count(token.substr(colon + 1)) ? token.substr(0, colon) : token.substr(colon + 1);
+    const bool glue = token == "]" || (!out.empty() && out.back() == '[');
+    out += (out.empty() || glue ? "" : " ") + shown;
+  }
+  return out;
+}
+
 std::string formsText(const VerbSpec& verb) {
   std::string out;
   for (const auto& form : verb.forms) {
     if (!out.empty()) out += " | ";
-    out += std::string(verb.name) + (form.empty() ? "" : " ") + form;
+    out += std::string(verb.name) + (form.empty() ? "" : " ") + shownForm(form);
   }
   return out;
 }

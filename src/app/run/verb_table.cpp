@@ -28,7 +28,7 @@ std::vector<VerbSpec> makeTable() {
        {"int KEY VALUE:int", "float KEY VALUE:num", "text KEY VALUE"},
        "a store value written before anything reads the store (the start language too)",
        "seed text gloam.language DE"},
-      {"random-seed", K::Header, {"N:int"}, "seed the engine's one random source (as --seed N)", "random-seed 7"},
+      {"random-seed", K::Header, {"N:nat"}, "seed the engine's one random source (as --seed N)", "random-seed 7"},
       {"device-language",
        K::Header,
        {"CODE"},
@@ -375,6 +375,29 @@ std::vector<VerbSpec> makeTable() {
 const std::vector<VerbSpec>& verbTable() {
   static const std::vector<VerbSpec> kTable = makeTable();
   return kTable;
+}
+
+std::string verbReference() {
+  auto cell = [](std::string_view text) {
+    std::string out;
+    for (char ch : text) out += ch == '|' ? std::string("\\|") : std::string(1, ch);
+    return out;
+  };
+  const std::pair<VerbKind, const char*> kinds[] = {{VerbKind::Header, "### Header lines"},
+                                                    {VerbKind::Action, "### Actions: `at T ...`"},
+                                                    {VerbKind::Expectation, "### Expectations: `at T expect ...`"}};
+  std::string out;
+  for (const auto& [kind, title] : kinds) {
+    out += std::string(out.empty() ? "" : "\n") + title + "\n\n| line | does | example |\n|---|---|---|\n";
+    for (const VerbSpec& v : verbTable()) {
+      if (v.kind != kind) continue;
+      std::string forms;
+      for (const auto& f : v.forms)
+        forms += (forms.empty() ? "`" : "`, `") + std::string(v.name) + (f.empty() ? "" : " ") + cell(shownForm(f));
+      out += "| " + forms + "` | " + cell(v.does) + " | `" + cell(v.example) + "` |\n";
+    }
+  }
+  return out;
 }
 
 const VerbSpec* findVerb(std::string_view name) {

@@ -5,7 +5,7 @@
 //
 // A form is a list of elements separated by spaces:
 //   NAME            any one word, kept under NAME
-//   NAME:num        a number (strict: the whole word), NAME:int a whole number,
+//   NAME:num        a number (strict: the whole word), NAME:int a whole number, NAME:nat one from 0,
 //   NAME:bool       true|false|1|0|yes|no, NAME:key a key name, NAME:anchor a text alignment,
 //   NAME:a|b|c      one of the listed words
 //   NAME:rest       the words to the end of the line (or to an option's keyword), as one text
@@ -67,5 +67,10 @@ bool matchVerb(const VerbSpec& verb, const std::vector<std::string>& words, Step
 
 // "tap [X Y]"-like lines of a verb's forms, for messages and the docs check.
 std::string formsText(const VerbSpec& verb);
+// One form as a reader sees it: "X:num" reads X, "KIND:label|button" reads label|button.
+std::string shownForm(std::string_view form);
+
+// Every line of the table as Markdown (`gloam run --verbs`, kept in docs/playtests.md).
+std::string verbReference();
 
 }  // namespace gloam
