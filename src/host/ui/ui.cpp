@@ -227,6 +227,8 @@ void fire(Host& host, const std::vector<UiBinding>& bindings, const OperationArg
   }
 }
 
+Entity* elementAt(Host& host, Vec2 p) { return topmostAt(host.scene(), p, host.screenWidth, host.screenHeight); }
+
 bool press(Host& host, Entity& e) {
   if (!visible(e) || !interactable(e)) return false;
   if (auto* b = e.get<UiButton>(); b && b->enabled && b->interactable) {
@@ -246,7 +248,7 @@ void handlePointer(Host& host, int w, int h) {
   for (const InputEvent& ev : host.input.events()) {
     if (ev.kind == InputEvent::Kind::PointerDown) {
       pressed = topmostAt(scene, ev.position, w, h);
-      if (pressed) host.input.pointerOverUi = true;
+      if (pressed) host.input.pointerOverUi = host.input.pointerDownOnUi = true;
       if (pressed)
         if (auto* s = pressed->get<UiSlider>(); s && s->enabled && s->interactable && interactable(*pressed))
           dragSlider(*pressed, *s, ev.position, w, h);

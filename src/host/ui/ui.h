@@ -126,6 +126,9 @@ Rect screenRect(const Entity& e, int screenW, int screenH);
 bool interactable(const Entity& e);
 // Visible: active, canvas enabled, non-zero scale.
 bool visible(const Entity& e);
+// The topmost visible element that takes the pointer at `p` (buttons, toggles, sliders and
+// images that block), or null where the pointer would reach the world.
+Entity* elementAt(Host& host, Vec2 p);
 // Runs the bindings of a control.
 void fire(Host& host, const std::vector<UiBinding>& bindings, const OperationArg& value);
 // Handles this frame's pointer events against the scene's UI: presses buttons and toggles,

@@ -9,6 +9,7 @@
 #include "host/scene/scene.h"
 #include "host/ui/ui.h"
 #include "menus/pause/pause_common.h"
+#include "menus/pause/pause_lock.h"
 #include "menus/settings/captions.h"
 #include "menus/settings/graphics_quality.h"
 
@@ -116,8 +117,10 @@ void InGameSettings::MenuOff() {
   if (auto* ads = adsFor(host(), CallAds, kWho, "HideBanner")) ads->HideBanner();
 }
 
-// Resuming always gives 1: the time scale before the pause is not remembered.
+// Resuming always gives 1: the time scale before the pause is not remembered. That is why
+// the menu does not open while a panel holds time stopped.
 void InGameSettings::OnMenuStatusChange() {
+  if (!m_Paused && pauseLocked(host())) return;
   if (m_Paused) {
     MenuOff();
     host().time.timeScale = 1;

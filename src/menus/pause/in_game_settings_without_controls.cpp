@@ -6,6 +6,7 @@
 #include "host/host.h"
 #include "host/ui/ui.h"
 #include "menus/pause/pause_common.h"
+#include "menus/pause/pause_lock.h"
 #include "menus/settings/graphics_quality.h"
 
 namespace gloam {
@@ -58,6 +59,7 @@ void InGameSettingsWithoutControls::MenuOff() {
 }
 
 void InGameSettingsWithoutControls::OnMenuStatusChange() {
+  if (!m_Paused && pauseLocked(host())) return;
   if (m_Paused)
     MenuOff();
   else
