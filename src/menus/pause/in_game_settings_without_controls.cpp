@@ -55,6 +55,7 @@ void InGameSettingsWithoutControls::MenuOff() {
   host().audio.setMasterVolume(m_VolumeRef);
   m_Paused = false;
   if (InGameMenu) InGameMenu->setActive(false);
+  if (QuitMenu && QuitMenu->activeSelf()) closeQuitConfirmation(QuitMenu, RestartBtn, ToMainMenuBtn);
   if (auto* ads = adsFor(host(), CallAds, kWho, "HideBanner")) ads->HideBanner();
 }
 
@@ -68,9 +69,13 @@ void InGameSettingsWithoutControls::OnMenuStatusChange() {
 
 void InGameSettingsWithoutControls::BackToMainMenuConfirmOpen() {
   openQuitConfirmation(host(), QuitMenu, RestartBtn, ToMainMenuBtn, kWho);
+  hidePauseUnder(InGameMenu, QuitMenu);
 }
 
-void InGameSettingsWithoutControls::QuitDenied() { closeQuitConfirmation(QuitMenu, RestartBtn, ToMainMenuBtn); }
+void InGameSettingsWithoutControls::QuitDenied() {
+  closeQuitConfirmation(QuitMenu, RestartBtn, ToMainMenuBtn);
+  showPauseAfter(InGameMenu, QuitMenu, m_Paused);
+}
 
 void InGameSettingsWithoutControls::QuitConfirmed() {
   if (auto* ads = adsFor(host(), CallAds, kWho, "HideBanner")) ads->HideBanner();

@@ -17,4 +17,18 @@ bool pauseLocked(Host& host) {
   return false;
 }
 
+namespace {
+bool separate(const Entity* pausePanel, const Entity* subPanel) {
+  return pausePanel && subPanel && !subPanel->isDescendantOf(*pausePanel);
+}
+}  // namespace
+
+void hidePauseUnder(Entity* pausePanel, const Entity* subPanel) {
+  if (separate(pausePanel, subPanel)) pausePanel->setActive(false);
+}
+
+void showPauseAfter(Entity* pausePanel, const Entity* subPanel, bool paused) {
+  if (paused && separate(pausePanel, subPanel)) pausePanel->setActive(true);
+}
+
 }  // namespace gloam

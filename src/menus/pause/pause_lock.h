@@ -8,9 +8,16 @@
 namespace gloam {
 
 struct Host;
+class Entity;
 
 // True while the time scale is 0 outside the pause menu, or while the "SettingsButton" is
 // hidden, has its image switched off, or is not interactable.
 bool pauseLocked(Host& host);
+
+// The pause panel makes way for one of its sub-panels (the controls, the quit confirmation)
+// and comes back when it closes, so that one panel shows at a time. A sub-panel authored
+// inside the pause panel keeps it.
+void hidePauseUnder(Entity* pausePanel, const Entity* subPanel);
+void showPauseAfter(Entity* pausePanel, const Entity* subPanel, bool paused);
 
 }  // namespace gloam

@@ -14,6 +14,11 @@ class Clicker : public Behaviour {
   int clicks = 0, last = -1;
   void Click() { ++clicks; }
   void Choose(int i) { last = i; }
+  // An immediate-mode button drawn where the retained button sits.
+  int guiPresses = 0;
+  void onGui(Gui& gui) override {
+    if (gui.button({540, 340, 200, 40}, "under")) ++guiPresses;
+  }
 };
 
 const Registry& registryWithClicker() {
@@ -109,6 +114,28 @@ TEST_F(UiTest, AHigherCanvasCoversALowerOne) {
   blocker.add<UiImage>();
   tapAt({640, 360});
   EXPECT_EQ(target->clicks, 0);
+}
+
+// A press on an element belongs to the UI: the world's rays (worldTap) and the immediate-mode
+// buttons drawn under it do not see it; a press beside it reaches both.
+TEST_F(UiTest, APressOnAnElementIsKeptFromTheWorldAndTheGuiPass) {
+  struct Case {
+    Vec2 at;
+    bool world;
+  };
+  for (const Case c : {Case{{640, 360}, false}, Case{{10, 10}, true}}) {
+    host->input.pointerDownAt(c.at);
+    host->frame(1 / 60.0f);
+    EXPECT_EQ(host->input.worldTap(), c.world) << c.at.x;
+    EXPECT_EQ(ui::elementAt(*host, c.at) != nullptr, !c.world);
+    host->input.pointerUpAt(c.at);
+    host->frame(1 / 60.0f);
+  }
+  EXPECT_EQ(target->clicks, 1);
+  EXPECT_EQ(target->guiPresses, 0);
+  button->setActive(false);
+  tapAt({640, 360});
+  EXPECT_EQ(target->guiPresses, 1);
 }
 
 TEST_F(UiTest, BindingErrorsAreLoggedNotThrown) {
