@@ -8,9 +8,9 @@
 #include "host/render/render_parts.h"
 #include "host/scene/scene.h"
 #include "host/ui/ui.h"
-#include "menus/pause/pause_common.h"
+#include "kit/captions.h"
+#include "kit/pause_common.h"
 #include "menus/pause/pause_lock.h"
-#include "menus/settings/captions.h"
 #include "menus/settings/graphics_quality.h"
 
 namespace gloam {
