@@ -1,6 +1,7 @@
 #include "host/ui/ui.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/host.h"
 #include "host/scene/scene.h"
@@ -74,6 +75,7 @@ void UiSlider::describe(FieldVisitor& v) {
   v.field("value", value);
   v.field("minValue", minValue);
   v.field("maxValue", maxValue);
+  v.field("wholeNumbers", wholeNumbers);
   v.field("interactable", interactable);
   v.field("enabled", enabled);
   v.field("onValueChanged", onValueChanged);
@@ -87,6 +89,7 @@ void UiToggle::setIsOn(bool on) {
 
 void UiSlider::setValue(float v) {
   v = std::clamp(v, minValue, maxValue);
+  if (wholeNumbers) v = std::clamp(std::round(v), std::ceil(minValue), std::floor(maxValue));
   if (v == value) return;
   value = v;
   ui::fire(scene().host(), onValueChanged, OperationArg{v});

@@ -111,11 +111,12 @@ class UiSlider : public Part {
   float value = 0;
   float minValue = 0;
   float maxValue = 1;
+  bool wholeNumbers = false;  // the value snaps to whole numbers
   bool interactable = true;
   bool enabled = true;
   std::vector<UiBinding> onValueChanged;
   void describe(FieldVisitor& v) override;
-  void setValue(float v);  // clamps, calls the bindings when the value changes
+  void setValue(float v);  // clamps (and rounds), calls the bindings when the value changes
 };
 
 // Lays out, hit-tests and fires the retained UI of a scene.

@@ -147,3 +147,40 @@ TEST_F(UiTest, BindingErrorsAreLoggedNotThrown) {
 
 }  // namespace
 }  // namespace gloam
+
+namespace gloam {
+namespace {
+
+// A drag lands between whole values; a whole-number slider (the look sensitivity) snaps, and
+// reports each value once.
+TEST_F(UiTest, AWholeNumberSliderSnapsWhereTheDragLands) {
+  Entity& e = host->scene().create("Slider", canvas);
+  auto& rt = e.add<RectTransform>();
+  rt.anchorMin = rt.anchorMax = {0.5f, 0.2f};
+  rt.offsetMin = {-180, -15};
+  rt.offsetMax = {180, 15};
+  auto& slider = e.add<UiSlider>();
+  slider.minValue = 10;
+  slider.maxValue = 60;
+  slider.value = 35;
+  const Rect r = ui::screenRect(e, 1280, 720);
+  const Vec2 at{r.x + r.width * 0.9889f, r.y + r.height / 2};  // 59.44 unsnapped
+  struct Case {
+    bool whole;
+    float value;
+  };
+  for (const Case c : {Case{false, 59.444f}, Case{true, 59}}) {
+    slider.wholeNumbers = c.whole;
+    slider.value = 35;
+    host->input.pointerDownAt(at);
+    host->frame(1 / 60.0f);
+    host->input.pointerUpAt(at);
+    host->frame(1 / 60.0f);
+    EXPECT_NEAR(slider.value, c.value, 0.01f) << c.whole;
+  }
+  slider.setValue(10.4f);
+  EXPECT_EQ(slider.value, 10);
+}
+
+}  // namespace
+}  // namespace gloam
