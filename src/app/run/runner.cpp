@@ -1,6 +1,7 @@
 #include "app/run/runner.h"
 
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 #include "app/run/expectations.h"
@@ -9,6 +10,7 @@
 #include "host/physics/character_body.h"
 #include "host/scene/scene.h"
 #include "host/ui/ui.h"
+#include "kit/subtitle_style.h"
 
 namespace gloam {
 
@@ -32,6 +34,7 @@ std::vector<Failure> PlaytestRunner::run() {
     if (now_ >= test_.end - 1e-9) break;
     driveWalk();
     host_.frame(static_cast<float>(dt_));
+    checkSubtitles();
     now_ += dt_;
     if (releasePointer_) {
       host_.input.pointerUpAt({pointerX_, pointerY_});
@@ -54,6 +57,27 @@ std::vector<Failure> PlaytestRunner::run() {
     }
   if (!walkTarget_.empty()) failures_.push_back({walkLine_, "walk-to " + walkTarget_ + " never arrived"});
   return failures_;
+}
+
+// Two different lines in the subtitle band at once draw over each other: every playtest
+// fails on it (once per pair of lines), wherever the script looks.
+void PlaytestRunner::checkSubtitles() {
+  const Rect band = subtitleRect(host_.screenWidth, host_.screenHeight);
+  std::vector<const std::string*> lines;
+  for (const GuiCommand& c : host_.gui.lastRepaint()) {
+    if (c.kind != GuiCommand::Kind::Label || c.text.empty()) continue;
+    if (std::abs(c.rect.y - band.y) > 0.5f || std::abs(c.rect.height - band.height) > 0.5f) continue;
+    bool seen = false;
+    for (const std::string* l : lines) seen = seen || *l == c.text;
+    if (!seen) lines.push_back(&c.text);
+  }
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    std::string pair = "\"" + *lines[0] + "\" and \"" + *lines[i] + "\"";
+    if (!overlapsSeen_.insert(pair).second) continue;
+    char at[32];
+    std::snprintf(at, sizeof at, "%.2f", now_);
+    failures_.push_back({0, std::string("two subtitles share the subtitle rectangle at ") + at + " s: " + pair});
+  }
 }
 
 void PlaytestRunner::fail(const PlaytestStep& s, const std::string& expected, const std::string& actual) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ class PlaytestRunner {
   void execute(const PlaytestStep& s);
   void expect(const PlaytestStep& s);
   void driveWalk();
+  void checkSubtitles();
   void fail(const PlaytestStep& s, const std::string& expected, const std::string& actual);
   Entity* entity(const PlaytestStep& s, const std::string& name, bool includeInactive = true);
   Entity* player();
@@ -50,6 +52,7 @@ class PlaytestRunner {
   bool releasePointer_ = false, releaseKey_ = false;
   int releaseKeyCode_ = 0;
   float pointerX_ = 0, pointerY_ = 0;
+  std::set<std::string> overlapsSeen_;
 };
 
 }  // namespace gloam
