@@ -40,6 +40,13 @@ struct Frustum {
 
 Vec3 rgb(Color c) { return {c.r, c.g, c.b}; }
 
+// A highlight outlines its entity's meshes and those of every entity below it.
+const OutlineHighlight* outlineOf(const Entity& e) {
+  for (const Entity* at = &e; at; at = at->parent())
+    if (const OutlineHighlight* o = at->get<OutlineHighlight>(); o && o->enabled) return o;
+  return nullptr;
+}
+
 }  // namespace
 
 CameraView findCamera(Host& host, float aspect) {
@@ -78,7 +85,9 @@ ScenePass::ScenePass(TextureCache& textures) : programs_(std::make_unique<Progra
   glBindVertexArray(0);
 }
 
-ScenePass::~ScenePass() = default;
+ScenePass::~ScenePass() {
+  if (sampler_) glDeleteSamplers(1, &sampler_);
+}
 
 const ScenePass::GpuMesh* ScenePass::mesh(Host& host, const std::string& name) {
   auto found = meshes_.find(name);
@@ -128,8 +137,9 @@ void ScenePass::gather(Host& host, const CameraView& camera, RenderStats& stats)
     if (!e->activeInHierarchy()) continue;
     auto renderers = e->getAll<MeshRenderer>();
     if (renderers.empty()) continue;
-    const OutlineHighlight* outline = e->get<OutlineHighlight>();
+    const OutlineHighlight* outline = outlineOf(*e);
     Mat4 model = e->worldMatrix();
+    bool mirrored = glm::determinant(glm::mat3(model)) < 0;
     Vec3 scale = e->lossyScale();
     float maxScale = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
     for (const MeshRenderer* r : renderers) {
@@ -143,8 +153,7 @@ void ScenePass::gather(Host& host, const CameraView& camera, RenderStats& stats)
         ++stats.meshesCulled;
         continue;
       }
-      items_.push_back(
-          {r, m, model, centre, radius, glm::length(centre - camera.position), outline && outline->enabled});
+      items_.push_back({r, m, model, centre, radius, glm::length(centre - camera.position), outline, mirrored});
     }
   }
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
@@ -195,7 +204,27 @@ void ScenePass::itemLights(const Item& item) {
   glUniform4fv(p.lightColor, n, glm::value_ptr(col[0]));
 }
 
-void ScenePass::litPass(Host& host, const CameraView& camera, bool soft) {
+GLuint ScenePass::materialSampler(int anisotropy) {
+  if (!sampler_) {
+    glGenSamplers(1, &sampler_);
+    glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  }
+  if (anisotropy != samplerAnisotropy_) {
+    samplerAnisotropy_ = anisotropy;
+    float most = 1;
+    if (gl::hasExtension("GL_EXT_texture_filter_anisotropic") || gl::hasExtension("GL_ARB_texture_filter_anisotropic"))
+      glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+    if (most > 1)
+      glSamplerParameterf(sampler_, GL_TEXTURE_MAX_ANISOTROPY_EXT,
+                          std::clamp(static_cast<float>(anisotropy), 1.0f, most));
+  }
+  return sampler_;
+}
+
+void ScenePass::litPass(Host& host, const CameraView& camera, const QualitySettings& q) {
   auto& p = programs_->lit;
   glUseProgram(p.p.get());
   glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(camera.viewProjection));
@@ -206,11 +235,19 @@ void ScenePass::litPass(Host& host, const CameraView& camera, bool soft) {
   glUniform1f(p.fogDensity, std::max(0.0f, a.fogDensity));
   glUniform3fv(p.cameraPosition, 1, glm::value_ptr(camera.position));
   glUniform1f(p.shadowTexel, shadow_.width > 0 ? 1.0f / static_cast<float>(shadow_.width) : 0.0f);
-  glUniform1i(p.softShadow, soft ? 1 : 0);
+  glUniform1i(p.softShadow, q.softShadows ? 1 : 0);
+  glUniform1i(p.toneMap, q.finish ? 1 : 0);
+  glUniform4fv(p.shadowSource, 1, glm::value_ptr(shadowSource_));
+  glUniform2fv(p.shadowNormalOffset, 1, glm::value_ptr(shadowNormalOffset_));
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowLight_ >= 0 ? shadow_.depth.get() : 0);
   glActiveTexture(GL_TEXTURE0);
-  bool blending = false;
+  glBindSampler(0, materialSampler(q.anisotropy));
+  // Back faces of closed meshes are hidden behind their front faces: skipping them halves
+  // what a software renderer rasterises. Mirrored models wind the other way.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  bool blending = false, mirrored = false;
   for (const Item& item : items_) {
     const Material& m = item.renderer->materials[0];
     bool see = m.color.a < 0.999f;
@@ -221,6 +258,10 @@ void ScenePass::litPass(Host& host, const CameraView& camera, bool soft) {
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
       }
+    }
+    if (item.mirrored != mirrored) {
+      mirrored = item.mirrored;
+      glFrontFace(mirrored ? GL_CCW : GL_CW);
     }
     itemLights(item);
     glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
@@ -236,6 +277,9 @@ void ScenePass::litPass(Host& host, const CameraView& camera, bool soft) {
   }
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+  glBindSampler(0, 0);
   gl::check("lit pass");
 }
 
@@ -258,7 +302,7 @@ void ScenePass::draw(Host& host, const CameraView& camera, gl::RenderTarget& tar
   glDisable(GL_CULL_FACE);
   // The left-handed world reaches the screen mirrored, so outward faces wind clockwise.
   glFrontFace(GL_CW);
-  litPass(host, camera, q.softShadows);
+  litPass(host, camera, q);
   outlinePass(host, camera, target);
   textPass(host, camera, painter);
   glBindVertexArray(0);

@@ -22,7 +22,8 @@ struct ScenePass::Programs {
   struct Lit {
     gl::Program p;
     GLint model, normalMatrix, viewProjection, shadowMatrix, color, emission, hasTexture, ambient, fogColor, fogDensity,
-        cameraPosition, lightCount, lightPosition, lightDirection, lightColor, shadowLight, shadowTexel, softShadow;
+        cameraPosition, lightCount, lightPosition, lightDirection, lightColor, shadowLight, shadowTexel, softShadow,
+        toneMap, shadowSource, shadowNormalOffset;
   } lit;
   struct Depth {
     gl::Program p;
@@ -59,6 +60,9 @@ struct ScenePass::Programs {
     lit.shadowLight = u(lit.p, "uShadowLight");
     lit.shadowTexel = u(lit.p, "uShadowTexel");
     lit.softShadow = u(lit.p, "uSoftShadow");
+    lit.toneMap = u(lit.p, "uToneMap");
+    lit.shadowSource = u(lit.p, "uShadowSource");
+    lit.shadowNormalOffset = u(lit.p, "uShadowNormalOffset");
     glUseProgram(l);
     glUniform1i(u(lit.p, "uTexture"), 0);
     glUniform1i(u(lit.p, "uShadowMap"), 1);

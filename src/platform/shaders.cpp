@@ -13,6 +13,8 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
+uniform vec4 uShadowSource;  // xyz: the shadow light's position, w: 1 for a spot, 0 for a sun
+uniform vec2 uShadowNormalOffset;  // world units: x constant, y per unit of distance to a spot
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -22,7 +24,11 @@ void main() {
   vWorld = world.xyz;
   vNormal = uNormalMatrix * aNormal;
   vUv = aUv;
-  vShadow = uShadowMatrix * world;
+  // The receiver is looked up a texel or two off its surface, so a lit face never shadows
+  // itself (acne) however grazing the light.
+  vec3 n = normalize(vNormal);
+  float reach = uShadowNormalOffset.x + uShadowNormalOffset.y * uShadowSource.w * distance(uShadowSource.xyz, world.xyz);
+  vShadow = uShadowMatrix * vec4(world.xyz + n * reach, 1.0);
   gl_Position = uViewProjection * world;
 }
 )";
@@ -49,16 +55,30 @@ uniform int uShadowLight;                  // index of the light with the shadow
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
 uniform bool uSoftShadow;
+uniform bool uToneMap;
 out vec4 fragColor;
 
+// Linear up to the knee, so dark rooms stay as dark as they were lit; above it the light
+// rolls off toward white rather than clipping into flat patches.
+vec3 toneCurve(vec3 c) {
+  const float knee = 0.6;
+  vec3 over = max(c - knee, 0.0);
+  return min(c, vec3(knee)) + (1.0 - knee) * (1.0 - exp(-over / (1.0 - knee)));
+}
+
+// Every tap is a filtered comparison of four texels: four taps half a texel apart already
+// give a smooth tent over three texels, nine a wider one.
 float shadowFactor() {
   vec3 p = vShadow.xyz / vShadow.w;
   if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
-  p.z -= 0.0025;
-  if (!uSoftShadow) return texture(uShadowMap, p);
+  p.z -= 0.0004;
+  float t = uShadowTexel;
+  if (!uSoftShadow)
+    return 0.25 * (texture(uShadowMap, p + vec3(-0.5, -0.5, 0.0) * t) + texture(uShadowMap, p + vec3(0.5, -0.5, 0.0) * t) +
+                   texture(uShadowMap, p + vec3(-0.5, 0.5, 0.0) * t) + texture(uShadowMap, p + vec3(0.5, 0.5, 0.0) * t));
   float sum = 0.0;
   for (int x = -1; x <= 1; ++x)
-    for (int y = -1; y <= 1; ++y) sum += texture(uShadowMap, p + vec3(x, y, 0.0) * uShadowTexel);
+    for (int y = -1; y <= 1; ++y) sum += texture(uShadowMap, p + vec3(x, y, 0.0) * t);
   return sum / 9.0;
 }
 
@@ -102,6 +122,7 @@ void main() {
     light += uLightColor[i].rgb * (diffuse + specular) * attenuation * shadow;
   }
   vec3 color = albedo.rgb * light + uEmission;
+  if (uToneMap) color = toneCurve(color);
   float fog = exp(-uFogDensity * length(uCameraPosition - vWorld));
   fragColor = vec4(mix(uFogColor, color, clamp(fog, 0.0, 1.0)), albedo.a);
 }
@@ -187,6 +208,44 @@ in vec2 vUv;
 uniform sampler2D uSource;
 out vec4 fragColor;
 void main() { fragColor = vec4(texture(uSource, vUv).rgb, 1.0); }
+)";
+
+// The finish: edges smoothed along their direction where the luminance steps (five taps and
+// two along the edge), a vignette, and film grain that changes every frame. (The tone curve
+// runs in the lit pass, before an 8-bit target would clip the highlights.)
+const char* const kFinishFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uSource;
+uniform vec2 uTexel;  // of the source
+uniform float uSeed;
+uniform vec2 uScreen;
+out vec4 fragColor;
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+  vec3 m = texture(uSource, vUv).rgb;
+  float lm = luma(m);
+  float nw = luma(texture(uSource, vUv + vec2(-1.0, -1.0) * uTexel).rgb);
+  float ne = luma(texture(uSource, vUv + vec2(1.0, -1.0) * uTexel).rgb);
+  float sw = luma(texture(uSource, vUv + vec2(-1.0, 1.0) * uTexel).rgb);
+  float se = luma(texture(uSource, vUv + vec2(1.0, 1.0) * uTexel).rgb);
+  float lo = min(lm, min(min(nw, ne), min(sw, se))), hi = max(lm, max(max(nw, ne), max(sw, se)));
+  vec3 c = m;
+  if (hi - lo > max(0.04, hi * 0.12)) {
+    vec2 dir = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
+    float reduce = max((nw + ne + sw + se) * 0.03, 1.0 / 128.0);
+    dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -4.0, 4.0) * uTexel;
+    vec3 a = 0.5 * (texture(uSource, vUv - dir / 6.0).rgb + texture(uSource, vUv + dir / 6.0).rgb);
+    vec3 b = 0.5 * a + 0.25 * (texture(uSource, vUv - dir * 0.5).rgb + texture(uSource, vUv + dir * 0.5).rgb);
+    float lb = luma(b);
+    c = (lb < lo || lb > hi) ? a : b;
+  }
+  vec2 q = vUv - 0.5;
+  c *= 1.0 - 0.55 * smoothstep(0.25, 0.75, length(q * vec2(uScreen.x / uScreen.y, 1.0)) * 0.85);
+  vec2 px = floor(vUv * uScreen);
+  float grain = fract(sin(dot(px + uSeed, vec2(12.9898, 78.233))) * 43758.5453) - 0.5;
+  c += grain * 0.035 * (1.0 - luma(c));
+  fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
+}
 )";
 
 // Four taps at ±offset texels on both axes, averaged.

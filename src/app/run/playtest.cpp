@@ -43,7 +43,7 @@ const std::vector<std::pair<std::string, std::size_t>> kVerbs = {
     {"tap", 0},    {"down", 0},      {"up", 0},       {"press", 1},   {"release", 1}, {"key", 1},
     {"hold", 3},   {"walk-to", 1},   {"turn-to", 1},  {"button", 1},  {"shot", 1},    {"expect", 1},
     {"set", 2},    {"timescale", 1}, {"store", 3},    {"log", 1},     {"load", 1},    {"toggle", 1},
-    {"slider", 2}, {"call", 3},      {"activate", 2}, {"move-to", 2}, {"look", 1},
+    {"slider", 2}, {"call", 3},      {"activate", 2}, {"move-to", 2}, {"look", 1},    {"quality", 1},
 };
 
 }  // namespace

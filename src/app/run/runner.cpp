@@ -229,6 +229,10 @@ void PlaytestRunner::execute(const PlaytestStep& s) {
     float t;
     if (!number(a[0], t)) return fail(s, "a time scale", a[0]);
     host_.time.timeScale = t;
+  } else if (v == "quality") {
+    float level;
+    if (!number(a[0], level) || level < 0 || level >= Quality::kLevels) return fail(s, "a quality level 0..5", a[0]);
+    host_.quality.set(static_cast<int>(level));
   } else if (v == "store") {
     writeStore(host_, s, [&](const std::string& exp, const std::string& act) { fail(s, exp, act); });
   } else if (v == "load") {
