@@ -29,6 +29,7 @@ struct QualitySettings {
   bool softShadows;   // nine filtered shadow taps rather than four
   int anisotropy;     // most samples a material texture takes along a grazing view
   bool finish;        // edge smoothing, tone mapping, vignette and film grain on the way out
+  bool highlights;    // specular highlights of the lights
 };
 QualitySettings qualitySettings(int level);
 

@@ -183,25 +183,39 @@ void ScenePass::gatherLights(Host& host, const CameraView& camera, int maxLights
   if (static_cast<int>(lights_.size()) > maxLights) lights_.resize(static_cast<std::size_t>(maxLights));
 }
 
-void ScenePass::itemLights(const Item& item) {
-  auto& p = programs_->lit;
-  Vec4 pos[shaders::kMaxLights], dir[shaders::kMaxLights], col[shaders::kMaxLights];
-  int n = 0, shadow = -1;
-  for (std::size_t i = 0; i < lights_.size() && n < shaders::kMaxLights; ++i) {
+ScenePass::ItemLights ScenePass::itemLights(const Item& item) const {
+  ItemLights out;
+  for (std::size_t i = 0; i < lights_.size() && out.count < shaders::kMaxLights; ++i) {
     const LightData& l = lights_[i];
     if (l.position.w < 1.5f && glm::length(Vec3(l.position) - item.centre) > l.color.w + item.radius) continue;
-    if (static_cast<int>(i) == shadowLight_) shadow = n;
-    pos[n] = l.position;
-    dir[n] = l.direction;
-    col[n] = l.color;
-    ++n;
+    if (static_cast<int>(i) == shadowLight_) out.shadow = out.count;
+    out.position[out.count] = l.position;
+    out.direction[out.count] = l.direction;
+    out.color[out.count] = l.color;
+    ++out.count;
   }
-  glUniform1i(p.lightCount, n);
-  glUniform1i(p.shadowLight, shadow);
-  if (n == 0) return;
-  glUniform4fv(p.lightPosition, n, glm::value_ptr(pos[0]));
-  glUniform4fv(p.lightDirection, n, glm::value_ptr(dir[0]));
-  glUniform4fv(p.lightColor, n, glm::value_ptr(col[0]));
+  return out;
+}
+
+ScenePass::LitProgram& ScenePass::litProgram(Host& host, const CameraView& camera, const QualitySettings& q,
+                                             int lights) {
+  auto& p = programs_->litFor(lights, q.highlights);
+  glUseProgram(p.p.get());
+  if (p.frame == frame_) return p;
+  p.frame = frame_;
+  glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(camera.viewProjection));
+  glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix_));
+  const Atmosphere& a = host.atmosphere;
+  glUniform3f(p.ambient, a.ambient.r, a.ambient.g, a.ambient.b);
+  glUniform3f(p.fogColor, a.fogColor.r, a.fogColor.g, a.fogColor.b);
+  glUniform1f(p.fogDensity, std::max(0.0f, a.fogDensity));
+  glUniform3fv(p.cameraPosition, 1, glm::value_ptr(camera.position));
+  glUniform1f(p.shadowTexel, shadow_.width > 0 ? 1.0f / static_cast<float>(shadow_.width) : 0.0f);
+  glUniform1i(p.softShadow, q.softShadows ? 1 : 0);
+  glUniform1i(p.toneMap, q.finish ? 1 : 0);
+  glUniform4fv(p.shadowSource, 1, glm::value_ptr(shadowSource_));
+  glUniform2fv(p.shadowNormalOffset, 1, glm::value_ptr(shadowNormalOffset_));
+  return p;
 }
 
 GLuint ScenePass::materialSampler(int anisotropy) {
@@ -225,20 +239,6 @@ GLuint ScenePass::materialSampler(int anisotropy) {
 }
 
 void ScenePass::litPass(Host& host, const CameraView& camera, const QualitySettings& q) {
-  auto& p = programs_->lit;
-  glUseProgram(p.p.get());
-  glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(camera.viewProjection));
-  glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix_));
-  const Atmosphere& a = host.atmosphere;
-  glUniform3f(p.ambient, a.ambient.r, a.ambient.g, a.ambient.b);
-  glUniform3f(p.fogColor, a.fogColor.r, a.fogColor.g, a.fogColor.b);
-  glUniform1f(p.fogDensity, std::max(0.0f, a.fogDensity));
-  glUniform3fv(p.cameraPosition, 1, glm::value_ptr(camera.position));
-  glUniform1f(p.shadowTexel, shadow_.width > 0 ? 1.0f / static_cast<float>(shadow_.width) : 0.0f);
-  glUniform1i(p.softShadow, q.softShadows ? 1 : 0);
-  glUniform1i(p.toneMap, q.finish ? 1 : 0);
-  glUniform4fv(p.shadowSource, 1, glm::value_ptr(shadowSource_));
-  glUniform2fv(p.shadowNormalOffset, 1, glm::value_ptr(shadowNormalOffset_));
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowLight_ >= 0 ? shadow_.depth.get() : 0);
   glActiveTexture(GL_TEXTURE0);
@@ -263,7 +263,14 @@ void ScenePass::litPass(Host& host, const CameraView& camera, const QualitySetti
       mirrored = item.mirrored;
       glFrontFace(mirrored ? GL_CCW : GL_CW);
     }
-    itemLights(item);
+    ItemLights lights = itemLights(item);
+    auto& p = litProgram(host, camera, q, lights.count);
+    glUniform1i(p.shadowLight, lights.shadow);
+    if (lights.count > 0) {
+      glUniform4fv(p.lightPosition, lights.count, glm::value_ptr(lights.position[0]));
+      glUniform4fv(p.lightDirection, lights.count, glm::value_ptr(lights.direction[0]));
+      glUniform4fv(p.lightColor, lights.count, glm::value_ptr(lights.color[0]));
+    }
     glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
     glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
     glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
@@ -286,6 +293,7 @@ void ScenePass::litPass(Host& host, const CameraView& camera, const QualitySetti
 void ScenePass::draw(Host& host, const CameraView& camera, gl::RenderTarget& target, Painter& painter,
                      RenderStats& stats) {
   QualitySettings q = qualitySettings(host.quality.level);
+  ++frame_;
   gather(host, camera, stats);
   gatherLights(host, camera, q.maxLights);
   stats.lights = static_cast<int>(lights_.size());

@@ -57,6 +57,7 @@ class ScenePass {
     bool mirrored;                    // a negative scale turns the winding around
   };
   struct LightData;
+  struct LitProgram;
   struct Programs;
 
   const GpuMesh* mesh(Host& host, const std::string& name);
@@ -67,9 +68,15 @@ class ScenePass {
   // The sampler the lit pass reads material textures through: trilinear, anisotropic where
   // the quality level asks for it and the driver offers it.
   GLuint materialSampler(int anisotropy);
-  // Uploads the lights that reach the item (all directional ones, point and spot lights
-  // whose range meets its bounds): a software renderer pays per light per pixel.
-  void itemLights(const Item& item);
+  // The lights that reach the item (all directional ones, point and spot lights whose range
+  // meets its bounds): a software renderer pays per light per pixel.
+  struct ItemLights {
+    int count = 0, shadow = -1;
+    Vec4 position[16], direction[16], color[16];
+  };
+  ItemLights itemLights(const Item& item) const;
+  // The lit program for a light count, with this frame's shared uniforms set.
+  LitProgram& litProgram(Host& host, const CameraView& camera, const QualitySettings& q, int lights);
   void outlinePass(Host& host, const CameraView& camera, const gl::RenderTarget& target);
   void textPass(Host& host, const CameraView& camera, Painter& painter);
 
@@ -85,6 +92,7 @@ class ScenePass {
   Vec2 shadowNormalOffset_{0, 0};  // how far a receiver moves along its normal before the lookup
   GLuint sampler_ = 0;
   int samplerAnisotropy_ = -1;
+  unsigned frame_ = 0;
   gl::VertexArray textVao_;
   gl::Buffer textVbo_;
 };

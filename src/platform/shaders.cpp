@@ -33,7 +33,10 @@ void main() {
 }
 )";
 
-const char* const kLitFragment = R"(#version 330 core
+// Compiled once per light count (LIGHT_COUNT, defined ahead of this text), with and without
+// highlights (SPECULAR): a loop of a fixed length unrolls with constant array indices, where
+// a uniform-bounded one runs on a SIMD software renderer as masked iterations with gathers.
+const char* const kLitFragment = R"(
 #define MAX_LIGHTS 16
 in vec3 vWorld;
 in vec3 vNormal;
@@ -47,7 +50,6 @@ uniform vec3 uAmbient;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform vec3 uCameraPosition;
-uniform int uLightCount;
 uniform vec4 uLightPosition[MAX_LIGHTS];   // xyz, w: 0 point, 1 spot, 2 directional
 uniform vec4 uLightDirection[MAX_LIGHTS];  // xyz, w: cosine of the outer cone
 uniform vec4 uLightColor[MAX_LIGHTS];      // rgb × intensity, w: range
@@ -91,35 +93,26 @@ void main() {
   vec3 light = uAmbient;
   // Sampled once: a texture read inside the loop would run for every light on a SIMD renderer.
   float mainShadow = uShadowLight >= 0 ? shadowFactor() : 1.0;
-  for (int i = 0; i < uLightCount; ++i) {
-    vec3 l;
-    float attenuation = 1.0;
-    float kind = uLightPosition[i].w;
-    if (kind > 1.5) {
-      l = -uLightDirection[i].xyz;
-    } else {
-      vec3 d = uLightPosition[i].xyz - vWorld;
-      float range = uLightColor[i].w;
-      float distSq = dot(d, d);
-      if (distSq >= range * range) continue;  // most pixels are out of most lights' reach
-      float dist = sqrt(distSq);
-      l = d / max(dist, 1e-4);
-      float r = dist / max(range, 1e-3);
-      float window = clamp(1.0 - r * r * r * r, 0.0, 1.0);
-      attenuation = window * window / (1.0 + 8.0 * r * r);
-      if (kind > 0.5) {
-        float cosOuter = uLightDirection[i].w;
-        float cosAngle = dot(-l, uLightDirection[i].xyz);
-        attenuation *= smoothstep(cosOuter, mix(cosOuter, 1.0, 0.2), cosAngle);
-      }
-    }
+  // Without branches: a SIMD renderer runs both sides of a branch its lanes disagree on.
+  for (int i = 0; i < LIGHT_COUNT; ++i) {
+    vec4 place = uLightPosition[i], aim = uLightDirection[i], tint = uLightColor[i];
+    float sun = step(1.5, place.w), spot = step(0.5, place.w) * (1.0 - sun);
+    vec3 d = place.xyz - vWorld;
+    float distSq = dot(d, d);
+    vec3 l = mix(d * inversesqrt(max(distSq, 1e-8)), -aim.xyz, sun);
+    float r2 = distSq / max(tint.w * tint.w, 1e-6);  // (distance / range)^2
+    float window = clamp(1.0 - r2 * r2, 0.0, 1.0);
+    float attenuation = window * window / (1.0 + 8.0 * r2);
+    attenuation *= mix(1.0, smoothstep(aim.w, mix(aim.w, 1.0, 0.2), dot(-l, aim.xyz)), spot);
+    attenuation = mix(attenuation, 1.0, sun);
     float diffuse = max(dot(n, l), 0.0);
-    if (diffuse <= 0.0 || attenuation <= 0.0) continue;
+#ifdef SPECULAR
     float h = max(dot(n, normalize(l + toEye)), 0.0);
     float h2 = h * h, h4 = h2 * h2, h8 = h4 * h4, h16 = h8 * h8;
-    float specular = h16 * h16 * 0.15;
+    diffuse += h16 * h16 * 0.15 * step(1e-4, diffuse);
+#endif
     float shadow = i == uShadowLight ? mainShadow : 1.0;
-    light += uLightColor[i].rgb * (diffuse + specular) * attenuation * shadow;
+    light += tint.rgb * (diffuse * attenuation * shadow);
   }
   vec3 color = albedo.rgb * light + uEmission;
   if (uToneMap) color = toneCurve(color);
