@@ -1,7 +1,10 @@
 # The depiction scene, "11-CennetTasviri": where the family sequences end. A slow camera ride
 # through a white, warm place, the wife and the daughter walking away into the light; after
-# 67 s the ride gives way to the panel that replays it or continues into the nightmares.
-from geometry import _rect, box, visual, point_lamp, ambience
+# 67 s the ride gives way to the panel that replays it or continues into the drowned kitchen
+# (13). The narration is the timed list of its build index; a faint clock in the corner counts
+# the ride down (GerisayimBolumBitis), and at its end records the nightmare chapter and brings
+# up the same panel, so a player who continues has the next chapter unlocked.
+from geometry import _rect, box, visual, point_lamp, ambience, narration
 
 SETTINGS = {"ambient": [0.32, 0.3, 0.27], "fogColor": [0.85, 0.82, 0.76], "fogDensity": 0.05}
 PALE = [0.82, 0.8, 0.74]
@@ -59,6 +62,15 @@ def build():
     backdrop = {"name": "Panel Kamerası", "position": [0, 3, -4],
                 "parts": [{"type": "Camera", "background": [0.05, 0.045, 0.04]}]}
     director = {"name": "Tasvir", "parts": [{"type": "TasvirScript", "Canvas": "Tasvir Sonu", "Video": "Video"}]}
-    entities = [director, end_panel(), ride(), backdrop]
+    clock = {"name": "Tasvir Saati", "parts": [{"type": "Canvas", "sortingOrder": 4}],
+             "children": [{"name": "Tasvir Saati Yazı",
+                           "parts": [_rect([1, 0], [1, 0], [-150, 12], [-16, 44]),
+                                     {"type": "UiText", "text": "", "fontSize": 22, "alignment": 5,
+                                      "color": [0.45, 0.42, 0.36, 0.55]}]}]}
+    # 67.9 s: the countdown ends at 0.9 s left, the moment the ride gives way to the panel.
+    ending = {"name": "Tasvir Sonu Kaydı",
+              "parts": [{"type": "GerisayimBolumBitis", "BolumZamanSiniri": 67.9, "GeriSayimText": "Tasvir Saati Yazı",
+                         "LevelSelectButtonIndex": 3, "SplashScreen": "Tasvir Sonu", "PatrolHilde": "Video"}]}
+    entities = [director, end_panel(), ride(), backdrop, clock, ending, narration()]
     entities += ambience(clip="sounds/wind_loop.wav", volume=0.3)
     return SETTINGS, entities

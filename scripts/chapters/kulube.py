@@ -5,7 +5,7 @@
 # the woodshed, each light their floodlight (ElektirikKutusuYavru, pick-up ray TipIndex 6); the
 # second opens the chapter end panel with its continue button usable (won). When the clock runs
 # out first, the same panel opens with continue left unusable (lost). Continue records the
-# escape progress through the exit gate and rolls the credits; a rocking chair starts by itself,
+# escape progress through the exit gate, rolls the credits and loads the greenhouse (24); a rocking chair starts by itself,
 # a figure appears at the tree line, the controls come a moment after the start.
 from geometry import (_rect, WOOD, WOOD_DARK, BRASS, box, visual, wall_segments, door_gap, point_lamp, cold_spot,
                       trigger, player, ambience, ads, splash)
@@ -105,11 +105,11 @@ def yard():
 
 def exit_record():
     """The gate the end panel's continue button tries: nothing left to find, so it records the
-    escape progress and brings up the loading panel for the main menu."""
+    escape progress and brings up the loading panel for the next chapter."""
     return {"name": "Kaçış Kaydı",
             "parts": [{"type": "AudioSource"},
                       {"type": "KacısBolumleriKapı", "GerekliObjeSayisi": 0, "HataMesajiString": "EksikNesne_Note",
-                       "sesler": ["sounds/gate_success.wav", "sounds/gate_refuse.wav"], "LevelSelectButtonIndex": 3,
+                       "sesler": ["sounds/gate_success.wav", "sounds/gate_refuse.wav"], "LevelSelectButtonIndex": 4,
                        "SplashScreen": "SplashScreen"}]}
 
 
@@ -130,7 +130,7 @@ def build():
         {"target": "Jenerik", "type": "AutoScrolling", "operation": "StartScrol", "argKind": "none"})
     clock = clock_text("Saat")
     entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, restarter(), panel, clock,
-                splash("SplashScreen", 0), exit_record(),
+                splash("SplashScreen", 24), exit_record(),
                 {"name": "Zaman", "parts": [{"type": "ZamanBolumYoneticisi", "BolumZamanSiniri": TIME_LIMIT,
                                              "GeriSayimText": "Saat Yazı"}]},
                 {"name": "Kare Hızı", "parts": [{"type": "FPSGostergesi"}]}]
