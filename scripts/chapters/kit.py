@@ -6,7 +6,7 @@ from geometry import (_rect, ads, chapter_message, splash, visual, trigger, BRAS
 from nightmare_parts import fail_panel, shadow_body, chaser_animator
 
 
-def opening(next_index, message=True, fail=False, splash_name="SplashScreen", counter=True):
+def opening(next_index, message=True, fail=False, splash_name="SplashScreen", counter=True, camera=None):
     """The panels every chapter starts with, in the order the gates need them: the HUD (with
     the counter text, hidden for a chapter with nothing to count), the pause menu, the start
     message of the build index, the exit's loading panel and, for chapters that can kill, the
@@ -14,7 +14,10 @@ def opening(next_index, message=True, fail=False, splash_name="SplashScreen", co
     hud = {"template": "chapter-hud"}
     if not counter:
         hud["override"] = {"ObjeToplamUI/UiText": {"enabled": False}}
-    out = [ads(), hud, {"template": "pause-menu"}]
+    pause = {"template": "pause-menu"}
+    if camera:  # a player whose view is not named "View" (the family chapters' "Main Camera")
+        pause["override"] = {"InGameSettings": {"CameraBlur": camera}}
+    out = [ads(), hud, pause]
     if message:
         out.append(chapter_message())
     if next_index is not None:
