@@ -160,8 +160,7 @@ TEST_F(LoadingScriptTest, ARefusedIndexFreesThePanelForAnotherChoice) {
 
 TEST_F(LoadingScriptTest, ASceneThatFailsToBuildLeavesTheMenuRunning) {
   panel->LevelİndexSelect(6);
-  th().run(1.6);
-  ASSERT_TRUE(panel->OnLoad);
+  th().run(1.6);  // the load has begun (and may already have failed on a fast worker)
   // Fill full, activation allowed, the build error reported, the panel lets go.
   // The worker thread may be slow on a loaded machine: allow it seconds, not frames.
   for (int i = 0; i < 10000 && panel->sceneLoadingOperation; ++i) {
