@@ -46,6 +46,7 @@ void Entity::setParent(Entity* parent, bool keepWorldTransform) {
   detachFromParent();
   parent_ = parent;
   if (parent) parent->children_.push_back(this);
+  scene_->hierarchyChanged();
   if (keepWorldTransform) {
     setPosition(wp);
     setRotation(wr);

@@ -41,11 +41,18 @@ Entity& Scene::create(std::string name, Entity* parent) {
   Entity& ref = *e;
   owned_.push_back(std::move(e));
   if (parent) {
-    // Keep scene order: after the parent's last descendant.
-    auto it = std::find(order_.begin(), order_.end(), parent);
-    if (it != order_.end()) ++it;
-    while (it != order_.end() && (*it)->isDescendantOf(*parent)) ++it;
-    order_.insert(it, &ref);
+    // Keep scene order: after the parent's last descendant. Loading creates every child right
+    // after its parent's subtree so far, which is the end of the list: no search needed then.
+    const bool atEnd =
+        treeOrdered_ && !order_.empty() && (order_.back() == parent || order_.back()->isDescendantOf(*parent));
+    if (atEnd) {
+      order_.push_back(&ref);
+    } else {
+      auto it = std::find(order_.begin(), order_.end(), parent);
+      if (it != order_.end()) ++it;
+      while (it != order_.end() && (*it)->isDescendantOf(*parent)) ++it;
+      order_.insert(it, &ref);
+    }
     ref.parent_ = parent;
     parent->children_.push_back(&ref);
   } else {

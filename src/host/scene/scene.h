@@ -77,6 +77,8 @@ class Scene {
   void schedulePartPurge(Entity& e);
   // Whether a failed call's log line is new in this scene (the same failure is logged once).
   bool noteFailure(const std::string& line);
+  // An entity moved to another parent: scene order may no longer list subtrees together.
+  void hierarchyChanged() { treeOrdered_ = false; }
 
   // Where a part or entity came from, for error messages.
   std::string file;
@@ -102,6 +104,7 @@ class Scene {
   bool activated_ = false;
   bool activating_ = false;
   bool behavioursDirty_ = false;
+  bool treeOrdered_ = true;  // every subtree is a contiguous run of order_
 };
 
 }  // namespace gloam
