@@ -1,5 +1,7 @@
 #include "host/behaviour/registry.h"
 
+#include "host/behaviour/guarded_call.h"
+
 namespace gloam {
 
 const PartKind* Registry::find(std::string_view name) const {
@@ -50,7 +52,7 @@ std::optional<std::string> callOperation(const Registry& registry, Part& target,
     return std::holds_alternative<std::monostate>(arg)
                ? "operation " + std::string(op) + " needs an argument and was given none"
                : "operation " + std::string(op) + " takes another kind of argument";
-  it->second.call(target, *converted);
+  guardedCall(target, "operation " + std::string(op), [&] { it->second.call(target, *converted); });
   return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "host/ui/ui.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/content/content_error.h"
 #include "host/host.h"
@@ -75,6 +76,7 @@ void UiSlider::describe(FieldVisitor& v) {
   v.field("value", value);
   v.field("minValue", minValue);
   v.field("maxValue", maxValue);
+  v.field("wholeNumbers", wholeNumbers);
   v.field("interactable", interactable);
   v.field("enabled", enabled);
   v.field("onValueChanged", onValueChanged);
@@ -169,6 +171,7 @@ void UiToggle::setIsOn(bool on) {
 
 void UiSlider::setValue(float v) {
   v = std::clamp(v, minValue, maxValue);
+  if (wholeNumbers) v = std::clamp(std::round(v), std::ceil(minValue), std::floor(maxValue));
   if (v == value) return;
   value = v;
   ui::fire(scene().host(), onValueChanged, OperationArg{v});
@@ -309,6 +312,8 @@ void fire(Host& host, const std::vector<UiBinding>& bindings, const OperationArg
   }
 }
 
+Entity* elementAt(Host& host, Vec2 p) { return topmostAt(host.scene(), p, host.screenWidth, host.screenHeight); }
+
 bool press(Host& host, Entity& e) {
   if (!visible(e) || !interactable(e)) return false;
   if (auto* b = e.get<UiButton>(); b && b->enabled && b->interactable) {
@@ -328,7 +333,7 @@ void handlePointer(Host& host, int w, int h) {
   for (const InputEvent& ev : host.input.events()) {
     if (ev.kind == InputEvent::Kind::PointerDown) {
       pressed = topmostAt(scene, ev.position, w, h);
-      if (pressed) host.input.pointerOverUi = true;
+      if (pressed) host.input.pointerOverUi = host.input.pointerDownOnUi = true;
       if (pressed)
         if (auto* s = pressed->get<UiSlider>(); s && s->enabled && s->interactable && interactable(*pressed))
           dragSlider(*pressed, *s, ev.position, w, h);
