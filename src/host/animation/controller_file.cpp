@@ -115,6 +115,8 @@ json parse(const std::filesystem::path& full, const std::string& file) {
     return json::parse(text.str());
   } catch (const json::parse_error& e) {
     throw ContentError(file, "", std::string("not valid JSON: ") + e.what());
+  } catch (const json::exception& e) {
+    throw jsonValueError(file, text.str(), e.what());
   }
 }
 

@@ -25,6 +25,8 @@ json readJsonFile(const std::string& path, const std::string& shownName) {
     std::string msg = e.what();
     if (auto p = msg.find("parse error"); p != std::string::npos) msg = msg.substr(p);
     throw ContentError(shownName, lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0), msg);
+  } catch (const json::exception& e) {
+    throw jsonValueError(shownName, text, e.what());
   }
 }
 
@@ -72,7 +74,9 @@ class SceneBuilder {
   void settings(const json& s) {
     if (!s.is_object()) throw ContentError(file_, "settings", "expected an object");
     PhysicsSettings& ps = scene_.physics().settings();
-    for (auto& [key, v] : s.items()) {
+    for (auto& item : s.items()) {
+      const std::string& key = item.key();
+      const json& v = item.value();
       auto vec = [&](const char* what) {
         if (!v.is_array() || v.size() < 3)
           throw ContentError(file_, "settings." + key, std::string("expected ") + what);
@@ -96,14 +100,28 @@ class SceneBuilder {
     scene_.atmosphere = atmosphere_;
   }
 
-  // Applies a template: its entity object, then the instance's own keys on top.
-  json expand(const json& e, const std::string& where) {
+  // Applies a template: its entity object, then the instance's own keys on top. `chain` holds
+  // the templates being expanded, so that one naming itself, directly or through others, is an
+  // error rather than endless recursion.
+  json expand(const json& e, const std::string& where, std::vector<std::string> chain = {}) {
     if (!e.contains("template")) return e;
+    if (!e["template"].is_string()) throw ContentError(file_, where + ".template", "expected a template name");
     const std::string name = e["template"].get<std::string>();
     if (!Assets::isContentPath(name))
       throw ContentError(file_, where + ".template", "template names stay inside content/templates");
-    json base = readJsonFile(host_.assets.resolve("templates/" + name + ".json"), "templates/" + name + ".json");
-    if (base.contains("template")) base = expand(base, "templates/" + name);
+    if (std::find(chain.begin(), chain.end(), name) != chain.end()) {
+      std::string loop;
+      for (const auto& link : chain) loop += link + " -> ";
+      // Named from inside a template file (or by the scene itself when the chain is empty).
+      const std::string in = chain.empty() ? file_ : "templates/" + chain.back() + ".json";
+      throw ContentError(in, chain.empty() ? where + ".template" : "template",
+                         "template '" + name + "' includes itself (" + loop + name + ")");
+    }
+    const std::string shown = "templates/" + name + ".json";
+    json base = readJsonFile(host_.assets.resolve(shown), shown);
+    if (!base.is_object()) throw ContentError(shown, "", "a template is an entity object");
+    chain.push_back(name);
+    if (base.contains("template")) base = expand(base, shown, chain);
     for (auto& [key, v] : e.items())
       if (key != "template" && key != "override") base[key] = v;
     if (e.contains("override")) applyOverrides(base, e["override"], where);
@@ -237,7 +255,12 @@ std::unique_ptr<Scene> buildScene(Host& host, const json& doc, const std::string
                                   const std::string& name, std::atomic<float>* progress) {
   auto scene = std::make_unique<Scene>(host, name, index);
   scene->file = file;
-  SceneBuilder(host, *scene, file, progress).build(doc);
+  try {
+    SceneBuilder(host, *scene, file, progress).build(doc);
+  } catch (const json::exception& e) {
+    // A value of the wrong kind where the builder did not check it first: still this file's error.
+    throw jsonValueError(file, "", e.what());
+  }
   return scene;
 }
 

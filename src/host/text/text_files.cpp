@@ -48,6 +48,8 @@ Table parseTable(const std::string& file, const std::string& text) {
     if (auto colon = message.find(": ", message.find("parse error")); colon != std::string::npos)
       message = message.substr(colon + 2);
     throw ContentError(file, lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0), message);
+  } catch (const nlohmann::json::exception& e) {
+    throw jsonValueError(file, text, e.what());
   }
   if (!root.is_object()) throw ContentError(file, "", "must hold one object of text key → text");
   if (!duplicate.empty()) throw ContentError(file, placeOfKey(text, duplicate, 1), "the key is written twice");

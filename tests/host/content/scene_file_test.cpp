@@ -53,6 +53,7 @@ TEST_F(SceneFileTest, ErrorsNameTheFileTheEntityAndTheField) {
   struct Case {
     const char* text;
     const char* mentions;
+    const char* file = "scenes/bad.json";  // the file at fault
   } cases[] = {
       {R"({"entities": [{"name": "L", "parts": [{"type": "Light", "rnage": 3}]}]})",
        "entity 'L' / Light.rnage: unknown field"},
@@ -65,23 +66,41 @@ TEST_F(SceneFileTest, ErrorsNameTheFileTheEntityAndTheField) {
       {R"({"entities": [{"parts": []}]})", "needs a name"},
       {R"({"entities": [{"name": "U", "parts": [{"type": "UiButton", "onClick": [{"target": "Nobody"}]}]}]})",
        "no entity named 'Nobody'"},
+      // Templates that name themselves, directly or through another, end instead of recursing.
+      {R"({"entities": [{"name": "S", "template": "self"}]})", "template 'self' includes itself (self -> self)",
+       "templates/self.json"},
+      {R"({"entities": [{"name": "L", "template": "loop_a"}]})", "includes itself (loop_a -> loop_b -> loop_a)",
+       "templates/loop_b.json"},
+      {R"({"entities": [{"name": "T", "template": 7}]})", "entities[0].template: expected a template name"},
   };
   for (const auto& c : cases) {
     const std::string e = errorOf(c.text);
-    EXPECT_NE(e.find("scenes/bad.json"), std::string::npos) << e;
+    EXPECT_NE(e.find(c.file), std::string::npos) << e;
     EXPECT_NE(e.find(c.mentions), std::string::npos) << "got: " << e;
   }
 }
 
 TEST_F(SceneFileTest, MalformedJsonGivesLineAndColumn) {
+  struct Case {
+    const char* text;
+    const char* mentions;
+  } cases[] = {
+      {"{\n  \"entities\": [\n    { \"name\": \"A\" },,\n  ]\n}\n", "scenes/broken.json: line 3"},
+      // Too large for a double: the reader's range error, placed at the number.
+      {"{\"entities\": [\n  {\"name\": \"A\", \"position\": [1e999, 0, 0]}]}",
+       "scenes/broken.json: line 2, column 30: number overflow parsing '1e999'"},
+  };
   const std::string path = ::testing::TempDir() + "/broken-" + std::to_string(::getpid()) + ".json";
-  std::ofstream(path) << "{\n  \"entities\": [\n    { \"name\": \"A\" },,\n  ]\n}\n";
-  try {
-    readJsonFile(path, "scenes/broken.json");
-    FAIL() << "no error";
-  } catch (const ContentError& e) {
-    EXPECT_NE(std::string(e.what()).find("scenes/broken.json: line 3"), std::string::npos) << e.what();
+  for (const auto& c : cases) {
+    std::ofstream(path) << c.text;
+    try {
+      readJsonFile(path, "scenes/broken.json");
+      ADD_FAILURE() << "no error for " << c.text;
+    } catch (const ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
+    }
   }
+  std::remove(path.c_str());
 }
 
 TEST_F(SceneFileTest, UnknownScenesAreRefusedWithoutTouchingFiles) {
