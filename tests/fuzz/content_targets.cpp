@@ -4,8 +4,8 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "app/game.h"
 #include "fuzz/fuzz_targets.h"
-#include "game.h"
 #include "host/animation/animator.h"
 #include "host/animation/clip_pose.h"
 #include "host/content/content_error.h"

@@ -92,6 +92,7 @@ class UiButton : public Part {
   bool enabled = true;
   std::vector<UiBinding> onClick;
   void describe(FieldVisitor& v) override;
+  void onLoaded() override;
 };
 
 class UiToggle : public Part {
@@ -102,6 +103,7 @@ class UiToggle : public Part {
   bool enabled = true;
   std::vector<UiBinding> onValueChanged;
   void describe(FieldVisitor& v) override;
+  void onLoaded() override;
   void setIsOn(bool on);  // calls the bindings when the value changes
 };
 
@@ -115,6 +117,7 @@ class UiSlider : public Part {
   bool enabled = true;
   std::vector<UiBinding> onValueChanged;
   void describe(FieldVisitor& v) override;
+  void onLoaded() override;
   void setValue(float v);  // clamps, calls the bindings when the value changes
 };
 

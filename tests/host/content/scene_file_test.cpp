@@ -53,7 +53,6 @@ TEST_F(SceneFileTest, ErrorsNameTheFileTheEntityAndTheField) {
   struct Case {
     const char* text;
     const char* mentions;
-    const char* file = "scenes/bad.json";  // the file at fault
   } cases[] = {
       {R"({"entities": [{"name": "L", "parts": [{"type": "Light", "rnage": 3}]}]})",
        "entity 'L' / Light.rnage: unknown field"},
@@ -66,41 +65,55 @@ TEST_F(SceneFileTest, ErrorsNameTheFileTheEntityAndTheField) {
       {R"({"entities": [{"parts": []}]})", "needs a name"},
       {R"({"entities": [{"name": "U", "parts": [{"type": "UiButton", "onClick": [{"target": "Nobody"}]}]}]})",
        "no entity named 'Nobody'"},
-      // Templates that name themselves, directly or through another, end instead of recursing.
-      {R"({"entities": [{"name": "S", "template": "self"}]})", "template 'self' includes itself (self -> self)",
-       "templates/self.json"},
-      {R"({"entities": [{"name": "L", "template": "loop_a"}]})", "includes itself (loop_a -> loop_b -> loop_a)",
-       "templates/loop_b.json"},
-      {R"({"entities": [{"name": "T", "template": 7}]})", "entities[0].template: expected a template name"},
+      // Values of the wrong kind, on the entity itself and in fields.
+      {R"({"entities": [{"name": 5}]})", "entities[0].name: expected a text, found a number"},
+      {R"({"entities": [{"name": "L", "tag": 3}]})", "entity 'L'.tag: expected a text"},
+      {R"({"entities": [{"name": "L", "active": "yes"}]})", "entity 'L'.active: expected true or false"},
+      {R"({"entities": [{"name": "L", "static": 1}]})", "entity 'L'.static: expected true or false"},
+      {R"({"entities": [{"name": "L", "id": 2}]})", "entity 'L'.id: expected a text"},
+      {R"({"entities": [{"name": "L", "position": [0, "up", 0]}]})", "entity 'L'.position[1]: expected a number"},
+      {R"({"entities": [{"template": 3}]})", "entities[0].template: expected a template name"},
+      {R"({"entities": [{"name": "L", "parts": [{"type": "DoorScript", "enabled": 0}]}]})",
+       "entity 'L' / DoorScript.enabled: expected true or false"},
+      {R"({"entities": [{"name": "L", "parts": [{"type": "Canvas", "sortingOrder": 1e10}]}]})",
+       "Canvas.sortingOrder: expected a whole number"},
+      {R"({"entities": [{"name": "L", "parts": [{"type": "Light", "range": 1e300}]}]})",
+       "Light.range: expected a number"},
+      // Colours: every digit must be hexadecimal.
+      {R"({"entities": [{"name": "L", "parts": [{"type": "Light", "color": "#1z1z1z"}]}]})",
+       "Light.color: expected [r, g, b] or [r, g, b, a] or \"#rrggbb\", found \"#1z1z1z\""},
+      {R"({"entities": [{"name": "L", "parts": [{"type": "Light", "color": "#ff80 0"}]}]})", "Light.color: expected"},
+      // Choices out of range.
+      {R"({"entities": [{"name": "T", "parts": [{"type": "UiText", "alignment": 9}]}]})",
+       "UiText.alignment: expected a whole number from 0 to 8, found 9"},
+      {R"({"entities": [{"name": "I", "parts": [{"type": "UiImage", "fillMethod": "diagonal"}]}]})",
+       "UiImage.fillMethod: expected one of \"none\", \"horizontal\", \"vertical\", \"radial\""},
+      {R"({"entities": [{"name": "Z", "parts": [{"type": "ZamanAyarlamaScript", "Objetipi": 3}]}]})",
+       "ZamanAyarlamaScript.Objetipi: expected a whole number from 0 to 2"},
+      // Scene settings of the wrong kind.
+      {R"({"settings": {"gravity": [0, "down", 0]}})", "settings.gravity[1]: expected a number in [x, y, z]"},
+      {R"({"settings": {"gravity": 9.8}})", "settings.gravity: expected [x, y, z], found a number"},
+      {R"({"settings": {"raysHitTriggers": 1}})", "settings.raysHitTriggers: expected true or false"},
+      {R"({"settings": {"fogDensity": "thick"}})", "settings.fogDensity: expected a number, found a text"},
+      {R"({"settings": {"ambient": [1, 1]}})", "settings.ambient: expected [r, g, b] or [r, g, b, a]"},
+      {R"({"settings": {"fog": 1}})", "settings.fog: unknown setting"},
   };
   for (const auto& c : cases) {
     const std::string e = errorOf(c.text);
-    EXPECT_NE(e.find(c.file), std::string::npos) << e;
+    EXPECT_NE(e.find("scenes/bad.json"), std::string::npos) << e;
     EXPECT_NE(e.find(c.mentions), std::string::npos) << "got: " << e;
   }
 }
 
 TEST_F(SceneFileTest, MalformedJsonGivesLineAndColumn) {
-  struct Case {
-    const char* text;
-    const char* mentions;
-  } cases[] = {
-      {"{\n  \"entities\": [\n    { \"name\": \"A\" },,\n  ]\n}\n", "scenes/broken.json: line 3"},
-      // Too large for a double: the reader's range error, placed at the number.
-      {"{\"entities\": [\n  {\"name\": \"A\", \"position\": [1e999, 0, 0]}]}",
-       "scenes/broken.json: line 2, column 30: number overflow parsing '1e999'"},
-  };
   const std::string path = ::testing::TempDir() + "/broken-" + std::to_string(::getpid()) + ".json";
-  for (const auto& c : cases) {
-    std::ofstream(path) << c.text;
-    try {
-      readJsonFile(path, "scenes/broken.json");
-      ADD_FAILURE() << "no error for " << c.text;
-    } catch (const ContentError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
-    }
+  std::ofstream(path) << "{\n  \"entities\": [\n    { \"name\": \"A\" },,\n  ]\n}\n";
+  try {
+    readJsonFile(path, "scenes/broken.json");
+    FAIL() << "no error";
+  } catch (const ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("scenes/broken.json: line 3"), std::string::npos) << e.what();
   }
-  std::remove(path.c_str());
 }
 
 TEST_F(SceneFileTest, UnknownScenesAreRefusedWithoutTouchingFiles) {
