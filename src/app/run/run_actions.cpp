@@ -104,7 +104,12 @@ void runGuiButton(StepContext& c) {
   if (!hit)
     return c.fail("a GUI button captioned \"" + caption + "\" in the last repaint",
                   holding.size() > 1 ? "several hold it: " + seen : (seen.empty() ? "no buttons" : seen));
-  c.runner.tapAt({hit->rect.x + hit->rect.width / 2, hit->rect.y + hit->rect.height / 2});
+  const Vec2 centre{hit->rect.x + hit->rect.width / 2, hit->rect.y + hit->rect.height / 2};
+  const Rect& clip = hit->clip;  // a button scrolled out of its view cannot be tapped
+  if (clip.width > 0 &&
+      (centre.x < clip.x || centre.x > clip.x + clip.width || centre.y < clip.y || centre.y > clip.y + clip.height))
+    return c.fail("the GUI button \"" + hit->text + "\" in view", "scrolled out of its view");
+  c.runner.tapAt(centre);
 }
 
 void runSlider(StepContext& c) {
