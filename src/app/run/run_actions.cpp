@@ -1,6 +1,8 @@
 // The playtest's actions: input, moving the player, UI, fields, the store, scenes, shots and dumps.
 #include "app/run/run_actions.h"
 
+#include <iostream>
+
 #include "app/run/runner.h"
 #include "host/content/content_error.h"
 #include "host/content/field_json.h"
@@ -28,6 +30,12 @@ bool targetOf(StepContext& c, Vec3& out) {
   Entity* e = c.runner.entity(c, c.args.word("ENTITY"));
   if (e) out = e->position();
   return e != nullptr;
+}
+
+// Said on the console rather than in the host's log, so that what a script counts in the log
+// does not depend on the options of the run.
+void skipped(StepContext& c, const std::string& what) {
+  std::cerr << c.runner.scriptName() << ":" << c.step.line << ": skipped " << what << "\n";
 }
 
 }  // namespace
@@ -175,7 +183,7 @@ void runShot(StepContext& c) {
   const std::string& name = c.args.word("NAME");
   std::string error;
   if (!c.runner.screenshot)
-    c.host.log.warn("playtest: no --shots folder given; skipped screenshot " + name);
+    skipped(c, "screenshot " + name + ": no --shots folder given");
   else if (!c.runner.screenshot(c.host, name, &error))
     c.fail("a screenshot", error);
 }
@@ -184,7 +192,7 @@ void runDump(StepContext& c) {
   const std::string& name = c.args.word("NAME");
   std::string error;
   if (!c.runner.dump)
-    c.host.log.warn("playtest: no --dumps folder given; skipped dump " + name);
+    skipped(c, "dump " + name + ": no --dumps folder given");
   else if (!c.runner.dump(c.host, name, &error))
     c.fail("a dump written", error);
 }

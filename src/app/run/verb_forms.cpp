@@ -97,7 +97,7 @@ std::string misfit(const Element& e, const std::string& word) {
 }
 
 void keep(const Element& e, const std::string& word, StepArgs& out) {
-  if (!e.literal) out.values_[e.name] = word;
+  if (!e.literal) out.values[e.name] = word;
 }
 
 // Matches one form; `reached` is how many words fitted before a misfit.
@@ -115,7 +115,7 @@ bool matchForm(const std::vector<Element>& form, const std::vector<std::string>&
       // The words up to the end or to an option's keyword, as one text.
       std::string text = words[w];
       while (w + 1 < words.size() && !opensGroup(words[w + 1])) text += " " + words[++w];
-      out.values_[form[f].name] = text;
+      out.values[form[f].name] = text;
       continue;
     }
     if (auto why = misfit(form[f], words[w]); !why.empty()) return reached = w, error = why, false;
@@ -131,7 +131,7 @@ bool matchForm(const std::vector<Element>& form, const std::vector<std::string>&
                                       : "'" + words[w] + "' is not an option here",
              false;
     used[g] = true;
-    out.values_[form[g].name] = "";
+    out.values[form[g].name] = "";
     ++w;
     for (const Element& e : form[g].group) {
       if (e.literal && e.name.empty()) continue;
@@ -147,8 +147,8 @@ bool matchForm(const std::vector<Element>& form, const std::vector<std::string>&
 
 const std::string& StepArgs::word(const std::string& name) const {
   static const std::string kNone;
-  auto it = values_.find(name);
-  return it == values_.end() ? kNone : it->second;
+  auto it = values.find(name);
+  return it == values.end() ? kNone : it->second;
 }
 
 double StepArgs::number(const std::string& name, double otherwise) const {
