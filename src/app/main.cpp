@@ -48,11 +48,18 @@ int main(int argc, char** argv) {
   behavioursCmd->add_flag("--fields", withFields, "every part and behaviour with its fields and defaults, as markdown");
 
   CLI11_PARSE(app, argc, argv);
-  if (*playCmd) return gloam::runPlay(play);
-  if (*runCmd) {
-    if (staged->count() && run.stagedLoads.empty()) run.stagedLoads = "0.1";
-    return gloam::runPlaytest(run);
+  try {
+    if (*playCmd) return gloam::runPlay(play);
+    if (*runCmd) {
+      if (staged->count() && run.stagedLoads.empty()) run.stagedLoads = "0.1";
+      return gloam::runPlaytest(run);
+    }
+    if (*lintCmd) return gloam::runLint(lintDir.empty() ? GLOAM_DEFAULT_CONTENT_DIR : lintDir);
+    return gloam::listBehaviours(withFields);
+  } catch (const std::exception& e) {
+    // The verbs report content errors themselves; this is what escaped them (a part type
+    // registered twice, say), said once rather than as an abort.
+    std::cerr << "gloam: " << e.what() << "\n";
+    return 2;
   }
-  if (*lintCmd) return gloam::runLint(lintDir.empty() ? GLOAM_DEFAULT_CONTENT_DIR : lintDir);
-  return gloam::listBehaviours(withFields);
 }

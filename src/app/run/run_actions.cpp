@@ -159,6 +159,13 @@ void runActivate(StepContext& c) {
 
 void runTimeScale(StepContext& c) { c.host.time.timeScale = num(c.args, "SCALE"); }
 
+void runQuality(StepContext& c) {
+  int level = c.args.integer("LEVEL");
+  if (level < 0 || level >= Quality::kLevels)
+    return c.fail("a quality level 0.." + std::to_string(Quality::kLevels - 1), std::to_string(level));
+  c.host.quality.set(level);
+}
+
 void runStore(StepContext& c) {
   const std::string& kind = c.step.words[0];
   const std::string& key = c.args.word("KEY");

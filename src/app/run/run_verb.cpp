@@ -116,8 +116,13 @@ int runPlaytest(const RunOptions& o) {
   RunSetup setup;
   if (!setUp(o, test, setup)) return 2;
   Registry registry;
-  registerEverything(registry);
-  if (o.testBehaviours) registerTestBehaviours(registry);
+  try {
+    registerEverything(registry);
+    if (o.testBehaviours) registerTestBehaviours(registry);
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << "\n";
+    return 2;
+  }
   HostOptions ho;
   ho.contentDir = o.contentDir;
   ho.storePath = o.storePath;

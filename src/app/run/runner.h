@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ class PlaytestRunner {
  private:
   void execute(const PlaytestStep& s);
   void driveWalk();
+  void checkSubtitles();
   void fail(const PlaytestStep& s, const std::string& expected, const std::string& actual);
 
   Host& host_;
@@ -64,6 +66,7 @@ class PlaytestRunner {
   bool releasePointer_ = false, releaseKey_ = false;
   int releaseKeyCode_ = 0;
   Vec2 pointer_{0, 0};
+  std::set<std::string> overlapsSeen_;
 };
 
 }  // namespace gloam

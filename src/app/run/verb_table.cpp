@@ -130,6 +130,7 @@ std::vector<VerbSpec> makeTable() {
        "at 1 set Probe.RunnerProbe.label \"paused\"",
        runSet},
       {"timescale", K::Action, {"SCALE:num"}, "set the time scale", "at 1 timescale 0", runTimeScale},
+      {"quality", K::Action, {"LEVEL:int"}, "set the graphics quality level 0..5", "at 1 quality 4", runQuality},
       {"store",
        K::Action,
        {"int KEY VALUE:int", "float KEY VALUE:num", "text KEY VALUE"},

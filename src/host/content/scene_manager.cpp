@@ -1,7 +1,9 @@
 #include "host/content/scene_manager.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "host/content/assets.h"
 #include "host/content/content_error.h"
 #include "host/content/scene_file.h"
 #include "host/host.h"
@@ -31,7 +33,11 @@ void SceneManager::loadBuildList(const std::string& contentDir) {
     if (!s.is_object() || !s.contains("index") || !s["index"].is_number_integer() || !s.contains("name") ||
         !s["name"].is_string() || !s.contains("file") || !s["file"].is_string())
       throw ContentError(shown, where, "each scene has an integer \"index\", a \"name\" and a \"file\"");
+    if (s["index"].get<long long>() < 0 || s["index"].get<long long>() > std::numeric_limits<int>::max())
+      throw ContentError(shown, where + ".index", "a build index is a whole number from 0");
     BuildEntry e{s["index"].get<int>(), s["name"].get<std::string>(), s["file"].get<std::string>()};
+    if (!Assets::staysInside(contentDir, e.file))
+      throw ContentError(shown, where + ".file", "'" + e.file + "' leads outside the content folder");
     for (auto& other : list)
       if (other.index == e.index || other.name == e.name) throw ContentError(shown, where, "index or name used twice");
     list.push_back(std::move(e));
@@ -125,6 +131,7 @@ void SceneManager::startScene(std::unique_ptr<Scene> scene) {
   old.reset();
   host_.atmosphere = current_->atmosphere;
   host_.audio.stopAll();
+  host_.time.startScene();
   ++switches_;
   current_->activate();
 }
