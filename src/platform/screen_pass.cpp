@@ -69,7 +69,8 @@ void drawCommand(Painter& p, TextureCache& textures, const GuiCommand& c, int de
   int size = fontSizeOf(s, defaultFontSize);
   switch (c.kind) {
     case GuiCommand::Kind::Label:
-      p.text(c.text, c.rect, size, s.fontStyle, s.alignment, text, s.wordWrap);
+      p.text(c.text, c.rect, size, s.fontStyle, s.alignment, text, s.wordWrap,
+             c.outline ? std::max(1.0f, std::round(static_cast<float>(size) / 18)) : 0);
       break;
     case GuiCommand::Kind::Box:
     case GuiCommand::Kind::Button: {
