@@ -175,7 +175,7 @@ void drawElement(Painter& p, TextureCache& textures, Host& host, const Entity& e
     p.frame(r, {0.5f, 0.5f, 0.55f, 0.8f * alpha}, 1);
   }
   if (auto* s = e.get<UiSlider>(); s && s->enabled) drawSlider(p, *s, r, alpha, img && img->enabled);
-  if (auto* t = e.get<UiToggle>(); t && t->enabled) drawToggle(p, *t, r, alpha);
+  if (auto* t = e.get<UiToggle>(); t && t->enabled && t->checkmark) drawToggle(p, *t, r, alpha);
   if (auto* j = e.get<VirtualJoystick>(); j && j->enabled) drawJoystick(p, *j, r, alpha);
   if (auto* m = e.get<MoveButton>(); m && m->enabled) drawMoveButton(p, *m, r, alpha);
   if (auto* t = e.get<UiText>(); t && t->enabled && !t->text.empty()) {

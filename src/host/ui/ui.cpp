@@ -66,6 +66,7 @@ void UiButton::describe(FieldVisitor& v) {
 
 void UiToggle::describe(FieldVisitor& v) {
   v.field("isOn", isOn);
+  v.field("checkmark", checkmark);
   v.field("interactable", interactable);
   v.field("enabled", enabled);
   v.field("onValueChanged", onValueChanged);

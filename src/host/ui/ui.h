@@ -98,6 +98,7 @@ class UiToggle : public Part {
   GLOAM_PART(UiToggle)
  public:
   bool isOn = false;
+  bool checkmark = true;  // drawn with its on/off box; false for a toggle that looks like a button
   bool interactable = true;
   bool enabled = true;
   std::vector<UiBinding> onValueChanged;
