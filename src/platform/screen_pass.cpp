@@ -184,6 +184,7 @@ void drawElement(Painter& p, TextureCache& textures, Host& host, const Entity& e
                       ? static_cast<float>(host.screenHeight) / canvas->referenceResolution.y
                       : 1;
     int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(t->fontSize) * scale)));
+    if (t->shrinkToFit) size = p.textEngine().fitSize(t->text, size, FontStyle::Normal, r.width, r.height, t->wordWrap);
     p.text(t->text, r, size, FontStyle::Normal, t->alignment, withAlpha(t->color, alpha), t->wordWrap);
   }
 }

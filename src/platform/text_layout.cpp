@@ -57,6 +57,22 @@ std::vector<std::pair<std::size_t, std::size_t>> splitPieces(const std::u32strin
 
 }  // namespace
 
+int TextEngine::fitSize(std::string_view text, int pixelSize, FontStyle style, float w, float h, bool wrap) {
+  if (text.empty() || w <= 0 || h <= 0) return pixelSize;
+  auto fits = [&](int size) {
+    const TextLayout& l = layout(text, size, style, wrap ? w : 0);
+    return l.width <= w + 0.5f && l.height <= h + 0.5f;
+  };
+  if (fits(pixelSize)) return pixelSize;
+  int lo = std::max(1, pixelSize * 2 / 5), hi = pixelSize;  // the answer is in [lo, hi)
+  if (!fits(lo)) return lo;
+  while (hi - lo > 1) {
+    const int mid = (lo + hi) / 2;
+    (fits(mid) ? lo : hi) = mid;
+  }
+  return lo;
+}
+
 const TextLayout& TextEngine::layout(std::string_view text, int pixelSize, FontStyle style, float wrapWidth) {
   if (pixelSize < 1) pixelSize = 1;
   if (pixelSize > 512) pixelSize = 512;

@@ -116,3 +116,35 @@ TEST(GlyphAtlasTest, FillsShelvesAndRefusesWhenFull) {
 
 }  // namespace
 }  // namespace gloam
+
+namespace gloam {
+namespace {
+
+// A caption that fits keeps its size; a long one shrinks until it fits its box, width and
+// wrapped height alike, but not below 40 %.
+TEST_F(TextLayoutTest, FitSizeShrinksLongCaptionsIntoTheirBox) {
+  struct Case {
+    const char* text;
+    float w, h;
+    bool wrap;
+  } cases[] = {{"Resume", 260, 56, false},
+               {"Blickempfindlichkeit", 300, 50, false},
+               {"वापस मुख्य मेनू पर जाएँ", 200, 56, true},
+               {"返回主菜单", 100, 40, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const int size = engine().fitSize(c.text, 40, FontStyle::Normal, c.w, c.h, c.wrap);
+    const TextLayout& l = engine().layout(c.text, size, FontStyle::Normal, c.wrap ? c.w : 0);
+    EXPECT_LE(l.width, c.w + 0.5f);
+    EXPECT_LE(l.height, c.h + 0.5f);
+    if (size < 40) {
+      const TextLayout& bigger = engine().layout(c.text, size + 1, FontStyle::Normal, c.wrap ? c.w : 0);
+      EXPECT_TRUE(bigger.width > c.w || bigger.height > c.h) << "shrunk further than needed: " << size;
+    }
+  }
+  EXPECT_EQ(engine().fitSize("Resume", 40, FontStyle::Normal, 260, 56, false), 40);
+  EXPECT_EQ(engine().fitSize("a very long caption indeed", 40, FontStyle::Normal, 10, 10, false), 16);
+}
+
+}  // namespace
+}  // namespace gloam

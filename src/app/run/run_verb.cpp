@@ -81,6 +81,9 @@ int runPlaytest(const RunOptions& o) {
     host->scenes.deterministicLoads = true;
     prepareContent(*host, "");  // the machine's locale never decides what a playtest sees
     seedStore(*host, test);
+    // A seeded language is the one the run starts in, as the remembered language is at a start.
+    if (const std::string code = host->store->getString(TextCatalogue::kRememberKey); !code.empty())
+      host->texts.switchLanguage(code);
     const std::string scene = o.scene.empty() ? test.scene : o.scene;
     if (scene.empty()) throw ContentError(o.script, "", "no scene: give one on the command line or a 'scene' line");
     loadFirstScene(*host, scene);

@@ -35,6 +35,7 @@ void UiText::describe(FieldVisitor& v) {
   v.field("alignment", anchor);
   alignment = static_cast<TextAnchor>(std::clamp(anchor, 0, 8));
   v.field("wordWrap", wordWrap);
+  v.field("shrinkToFit", shrinkToFit);
   v.field("enabled", enabled);
   v.field("font", font);
 }

@@ -56,6 +56,7 @@ class UiText : public Part {
   Color color{1, 1, 1, 1};
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool wordWrap = true;
+  bool shrinkToFit = true;  // drawn smaller where the text would not fit its rect
   bool enabled = true;
   std::string font;
   void describe(FieldVisitor& v) override;
