@@ -102,8 +102,10 @@ float groupAlpha(const Entity& e) {
   return a;
 }
 
-void drawImage(Painter& p, TextureCache& textures, const UiImage& img, Rect r, float alpha) {
-  Color c = withAlpha(img.color, alpha);
+void drawImage(Painter& p, TextureCache& textures, const UiImage& img, Rect r, float alpha, Color tint) {
+  Color c = withAlpha({std::min(1.0f, img.color.r * tint.r), std::min(1.0f, img.color.g * tint.g),
+                       std::min(1.0f, img.color.b * tint.b), img.color.a},
+                      alpha);
   GLuint t = textures.get(img.texture);
   float fill = std::clamp(img.fillAmount, 0.0f, 1.0f);
   if (img.fillMethod == "horizontal") {
@@ -168,8 +170,10 @@ void drawElement(Painter& p, TextureCache& textures, Host& host, const Entity& e
   Rect r = ui::screenRect(e, host.screenWidth, host.screenHeight);
   float alpha = groupAlpha(e);
   if (alpha <= 0) return;
+  const Color tint = ui::stateTint(host, e);
+  alpha *= tint.a;
   const UiImage* img = e.get<UiImage>();
-  if (img && img->enabled) drawImage(p, textures, *img, r, alpha);
+  if (img && img->enabled) drawImage(p, textures, *img, r, alpha, tint);
   if (auto* b = e.get<UiButton>(); b && b->enabled && !img) {
     p.rect(r, {0.2f, 0.2f, 0.22f, 0.85f * alpha});
     p.frame(r, {0.5f, 0.5f, 0.55f, 0.8f * alpha}, 1);

@@ -232,6 +232,31 @@ void fire(Host& host, const std::vector<UiBinding>& bindings, const OperationArg
   }
 }
 
+namespace {
+// The button, toggle or slider whose subtree holds `e`, and whether it can be used.
+const Entity* controlAbove(const Entity& e, bool& usable) {
+  for (const Entity* x = &e; x; x = x->parent()) {
+    if (auto* b = x->get<UiButton>()) return usable = b->enabled && b->interactable, x;
+    if (auto* t = x->get<UiToggle>()) return usable = t->enabled && t->interactable, x;
+    if (auto* s = x->get<UiSlider>()) return usable = s->enabled && s->interactable, x;
+  }
+  return nullptr;
+}
+}  // namespace
+
+Color stateTint(const Host& host, const Entity& e) {
+  bool usable = true;
+  const Entity* control = controlAbove(e, usable);
+  if (!control) return {1, 1, 1, 1};
+  if (!usable || !interactable(*control)) return {0.5f, 0.5f, 0.5f, 0.55f};
+  Scene& scene = control->scene();
+  const Vec2 p = host.input.pointerPosition();
+  const bool over = topmostAt(scene, p, host.screenWidth, host.screenHeight) == control;
+  if (over && scene.uiPressed == control && host.input.pointerHeld()) return {0.7f, 0.7f, 0.7f, 1};
+  if (over) return {1.8f, 1.75f, 1.7f, 1};
+  return {1, 1, 1, 1};
+}
+
 Entity* elementAt(Host& host, Vec2 p) { return topmostAt(host.scene(), p, host.screenWidth, host.screenHeight); }
 
 bool press(Host& host, Entity& e) {

@@ -132,6 +132,10 @@ bool visible(const Entity& e);
 // The topmost visible element that takes the pointer at `p` (buttons, toggles, sliders and
 // images that block), or null where the pointer would reach the world.
 Entity* elementAt(Host& host, Vec2 p);
+// How a control and what it holds (its image, caption, icon) look now: dimmed while it cannot
+// be used, darker while pressed, brighter while the pointer rests on it; white otherwise and
+// for anything outside a control. A colour to multiply with.
+Color stateTint(const Host& host, const Entity& e);
 // Runs the bindings of a control.
 void fire(Host& host, const std::vector<UiBinding>& bindings, const OperationArg& value);
 // Handles this frame's pointer events against the scene's UI: presses buttons and toggles,
