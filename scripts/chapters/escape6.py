@@ -34,7 +34,7 @@ def pin(name, pos):
 
 def fires():
     out = []
-    for n, (x, z0, z1) in enumerate([(-1.6, 2, 14), (1.6, 14, 2)]):
+    for n, (x, z0, z1) in enumerate([(-1.6, 5, 14), (1.6, 14, 2)]):
         nodes = [{"name": f"Ateş {n + 1} Nokta {k + 1}", "position": [x, 0.8, z]} for k, z in enumerate((z0, z1))]
         fire = {"name": f"Yürüyen Ateş {n + 1}", "position": [x, 0.8, z0],
                 "parts": [{"type": "CollisionShape", "shape": "sphere", "radius": 0.6, "isTrigger": True},

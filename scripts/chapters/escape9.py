@@ -8,7 +8,7 @@
 from geometry import (STONE, box, visual, point_lamp, cold_spot, trigger, player, ambience, pulse)
 from kit import opening, find
 
-SETTINGS = {"ambient": [0.05, 0.055, 0.065], "fogColor": [0.03, 0.035, 0.04], "fogDensity": 0.08}
+SETTINGS = {"ambient": [0.11, 0.12, 0.14], "fogColor": [0.05, 0.055, 0.065], "fogDensity": 0.06}
 GRAVES = [(-4, 4), (3.5, 6), (-3, 11), (4, 13)]
 
 

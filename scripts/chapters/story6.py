@@ -10,7 +10,7 @@ from geometry import (WOOD, WOOD_DARK, STONE, box, visual, room, dresser, point_
 from escape_parts import animator
 from kit import opening, exit_door, hunter
 
-SETTINGS = {"ambient": [0.045, 0.05, 0.07], "fogColor": [0.01, 0.012, 0.02], "fogDensity": 0.06}
+SETTINGS = {"ambient": [0.1, 0.11, 0.15], "fogColor": [0.02, 0.025, 0.04], "fogDensity": 0.045}
 HEDGE = [0.06, 0.12, 0.06]
 GRASS = [0.08, 0.11, 0.07]
 
