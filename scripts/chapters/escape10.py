@@ -4,7 +4,7 @@
 # to find; it records the last escape chapter and hands the view to the closing shot
 # (CameraFreeLook2: the camera behind him, then the one at the window for the last seconds),
 # which brings up the end card of the escapes: the closing words, the credits and the main menu.
-from geometry import (WOOD, WOOD_DARK, box, visual, point_lamp, cold_spot, trigger, player, ambience)
+from geometry import box, visual, point_lamp, cold_spot, trigger, player, ambience
 from nightmare_parts import restarter
 from kit import opening, exit_door, end_card
 

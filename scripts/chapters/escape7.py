@@ -6,8 +6,7 @@
 # (PlayerSeekAndAttack). Two chests along the lit tunnel hold the gate's crank handle and its
 # pin (ToplanabilenNesneler, counted 0/2 by the gate); the sluice gate at its end lets him out
 # to the chapel (chapter 8).
-from geometry import (STONE, WOOD_DARK, box, visual, room, chest, point_lamp, trigger, player, held_item, ambience,
-                      pulse)
+from geometry import STONE, visual, room, chest, point_lamp, trigger, player, held_item, ambience, pulse
 from kit import opening, exit_door, hunter
 
 SETTINGS = {"ambient": [0.03, 0.035, 0.035], "fogColor": [0.005, 0.008, 0.008], "fogDensity": 0.1}

@@ -5,7 +5,7 @@
 # (BlurIcın, Blur2). Two sleepwalking children walk the aisles (Patrol). The third light opens
 # the chapter end panel won; its continue button records the chapter through a gate with
 # nothing to find and loads chapter 9; retry and the main menu are on the same panel.
-from geometry import (STONE, box, visual, room, point_lamp, cold_spot, trigger, player, ambience, pulse)
+from geometry import box, visual, room, point_lamp, cold_spot, trigger, player, ambience, pulse
 from escape_parts import chapter_end_panel, restarter
 from kit import opening, record_gate
 

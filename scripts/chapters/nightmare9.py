@@ -6,8 +6,8 @@
 # (PlayerFollowTetik, FollowPlayer) and screams once when looked in the face. Three things of
 # the real family are hidden in the house's drawers and cupboards (ToplanabilenNesneler,
 # counted 0/3); with all three the front door lets the father out: chapter 10.
-from geometry import (PLASTER, PLASTER_DARK, WOOD, WOOD_DARK, box, visual, room, door_gap, dresser, wardrobe,
-                      point_lamp, cold_spot, trigger, player, held_item, ambience, flicker)
+from geometry import (PLASTER, PLASTER_DARK, WOOD_DARK, visual, room, door_gap, dresser, wardrobe, point_lamp,
+                      cold_spot, trigger, player, held_item, ambience, flicker)
 from kit import opening, exit_door
 
 SETTINGS = {"ambient": [0.06, 0.055, 0.07], "fogColor": [0.02, 0.015, 0.025], "fogDensity": 0.07}

@@ -5,9 +5,9 @@
 # (PlayerSeekAndAttack: the run hint, the catch, the fail panel). With the keys, the car door
 # records the chapter and starts the drive (CameraFreeLook): the view leaves the player for the
 # camera on the back seat, then the one over the bonnet, and the forest loads by its name.
-from geometry import (WOOD, WOOD_DARK, STONE, box, visual, room, dresser, point_lamp, cold_spot, trigger, player,
+from geometry import (WOOD_DARK, STONE, box, visual, room, dresser, point_lamp, cold_spot, trigger, player,
                       held_item, ambience, flicker)
-from escape_parts import animator
+
 from kit import opening, exit_door, hunter
 
 SETTINGS = {"ambient": [0.1, 0.11, 0.15], "fogColor": [0.02, 0.025, 0.04], "fogDensity": 0.045}

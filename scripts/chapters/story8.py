@@ -6,8 +6,8 @@
 # stands behind him once he has passed it (ArkanaBakTuzakScript) and is gone, with the house
 # number, when he turns at the stairs (ArkanaBakTuzakScript2). His hands come back a moment
 # after he arrives (EllerSonradanGelsin).
-from geometry import (PLASTER, PLASTER_DARK, WOOD, WOOD_DARK, BRASS, box, visual, room, door_gap, point_lamp,
-                      cold_spot, trigger, player, ambience, flicker, pulse)
+from geometry import (PLASTER_DARK, WOOD_DARK, BRASS, box, visual, room, door_gap, point_lamp, cold_spot, trigger,
+                      player, ambience, flicker, pulse)
 from kit import opening, exit_door
 
 SETTINGS = {"ambient": [0.05, 0.05, 0.07], "fogColor": [0.01, 0.01, 0.016], "fogDensity": 0.07}
