@@ -139,7 +139,7 @@ def end_card(name, note_key):
     special note panel (OzelNotPaneli) with the closing words of `note_key` over black, opening
     with time stopped, the credits rising behind it (AutoScrolling), and its OK button, which
     closes the panel and loads the main menu. The chapter needs the restarter (fail panel)."""
-    credits = {"name": f"{name} Jenerik", "position": [0, -700, 0],
+    credits = {"name": f"{name} Jenerik", "position": [0, 0, 0],
                "parts": [_rect([0.3, 0.05], [0.7, 0.2], [0, 0], [0, 0]),
                          {"type": "UiText", "text": "gloam", "fontSize": 30, "alignment": 4,
                           "color": [0.6, 0.55, 0.5, 1]},
@@ -155,9 +155,11 @@ def end_card(name, note_key):
                 {"name": f"{name} Perde", "parts": [_rect([0, 0], [1, 1], [0, 0], [0, 0]),
                                                     {"type": "UiImage", "color": [0.0, 0.0, 0.0, 1]}]},
                 {"name": "MaskScroolRect", "parts": [_rect([0, 0], [1, 1], [0, 0], [0, 0])], "children": [credits]},
+                # The closing words grow with the screen's width (AutoFontSize: 34 at 1280).
                 {"name": f"{name} Metni", "parts": [_rect([0.12, 0.35], [0.88, 0.8], [0, 0], [0, 0]),
                                                     {"type": "UiText", "text": "", "fontSize": 34, "alignment": 4,
-                                                     "wordWrap": True, "color": [0.9, 0.85, 0.78, 1]}]},
+                                                     "wordWrap": True, "color": [0.9, 0.85, 0.78, 1]},
+                                                    {"type": "AutoFontSize", "Multiple": 0.0266}]},
                 {"name": f"{name} Tamam",
                  "parts": [_rect([0.5, 0.88], [0.5, 0.88], [-120, -32], [120, 32]),
                            {"type": "UiImage", "color": [0.2, 0.05, 0.05, 0.95]}, {"type": "UiButton", "onClick": ok}],
