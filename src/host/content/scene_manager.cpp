@@ -111,7 +111,6 @@ LoadOperation* SceneManager::loadInBackground(int index) {
     op->built_.store(true);
   });
   if (deterministicLoads) op->worker.join();
-  if (op->staged_) stepStagedLoad(*op);
   return op;
 }
 
