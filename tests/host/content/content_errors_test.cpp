@@ -200,6 +200,8 @@ TEST_F(ContentErrorsTest, SettingsAndBuildListValuesOfTheWrongKindNameTheKey) {
       {"settings.json", R"({"ads": 3})", "settings.json: ads: expected an object"},
       {"settings.json", R"({"defaultLanguage": 7})", "settings.json: defaultLanguage: expected a text, found a number"},
       {"settings.json", R"({"followDeviceLanguage": "no"})", "settings.json: followDeviceLanguage: expected true"},
+      {"settings.json", R"({"defaultLanguge": "EN"})", "settings.json: defaultLanguge: unknown setting"},
+      {"settings.json", R"({"ads": {"bannerID": "x"}})", "settings.json: ads.bannerID: unknown setting"},
       {"build.json", R"({"scenes": [{"index": -1, "name": "a", "file": "scenes/a.json"}]})",
        "build.json: scenes[0].index"},
       {"build.json", R"({"scenes": [{"index": 0, "name": "a", "file": 3}]})", "build.json: scenes[0]: each scene"},
