@@ -48,6 +48,16 @@ class LoadingScriptTest : public ::testing::Test {
   testing::TestHost& th() { return lh->th; }
   std::string current() { return th()->scenes.currentName(); }
 
+  // Runs the selection's wait out frame by frame and stops on the frame the load starts: a
+  // fixed run past the wait could let a quick worker and two frames of fill switch the scene,
+  // destroying the panel under the test.
+  // Returns the frames it ran.
+  int runToLoadStart() {
+    int frames = 0;
+    for (; frames < 600 && !panel->OnLoad; ++frames) th().step();
+    return frames;
+  }
+
   // Runs frames while holding the fill at 0 before each, so it never reaches 1 on its own;
   // the pauses give the worker time to finish, so only the fill holds the switch back.
   void runHeldBack(int frames) {
@@ -88,7 +98,7 @@ TEST_F(LoadingScriptTest, TheLabelKeepsItsTextDuringTheWaitAndTheLoadStartsAfter
   EXPECT_FALSE(th()->scenes.loading());
   EXPECT_EQ(canvasPart->sortingOrder, 0);
 
-  th().run(0.15);
+  EXPECT_LE(runToLoadStart(), 9);  // within the next 0.15 s
   EXPECT_TRUE(panel->OnLoad);
   EXPECT_TRUE(th()->scenes.loading());
   EXPECT_EQ(canvasPart->sortingOrder, 2);
@@ -96,7 +106,7 @@ TEST_F(LoadingScriptTest, TheLabelKeepsItsTextDuringTheWaitAndTheLoadStartsAfter
 
 TEST_F(LoadingScriptTest, TheSceneSwitchesOnlyOnceTheFillIsExactlyOne) {
   panel->LevelİndexSelect(3);
-  th().run(1.55);
+  runToLoadStart();
   ASSERT_TRUE(panel->OnLoad);
   LoadOperation* op = panel->sceneLoadingOperation;
   ASSERT_NE(op, nullptr);
@@ -123,7 +133,7 @@ TEST_F(LoadingScriptTest, ASecondSelectionDuringTheWaitOrTheLoadIsIgnored) {
   th().run(0.5);
   panel->LevelİndexSelect(5);  // during the wait
   EXPECT_EQ(panel->Levelİndex, 3);
-  th().run(1.1);
+  runToLoadStart();
   ASSERT_TRUE(panel->OnLoad);
   runHeldBack(1);
   panel->LevelİndexSelect(5);  // during the load
@@ -148,7 +158,7 @@ TEST_F(LoadingScriptTest, ARefusedIndexFreesThePanelForAnotherChoice) {
 
   panel->LevelİndexSelect(5);
   EXPECT_EQ(th()->analytics.events().back(), "MainMenuTo5");
-  th().run(1.6);
+  runToLoadStart();
   ASSERT_TRUE(panel->OnLoad);
   ASSERT_TRUE(lh->stepUntilSwitched());
   EXPECT_EQ(current(), "5-Chapter");
