@@ -304,15 +304,23 @@ void runSet(StepContext& c) {
   Part* p = findPart(c, ent, type);
   if (!p) return;
   FieldLoadContext ctx;
-  ctx.file = c.step.text;
-  ctx.where = path;
+  ctx.file = c.runner.scriptName() + ":" + std::to_string(c.step.line);
+  ctx.where = ent + "." + type;
   ctx.assets = &c.host.assets;
   ctx.allowUnknown = false;
   ctx.resolve = [&](const std::string& n) { return c.host.scene().find(n, true); };
+  const std::string& word = c.args.word("VALUE");
+  const json value = parseValue(word);
   try {
-    loadFields(*p, json{{field, parseValue(c.args.word("VALUE"))}}, ctx);
+    loadFields(*p, json{{field, value}}, ctx);
   } catch (const ContentError& e) {
-    c.fail("a value for " + path, e.what());
+    // A text field takes the word as written: `set Score.UiText.text 90`.
+    try {
+      if (value.is_string()) throw;
+      loadFields(*p, json{{field, word}}, ctx);
+    } catch (const ContentError&) {
+      c.fail("a value for " + path, e.what());
+    }
   }
 }
 
