@@ -126,7 +126,7 @@ std::vector<VerbSpec> makeTable() {
       {"set",
        K::Action,
        {"PATH = VALUE", "PATH VALUE"},
-       "set ENTITY.TYPE.FIELD (a JSON value, as in scene files)",
+       "set ENTITY.TYPE.FIELD (a JSON value, as in scene files; a text field also takes the word as written)",
        "at 1 set Probe.RunnerProbe.label \"paused\"",
        runSet},
       {"timescale", K::Action, {"SCALE:num"}, "set the time scale", "at 1 timescale 0", runTimeScale},
