@@ -3,15 +3,19 @@
 
 #include <string>
 
+#include "app/desktop_config.h"
+
 namespace gloam {
 
 class Registry;
 
+// The content folder used when no --content is given (app/content_dir.cpp says where it looks).
+std::string defaultContentDir();
+
 struct PlayOptions {
   std::string scene = "0";
-  std::string window = "1280x720";
-  bool fullscreen = false;
-  std::string contentDir = GLOAM_DEFAULT_CONTENT_DIR;
+  DesktopOverrides desktop;  // over desktop.json beside the store
+  std::string contentDir = defaultContentDir();
   std::string storePath;  // empty: the default store location
   int frames = 0;
 };
@@ -30,7 +34,7 @@ struct RunOptions {
   std::string storePath = ":memory:";
   std::string dumpPath;
   std::string shotsDir;
-  std::string contentDir = GLOAM_DEFAULT_CONTENT_DIR;
+  std::string contentDir = defaultContentDir();
   bool testBehaviours = false;
   bool verbose = false;
 };
