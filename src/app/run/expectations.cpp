@@ -1,6 +1,7 @@
 // Playtest expectations on the store, entities, their parts and fields, and the host's state;
 // and the `set` command, which writes a field the way these read one.
 #include <cmath>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "app/run/run_actions.h"
@@ -19,7 +20,11 @@ using nlohmann::json;
 
 namespace {
 
-std::string str(float f) { return std::to_string(f); }
+std::string str(float f) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.6g", f);
+  return buf;
+}
 std::string str(Vec3 v) { return str(v.x) + " " + str(v.y) + " " + str(v.z); }
 float num(const StepArgs& a, const char* name, double otherwise = 0) {
   return static_cast<float>(a.number(name, otherwise));
