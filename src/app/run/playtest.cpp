@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 
 namespace gloam {
@@ -105,9 +106,10 @@ std::string rangeError(const PlaytestStep& s) {
 
 bool parsePlaytest(const std::string& path, Playtest& out, PlaytestError& error) {
   out.file = path;
+  std::error_code ec;
   std::ifstream in(path);
-  if (!in) {
-    error = {path, 0, "cannot read the script"};
+  if (!in || !std::filesystem::is_regular_file(path, ec)) {
+    error = {path, 0, "cannot read the script (no such file, or not a file)"};
     return false;
   }
   std::string raw;
