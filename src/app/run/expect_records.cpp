@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/run/draw_names.h"
 #include "app/run/run_actions.h"
 #include "app/run/runner.h"
 #include "host/content/assets.h"
@@ -36,26 +37,6 @@ std::vector<std::string> drawnTexts(Host& host) {
 }
 
 // --- draw commands ---
-
-const char* kindName(GuiCommand::Kind k) {
-  switch (k) {
-    case GuiCommand::Kind::Label:
-      return "label";
-    case GuiCommand::Kind::Button:
-      return "button";
-    case GuiCommand::Kind::Texture:
-      return "texture";
-    case GuiCommand::Kind::Box:
-      return "box";
-  }
-  return "?";
-}
-
-const char* anchorName(TextAnchor a) {
-  static const char* kNames[] = {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
-                                 "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
-  return kNames[static_cast<int>(a)];
-}
 
 // The colour a player sees: the text's for labels, buttons and boxes, the tint for textures.
 Color seenColour(const GuiCommand& c) {
