@@ -112,9 +112,10 @@ int runPlaytest(const RunOptions& o) {
     return 2;
   }
   if (o.checkOnly) return 0;
-  int w = 0, h = 0;
-  if (!parseSize(o.screen, w, h)) {
-    std::cerr << "--screen: expected WxH, got " << o.screen << "\n";
+  int w = 1280, h = 720;
+  const std::string screen = !o.screen.empty() ? o.screen : test.screen;
+  if (!screen.empty() && !parseScreenSize(screen, w, h)) {
+    std::cerr << "--screen: expected WxH, got " << screen << "\n";
     return 2;
   }
   RunSetup setup;

@@ -40,6 +40,8 @@ std::vector<VerbSpec> makeTable() {
        "background loads report progress rising by STEP (0.1) per frame to 0.9 (as --staged-loads)",
        "staged-loads 0.3"},
 
+      {"screen", K::Header, {"SIZE"}, "the screen size in pixels (as --screen; default 1280x720)", "screen 1920x1080"},
+
       // Actions.
       {"tap",
        K::Action,
