@@ -17,6 +17,7 @@ Host::Host(const Registry& reg, HostOptions options)
       screenWidth(options.screenWidth),
       screenHeight(options.screenHeight) {
   log.echo = options.echoLog;
+  store->onWriteError = [this](const std::string& message) { log.error("Progress store: " + message); };
 }
 
 Host::~Host() = default;

@@ -93,6 +93,7 @@ class UiButton : public Part {
   bool enabled = true;
   std::vector<UiBinding> onClick;
   void describe(FieldVisitor& v) override;
+  void onLoaded() override;
 };
 
 class UiToggle : public Part {
@@ -104,6 +105,7 @@ class UiToggle : public Part {
   bool enabled = true;
   std::vector<UiBinding> onValueChanged;
   void describe(FieldVisitor& v) override;
+  void onLoaded() override;
   void setIsOn(bool on);  // calls the bindings when the value changes
 };
 
@@ -118,6 +120,7 @@ class UiSlider : public Part {
   bool enabled = true;
   std::vector<UiBinding> onValueChanged;
   void describe(FieldVisitor& v) override;
+  void onLoaded() override;
   void setValue(float v);  // clamps (and rounds), calls the bindings when the value changes
 };
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/content/content_error.h"
 #include "support/test_host.h"
 
 namespace gloam {
@@ -141,8 +142,70 @@ TEST_F(UiTest, APressOnAnElementIsKeptFromTheWorldAndTheGuiPass) {
 TEST_F(UiTest, BindingErrorsAreLoggedNotThrown) {
   ui::fire(*host, {{&target->entity(), "Clicker", "Nope"}}, {});
   ui::fire(*host, {{nullptr, "Clicker", "Click"}}, {});
+  ui::fire(*host, {{&target->entity(), "Clicker", "Choose"}}, {});
   EXPECT_TRUE(host->log.contains("has no operation Nope"));
   EXPECT_TRUE(host->log.contains("has no target"));
+  EXPECT_TRUE(host->log.contains("operation Choose needs an argument and was given none"));
+  EXPECT_EQ(target->last, -1) << "a missing argument is not 0";
+}
+
+TEST_F(UiTest, BindingsThatCouldNotWorkAreRefusedWhenTheyLoad) {
+  Entity& plain = host->scene().create("Plain");
+  struct Case {
+    const char* control;  // UiButton, UiToggle or UiSlider
+    UiBinding binding;
+    const char* error;  // "" when the binding is sound
+  } cases[] = {
+      {"UiButton", {&target->entity(), "Clicker", "Click"}, ""},
+      {"UiButton", {&target->entity(), "Clicker", "Choose", "int", 2}, ""},
+      {"UiButton", {&target->entity(), "Clicker", "Choose", "float"}, ""},
+      {"UiToggle", {&target->entity(), "Clicker", "Choose", "value"}, ""},
+      {"UiSlider", {&target->entity(), "Clicker", "Choose", "value"}, ""},
+      {"UiButton", {&plain, "Entity", "SetActive", "int", 0}, ""},
+      {"UiButton", {&target->entity(), "Clicker", "Clik"}, "onClick[0].operation: Clicker has no operation 'Clik'"},
+      {"UiButton", {&target->entity(), "Clicker", "Choose"}, "onClick[0].argKind: Choose needs a whole number"},
+      {"UiButton", {&target->entity(), "Clicker", "Choose", "value"}, "Choose needs a whole number"},
+      {"UiButton",
+       {&target->entity(), "Clicker", "Choose", "text"},
+       "Choose takes a whole number, the binding gives a text"},
+      {"UiToggle",
+       {&target->entity(), "Clicker", "Click", "value"},
+       "onValueChanged[0].argKind: Click takes no argument"},
+      {"UiButton", {&plain, "Clicker", "Click"}, "onClick[0].type: entity 'Plain' has no Clicker"},
+      {"UiButton", {&target->entity(), "Clickr", "Click"}, "onClick[0].type: no part type 'Clickr'"},
+      {"UiButton", {nullptr, "Clicker", "Click"}, "onClick[0].target: the binding has no target"},
+      {"UiButton", {&plain, "Entity", "Destroy"}, "an Entity binding calls SetActive"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.control) + " " + c.binding.type + "." + c.binding.operation);
+    Entity& e = host->scene().create("Control");
+    Part* control = nullptr;
+    const std::string kind = c.control;
+    if (kind == "UiButton") {
+      auto& b = e.add<UiButton>();
+      b.onClick = {c.binding};
+      control = &b;
+    } else if (kind == "UiToggle") {
+      auto& t = e.add<UiToggle>();
+      t.onValueChanged = {c.binding};
+      control = &t;
+    } else {
+      auto& sl = e.add<UiSlider>();
+      sl.onValueChanged = {c.binding};
+      control = &sl;
+    }
+    std::string error;
+    try {
+      control->onLoaded();
+    } catch (const ContentError& ex) {
+      error = ex.what();
+    }
+    if (*c.error == 0)
+      EXPECT_EQ(error, "");
+    else
+      EXPECT_NE(error.find(std::string("entity 'Control' / ") + c.control), std::string::npos) << error;
+    EXPECT_NE(error.find(c.error), std::string::npos) << "got: " << error;
+  }
 }
 
 }  // namespace
