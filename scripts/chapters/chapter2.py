@@ -94,7 +94,7 @@ def build():
     entities += shell() + furniture() + exit_gate() + lights() + subtitles()
     entities.append(plain_door("Kiler Kapısı", [5, 0, 7.5], 270))
     entities += [arrival("BodrumKapisiYeri", [0, 0, 0.8]), arrival("UstKatKapisiYeri", [0, 2.4, -3.6])]
-    body = player([0, 0, 0.8], 0, pick_up=0, start_position=True)
+    body = player([0, 0, 0.8], 0, pick_up=0, start_position=True, steps="stone")
     body["parts"].append({"type": "AltyazilarBodrum"})
     entities.append(body)
     entities += ambience(extra="sounds/heartbeat.wav") + [narration()]

@@ -21,7 +21,7 @@ def shell():
     out = room("Fabrika", -8, 8, 0, 20, height=5.0, floor=CONCRETE, walls=[0.23, 0.22, 0.21], ceiling=[0.1, 0.1, 0.11],
                gaps={"W": [door_gap(4)], "N": [(0, 1.8, 2.6)], "E": [door_gap(14)]})
     out += room("Çıkış Koridoru", -0.9, 0.9, 20, 27.5, height=2.6, floor=CONCRETE, walls=STONE, ceiling=[0.1, 0.1, 0.11],
-                skip=("S",))
+                skip=("S",), floor_surface="metal")
     # The office in the south-west corner of the hall, its door in its east wall.
     office = [0.26, 0.24, 0.2]
     out += wall_segments("Ofis Duvar S", "x", 12, -7.9, -3.4, 2.6, [], office)
@@ -185,5 +185,5 @@ def build():
     p = player([0, 0, 1.5], 0, pick_up=7)
     p["parts"].append({"type": "FabrikaStartPosition"})
     entities.append(p)
-    entities += ambience(extra="sounds/wind_loop.wav")
+    entities += ambience(clip="sounds/machines_loop.wav", volume=0.5, extra="sounds/drone_ambient.ogg")
     return SETTINGS, entities

@@ -5,7 +5,7 @@
 # into her room and the player struggles with Hilde for her; won or lost, it ends in the
 # depiction scene. The other way out is the cellar: Hilde is already there with her, and what
 # the player is made to watch opens the cellar's door on to Hilde's house.
-from geometry import (STONE, WOOD, WOOD_DARK, PLASTER_DARK, box, visual, room, point_lamp, cold_spot, trigger,
+from geometry import (footsteps, STONE, WOOD, WOOD_DARK, PLASTER_DARK, box, visual, room, point_lamp, cold_spot, trigger,
                       ambience, ads, splash, flicker, pulse, EYE_HEIGHT, PLAYER_CENTRE)
 from nightmare_parts import fail_panel
 
@@ -42,8 +42,10 @@ def the_player():
             "children": [{"name": "Eller", "position": [0.25, -0.35, 0.4], "scale": [0.08, 0.08, 0.25],
                           "parts": [{"type": "MeshRenderer", "materials": [{"color": [0.55, 0.42, 0.36]}]},
                                     {"type": "ClipAnimation", "clips": [hands_idle], "playOnLoad": "Idle"}]}]}
+    walk, step_sources = footsteps()
     return {"name": "Player", "tag": "Player", "position": [0, PLAYER_CENTRE, 1.0],
-            "parts": [{"type": "CharacterBody", "view": "Main Camera", "walkSpeed": 2.2}], "children": [view]}
+            "parts": [{"type": "CharacterBody", "view": "Main Camera", "walkSpeed": 2.2}, walk],
+            "children": [view] + step_sources}
 
 
 def scene_camera(name, pos, rotation):
@@ -222,7 +224,7 @@ def build():
     entities += house() + knife_throw() + ambush() + knife_trap() + daughter() + basement() + lights()
     entities.append(the_player())
     # The cellar cutscene silences the ambient sound by the name "Cevre".
-    drone = ambience(extra="sounds/heartbeat.wav")
+    drone = ambience(clip="sounds/house_night.wav", volume=0.55, extra="sounds/heartbeat.wav")
     drone[0]["name"] = "Cevre"
     entities += drone
     return SETTINGS, entities

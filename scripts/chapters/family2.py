@@ -154,5 +154,5 @@ def build():
     p = the_player()
     p["children"][0]["parts"].append({"type": "OutlineHighlight", "enabled": True, "color": [0.9, 0.2, 0.15, 1]})
     entities.append(p)
-    entities += ambience(extra="sounds/heartbeat.wav")
+    entities += ambience(clip="sounds/house_night.wav", volume=0.55, extra="sounds/heartbeat.wav")
     return SETTINGS, entities

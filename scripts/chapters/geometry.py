@@ -86,13 +86,27 @@ def _wall_box(name, axis, fixed, a, b, y0, y1, color):
     return box(name, [fixed, (y0 + y1) / 2, mid], [WALL, y1 - y0, length], color)
 
 
+def surface(entity, kind):
+    """Marks what a floor is made of ("wood", "stone", "grass", "metal"): the player's steps
+    sound by it. Returns the entity."""
+    entity["parts"].append({"type": "Surface", "kind": kind})
+    return entity
+
+
+def floor_kind(color):
+    """Brown floors are boards; grey ones (the three channels within a few hundredths) stone."""
+    return "stone" if max(color) - min(color) < 0.03 else "wood"
+
+
 def room(prefix, x0, x1, z0, z1, height=3.0, gaps=None, floor=FLOORBOARDS, walls=PLASTER, ceiling=CEILING,
-         skip=()):
+         skip=(), floor_surface=None):
     """Floor, ceiling and four walls; gaps maps a side ('W' x=x0, 'E' x=x1, 'S' z=z0, 'N' z=z1)
-    to door gaps; sides in `skip` are left out (shared with a neighbour)."""
+    to door gaps; sides in `skip` are left out (shared with a neighbour). The floor's surface
+    is `floor_surface`, or boards or stone by its colour."""
     gaps = gaps or {}
     cx, cz, sx, sz = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
-    out = [box(f"{prefix} Zemin", [cx, -0.1, cz], [sx + WALL, 0.2, sz + WALL], floor),
+    out = [surface(box(f"{prefix} Zemin", [cx, -0.1, cz], [sx + WALL, 0.2, sz + WALL], floor),
+                   floor_surface or floor_kind(floor)),
            box(f"{prefix} Tavan", [cx, height + 0.1, cz], [sx + WALL, 0.2, sz + WALL], ceiling)]
     sides = {"W": ("z", x0, z0, z1), "E": ("z", x1, z0, z1), "S": ("x", z0, x0, x1), "N": ("x", z1, x0, x1)}
     for side, (axis, fixed, a, b) in sides.items():
@@ -264,9 +278,33 @@ def trigger(name, pos, size, behaviour):
             "parts": [{"type": "CollisionShape", "isTrigger": True}, behaviour]}
 
 
-def player(pos, yaw=0, pick_up=None, key_gui=False, start_position=False):
+STEP_CLIPS = {"wood": ["sounds/footstep1.wav", "sounds/footstep2.wav"],
+              "stone": ["sounds/step_stone1.wav", "sounds/step_stone2.wav"],
+              "grass": ["sounds/step_grass1.wav", "sounds/step_grass2.wav"],
+              "metal": ["sounds/step_metal1.wav", "sounds/step_metal2.wav"]}
+
+
+def footsteps(default="wood"):
+    """The player's steps: one FootStepSound with its own audio source per surface, and the
+    WalkCalls part that calls the one underfoot 60 times a second of walking (a step every
+    half second); floors without a Surface sound as `default`."""
+    children, calls = [], []
+    for kind, clips in STEP_CLIPS.items():
+        name = f"Adımlar {kind}"
+        children.append({"name": name, "position": [0, -PLAYER_CENTRE, 0],
+                         "parts": [{"type": "AudioSource", "clip": clips[0], "volume": 0.55, "spatial": False},
+                                   {"type": "FootStepSound", "m_FootstepSounds": clips}]})
+        call = {"target": name, "type": "FootStepSound", "operation": "FootStepSound_"}
+        calls.append({"surface": kind, "call": call})
+        if kind == default:
+            calls.append({"surface": "default", "call": call})
+    return {"type": "WalkCalls", "calls": calls}, children
+
+
+def player(pos, yaw=0, pick_up=None, key_gui=False, start_position=False, steps="wood"):
     """The player: a character body, the view with the camera, the interaction ray and (when
-    asked) the pick-up ray with its TipIndex, the key display and the start position."""
+    asked) the pick-up ray with its TipIndex, the key display and the start position; the
+    footsteps, `steps` being the sound of floors that say nothing of their own."""
     view_parts = [{"type": "Camera", "fieldOfView": 62, "nearPlane": 0.05, "farPlane": 60,
                    "background": [0.0, 0.0, 0.0]},
                   {"type": "BlurEffect", "iterations": 3},
@@ -278,9 +316,12 @@ def player(pos, yaw=0, pick_up=None, key_gui=False, start_position=False):
         parts.append({"type": "AnahtarAlmakGui", "KeyTex": "textures/key.png", "KeyIndex": 0})
     if start_position:
         parts.append({"type": "StartPosition"})
+    walk, step_sources = footsteps(steps)
+    parts.append(walk)
     centre = [pos[0], pos[1] + PLAYER_CENTRE, pos[2]]
     return {"name": "Player", "tag": "Player", "position": centre, "rotation": [0, yaw, 0], "parts": parts,
-            "children": [{"name": "View", "position": [0, EYE_HEIGHT - PLAYER_CENTRE, 0], "parts": view_parts}]}
+            "children": [{"name": "View", "position": [0, EYE_HEIGHT - PLAYER_CENTRE, 0], "parts": view_parts}]
+            + step_sources}
 
 
 def arrival(name, feet):

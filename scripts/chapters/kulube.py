@@ -7,7 +7,7 @@
 # out first, the same panel opens with continue left unusable (lost). Continue records the
 # escape progress through the exit gate and rolls the credits; a rocking chair starts by itself,
 # a figure appears at the tree line, the controls come a moment after the start.
-from geometry import (_rect, WOOD, WOOD_DARK, BRASS, box, visual, wall_segments, door_gap, point_lamp, cold_spot,
+from geometry import (surface, _rect, WOOD, WOOD_DARK, BRASS, box, visual, wall_segments, door_gap, point_lamp, cold_spot,
                       trigger, player, ambience, ads, splash)
 from escape_parts import restarter, chapter_end_panel, clock_text, animator
 
@@ -18,7 +18,7 @@ LOGS = [0.26, 0.17, 0.1]
 
 
 def clearing():
-    out = [box("Açıklık Zemini", [0, -0.1, 10], [22, 0.2, 26], GRASS)]
+    out = [surface(box("Açıklık Zemini", [0, -0.1, 10], [22, 0.2, 26], GRASS), "grass")]
     for side, pos, size in (("Sol", [-11, 2, 10], [1, 4, 26]), ("Sağ", [11, 2, 10], [1, 4, 26]),
                             ("Arka", [0, 2, -3], [22, 4, 1]), ("Ön", [0, 2, 23], [22, 4, 1])):
         out.append(box(f"Ağaç Duvarı {side}", pos, size, [0.015, 0.025, 0.015]))
@@ -137,7 +137,7 @@ def build():
     entities += clearing() + cottage() + inside_lights() + yard()
     entities.append(trigger("Açıklık Altyazısı", [0, 1, 3.5], [8, 2, 0.8],
                             {"type": "GecikmeliAltyazi", "TriggerNote": "Sub_Cottage1"}))
-    p = player([0, 0, 2.0], 0, pick_up=6)
+    p = player([0, 0, 2.0], 0, pick_up=6, steps="grass")
     view = p["children"][0]
     view["children"] = [{"name": "Eller", "position": [0, -0.45, 0.45],
                          "children": [visual("El Sol", [-0.25, 0, 0], [0.1, 0.08, 0.22], [0.55, 0.42, 0.35]),

@@ -132,5 +132,5 @@ def build():
     entities += fail_panel()
     entities += kitchen() + [water()] + hilde() + waking() + watchers() + drowning_hole() + exit_door() + lights()
     entities.append(the_player())
-    entities += ambience(extra="sounds/wind_loop.wav")
+    entities += ambience(clip="sounds/water_loop.wav", volume=0.6, extra="sounds/drone_ambient.ogg")
     return SETTINGS, entities

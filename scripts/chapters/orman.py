@@ -8,7 +8,7 @@
 # (AnimOnOffTrigger), eyes in the dark (ObjeOnOff), the view from the well (CameraChangeTrigger),
 # things thrown from the dark (AddForceTetik), crows at random branches (RandomSpawn); the lights
 # of the house at the end take the player on (OrmanNextLevel).
-from geometry import (_rect, WOOD, WOOD_DARK, box, visual, point_lamp, cold_spot, trigger, player, ambience, ads, splash,
+from geometry import (surface, _rect, WOOD, WOOD_DARK, box, visual, point_lamp, cold_spot, trigger, player, ambience, ads, splash,
                       chapter_message)
 from escape_parts import animator, volume
 
@@ -19,7 +19,7 @@ LEAVES = [0.05, 0.08, 0.05]
 
 
 def ground():
-    out = [box("Orman Zemini", [0, -0.1, 28], [16, 0.2, 66], GROUND),
+    out = [surface(box("Orman Zemini", [0, -0.1, 28], [16, 0.2, 66], GROUND), "grass"),
            visual("Patika", [0, 0.005, 28], [2.2, 0.01, 60], [0.14, 0.11, 0.08])]
     for side, x in (("Sol", -6.5), ("Sağ", 6.5)):
         out.append(box(f"Orman Sınırı {side}", [x, 2, 28], [1.0, 4, 66], [0.02, 0.03, 0.02]))
@@ -209,9 +209,7 @@ def build():
     entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, late_controls(), message(),
                 splash("SplashScreen", 0), late, opening, opening_shot()]
     entities += ground() + wreck() + scares() + well() + throwers() + crows() + house_lights() + lines()
-    p = player([0, 0, 6.0], 0)
-    p["parts"].append({"type": "AudioSource", "clip": "sounds/footstep1.wav", "volume": 0.6})
-    p["parts"].append({"type": "FootStepSound", "m_FootstepSounds": ["sounds/footstep1.wav", "sounds/footstep2.wav"]})
+    p = player([0, 0, 6.0], 0, steps="grass")
     view = p["children"][0]
     view["active"] = False
     view["children"] = hands()

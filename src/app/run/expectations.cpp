@@ -231,6 +231,10 @@ void expectSound(Host& host, const Args& a, const FailFn& fail) {
   if (!anyContains(host.audio.history(), a[1])) fail("a sound started: " + a[1], joinShort(host.audio.history()));
 }
 
+void expectNoSound(Host& host, const Args& a, const FailFn& fail) {
+  if (anyContains(host.audio.history(), a[1])) fail("no sound started: " + a[1], joinShort(host.audio.history()));
+}
+
 void expectLight(Host& host, const Args& a, const FailFn& fail) {
   Entity* e = host.scene().find(a[1], true);
   Light* l = e ? e->get<Light>() : nullptr;
@@ -258,27 +262,17 @@ struct Expectation {
 };
 
 constexpr Expectation kExpectations[] = {
-    {"store", 3, expectStore},
-    {"active", 3, expectActive},
-    {"exists", 3, expectActive},
-    {"position", 5, expectPosition},
-    {"near", 4, expectNear},
-    {"field", 3, expectField},
-    {"enabled", 3, expectField},
-    {"timescale", 2, expectTimeScale},
-    {"scene", 2, expectScene},
-    {"label", 2, expectLabel},
-    {"no-label", 2, expectLabel},
-    {"texture", 2, expectTexture},
-    {"no-texture", 2, expectTexture},
-    {"log", 2, expectLog},
-    {"no-log", 2, expectLog},
-    {"ad", 2, expectAd},
-    {"event", 2, expectEvent},
-    {"playing", 2, expectPlaying},
-    {"sound", 2, expectSound},
-    {"light", 5, expectLight},
-    {"url", 2, expectUrl},
+    {"store", 3, expectStore},        {"active", 3, expectActive},
+    {"exists", 3, expectActive},      {"position", 5, expectPosition},
+    {"near", 4, expectNear},          {"field", 3, expectField},
+    {"enabled", 3, expectField},      {"timescale", 2, expectTimeScale},
+    {"scene", 2, expectScene},        {"label", 2, expectLabel},
+    {"no-label", 2, expectLabel},     {"texture", 2, expectTexture},
+    {"no-texture", 2, expectTexture}, {"log", 2, expectLog},
+    {"no-log", 2, expectLog},         {"ad", 2, expectAd},
+    {"event", 2, expectEvent},        {"playing", 2, expectPlaying},
+    {"sound", 2, expectSound},        {"no-sound", 2, expectNoSound},
+    {"light", 5, expectLight},        {"url", 2, expectUrl},
     {"language", 2, expectLanguage},
 };
 
