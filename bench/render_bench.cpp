@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "game.h"
+#include "app/game.h"
 #include "host/behaviour/behaviour.h"
 #include "host/host.h"
 #include "host/host_parts.h"

@@ -20,8 +20,15 @@ int main(int argc, char** argv) {
   gloam::RunOptions run;
   auto* runCmd = app.add_subcommand("run", "headless, deterministic playtest with expectations");
   runCmd->add_option("scene", run.scene, "scene file, build index or name (else the script's 'scene' line)");
-  runCmd->add_option("--script", run.script, "playtest script")->required();
-  runCmd->add_option("--dt", run.dt, "real seconds per frame");
+  runCmd->add_option("--script", run.script, "playtest script");
+  runCmd->add_flag("--verbs", run.listVerbs, "print every line a playtest may hold (Markdown) and stop");
+  runCmd->add_flag("--check", run.checkOnly, "read the script and stop: exit 0 when well formed, 2 when not");
+  runCmd->add_option("--dt", run.dt, "real seconds per frame (default 1/60, at most 1/3)");
+  runCmd->add_option("--seed", run.seed, "seed of the engine's random source");
+  runCmd->add_option("--device-language", run.deviceLanguage, "the device language the game sees, e.g. TR");
+  runCmd->add_flag("--staged-loads{0.1}", run.stagedLoadStep,
+                   "background loads report progress rising per frame (by 0.1, or --staged-loads=STEP)");
+  runCmd->add_option("--dumps", run.dumpsDir, "folder for the script's 'dump NAME' files");
   runCmd->add_option("--screen", run.screen, "screen size, WxH");
   runCmd->add_option("--store", run.storePath, "progress store file (default: in memory)");
   runCmd->add_option("--dump", run.dumpPath, "write the final state as JSON");
@@ -39,8 +46,15 @@ int main(int argc, char** argv) {
   behavioursCmd->add_flag("--fields", withFields, "every part and behaviour with its fields and defaults, as markdown");
 
   CLI11_PARSE(app, argc, argv);
-  if (*playCmd) return gloam::runPlay(play);
-  if (*runCmd) return gloam::runPlaytest(run);
-  if (*lintCmd) return gloam::runLint(lintDir.empty() ? GLOAM_DEFAULT_CONTENT_DIR : lintDir);
-  return gloam::listBehaviours(withFields);
+  try {
+    if (*playCmd) return gloam::runPlay(play);
+    if (*runCmd) return gloam::runPlaytest(run);
+    if (*lintCmd) return gloam::runLint(lintDir.empty() ? GLOAM_DEFAULT_CONTENT_DIR : lintDir);
+    return gloam::listBehaviours(withFields);
+  } catch (const std::exception& e) {
+    // The verbs report content errors themselves; this is what escaped them (a part type
+    // registered twice, say), said once rather than as an abort.
+    std::cerr << "gloam: " << e.what() << "\n";
+    return 2;
+  }
 }

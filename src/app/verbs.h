@@ -19,7 +19,13 @@ struct PlayOptions {
 struct RunOptions {
   std::string scene;
   std::string script;
-  double dt = 1.0 / 60.0;
+  std::string dt;              // real seconds per frame; empty: 1/60
+  std::string seed;            // the engine's random seed; empty: the script's, else the fixed default
+  std::string deviceLanguage;  // empty: the script's, else none (the machine's locale is never read)
+  double stagedLoadStep = 0;   // > 0: background loads report progress in steps per frame
+  std::string dumpsDir;        // folder for `dump NAME`
+  bool listVerbs = false;      // print every line a script may hold, and stop
+  bool checkOnly = false;      // read the script and stop: exit 0 when well formed, 2 when not
   std::string screen = "1280x720";
   std::string storePath = ":memory:";
   std::string dumpPath;

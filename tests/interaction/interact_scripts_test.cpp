@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "game.h"
+#include "app/game.h"
 #include "host/content/field_json.h"
 #include "host/host.h"
 #include "host/host_parts.h"
@@ -41,7 +41,7 @@ class FakeHandler : public FakeHandlerBase {
 
 template <FixedName Name>
 void addFake(Registry& r, const char* op) {
-  r.add<FakeHandler<Name>>("test");
+  r.replace<FakeHandler<Name>>("test");
   if (*op) r.operation<FakeHandler<Name>>(op, &FakeHandlerBase::handle);
 }
 

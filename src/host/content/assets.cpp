@@ -1,5 +1,6 @@
 #include "host/content/assets.h"
 
+#include <filesystem>
 #include <mutex>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -17,10 +18,27 @@ std::mutex& assetsMutex() {
   static std::mutex m;  // scenes load on a worker thread too
   return m;
 }
-void checkInside(const std::string& path) {
-  if (!Assets::isContentPath(path)) throw ContentError(path, "", "asset paths stay inside the content folder");
-}
 }  // namespace
+
+bool Assets::staysInside(const std::string& dir, const std::string& path) {
+  namespace fs = std::filesystem;
+  if (!isContentPath(path)) return false;
+  std::error_code error;
+  const fs::path root = fs::weakly_canonical(dir, error);
+  if (error) return false;
+  const fs::path full = fs::weakly_canonical(root / path, error);
+  if (error) return false;
+  // Compare whole components: "content-old/x" is not inside "content".
+  auto r = root.begin(), f = full.begin();
+  for (; r != root.end(); ++r, ++f)
+    if (f == full.end() || *r != *f) return false;
+  return f != full.end();
+}
+
+std::string Assets::resolveInside(const std::string& path) const {
+  if (!staysInside(dir_, path)) throw ContentError(path, "", "the path leads outside the content folder");
+  return resolve(path);
+}
 
 bool Assets::isContentPath(const std::string& path) {
   if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
@@ -37,9 +55,9 @@ bool Assets::isContentPath(const std::string& path) {
 const Texture* Assets::texture(const std::string& path) {
   std::lock_guard lock(assetsMutex());
   if (auto it = textures_.find(path); it != textures_.end()) return it->second.get();
-  checkInside(path);
+  const std::string full = resolveInside(path);
   int w = 0, h = 0, n = 0;
-  unsigned char* data = stbi_load(resolve(path).c_str(), &w, &h, &n, 4);
+  unsigned char* data = stbi_load(full.c_str(), &w, &h, &n, 4);
   if (!data) throw ContentError(path, "", std::string("cannot read the image: ") + stbi_failure_reason());
   auto tex = std::make_unique<Texture>();
   tex->path = path;
@@ -53,7 +71,7 @@ const Texture* Assets::texture(const std::string& path) {
 const AudioClip* Assets::clip(const std::string& path) {
   std::lock_guard lock(assetsMutex());
   if (auto it = clips_.find(path); it != clips_.end()) return it->second.get();
-  checkInside(path);
+  resolveInside(path);
   auto clip = decodeAudioClip(dir_, path);
   return (clips_[path] = std::move(clip)).get();
 }

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "host/content/content_error.h"
+#include "host/content/json_file.h"
 #include "host/text/text_catalogue.h"
 
 namespace gloam {
@@ -42,12 +43,10 @@ Table parseTable(const std::string& file, const std::string& text) {
   nlohmann::json root;
   try {
     root = nlohmann::json::parse(text, watchKeys);
-  } catch (const nlohmann::json::parse_error& e) {
-    // The library's message repeats the place; keep only what went wrong.
-    std::string message = e.what();
-    if (auto colon = message.find(": ", message.find("parse error")); colon != std::string::npos)
-      message = message.substr(colon + 2);
-    throw ContentError(file, lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0), message);
+  } catch (const nlohmann::json::exception&) {
+    // A syntax error or a number too large: the plain parse names the file and the place.
+    parseJsonText(text, file);
+    throw;
   }
   if (!root.is_object()) throw ContentError(file, "", "must hold one object of text key → text");
   if (!duplicate.empty()) throw ContentError(file, placeOfKey(text, duplicate, 1), "the key is written twice");

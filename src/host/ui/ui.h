@@ -92,6 +92,7 @@ class UiButton : public Part {
   bool enabled = true;
   std::vector<UiBinding> onClick;
   void describe(FieldVisitor& v) override;
+  void onLoaded() override;
 };
 
 class UiToggle : public Part {
@@ -102,6 +103,7 @@ class UiToggle : public Part {
   bool enabled = true;
   std::vector<UiBinding> onValueChanged;
   void describe(FieldVisitor& v) override;
+  void onLoaded() override;
   void setIsOn(bool on);  // calls the bindings when the value changes
 };
 
@@ -111,11 +113,13 @@ class UiSlider : public Part {
   float value = 0;
   float minValue = 0;
   float maxValue = 1;
+  bool wholeNumbers = false;  // the value snaps to whole numbers
   bool interactable = true;
   bool enabled = true;
   std::vector<UiBinding> onValueChanged;
   void describe(FieldVisitor& v) override;
-  void setValue(float v);  // clamps, calls the bindings when the value changes
+  void onLoaded() override;
+  void setValue(float v);  // clamps (and rounds), calls the bindings when the value changes
 };
 
 // Lays out, hit-tests and fires the retained UI of a scene.
@@ -126,6 +130,9 @@ Rect screenRect(const Entity& e, int screenW, int screenH);
 bool interactable(const Entity& e);
 // Visible: active, canvas enabled, non-zero scale.
 bool visible(const Entity& e);
+// The topmost visible element that takes the pointer at `p` (buttons, toggles, sliders and
+// images that block), or null where the pointer would reach the world.
+Entity* elementAt(Host& host, Vec2 p);
 // Runs the bindings of a control.
 void fire(Host& host, const std::vector<UiBinding>& bindings, const OperationArg& value);
 // Handles this frame's pointer events against the scene's UI: presses buttons and toggles,

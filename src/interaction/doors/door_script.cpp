@@ -5,7 +5,7 @@
 #include "host/audio/audio.h"
 #include "host/content/lint_report.h"
 #include "host/host.h"
-#include "interaction/doors/own_parts.h"
+#include "kit/own_parts.h"
 
 namespace gloam {
 
@@ -60,7 +60,7 @@ void KapıAcmaTrigger::lint(LintReport& report) const {
 void DoorOpenTrigger::describe(FieldVisitor& v) { v.field("anim", anim); }
 
 void DoorOpenTrigger::onFrame() {
-  if (!host().input.pointerWentDown()) return;
+  if (!host().input.worldTap()) return;
   host().log.info("asdas");
   if (anim)
     anim->enabled = true;

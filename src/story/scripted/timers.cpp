@@ -5,7 +5,7 @@
 #include "host/audio/audio.h"
 #include "host/content/lint_report.h"
 #include "host/host.h"
-#include "interaction/doors/own_parts.h"
+#include "kit/own_parts.h"
 #include "story/scripted/scene_checks.h"
 
 namespace gloam {
@@ -77,7 +77,7 @@ void ObjeDelete::lint(LintReport& report) const { lintSet(report, *this, hand, "
 
 void ZamanAyarlamaScript::describe(FieldVisitor& v) {
   int kind = static_cast<int>(Objetipi);
-  v.field("Objetipi", kind);
+  v.choice("Objetipi", kind, 3);
   Objetipi = static_cast<GecikicekObje>(kind);
   v.field("GecikmeSuresi", GecikmeSuresi);
   v.field("Objeler", Objeler);

@@ -5,8 +5,8 @@
 #include "host/audio/audio.h"
 #include "host/content/lint_report.h"
 #include "host/host.h"
-#include "interaction/doors/own_parts.h"
-#include "story/subtitles/subtitle_style.h"
+#include "kit/own_parts.h"
+#include "kit/subtitle_style.h"
 #include "threats/chasers/chase_step.h"
 #include "threats/death/threat_parts.h"
 #include "threats/patrols/patrol.h"
@@ -82,7 +82,8 @@ void PlayerSeekAndAttack::giveUp(Patrol* patrol, Animator* animator) {
 
 void PlayerSeekAndAttack::onGui(Gui& gui) {
   death::drawMessage(gui, *this, *this, kDeath, kWaitSeconds);
-  if (ChaseNote) gui.label(subtitleRect(gui.screenWidth(), gui.screenHeight()), RunNote, LabelGuiStyle);
+  if (ChaseNote)
+    gui.slotLabel(kSubtitleSlot, subtitleRect(gui.screenWidth(), gui.screenHeight()), RunNote, LabelGuiStyle);
 }
 
 void PlayerSeekAndAttack::lint(LintReport& report) const {

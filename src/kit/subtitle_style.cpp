@@ -1,5 +1,5 @@
 // The shared subtitle style and rectangles.
-#include "story/subtitles/subtitle_style.h"
+#include "kit/subtitle_style.h"
 
 #include <string>
 
@@ -31,7 +31,7 @@ Rect subtitleRect(int w, int h, SubtitleRect which) {
 }
 
 void drawSubtitle(Gui& gui, std::string_view text, SubtitleRect which) {
-  gui.label(subtitleRect(gui.screenWidth(), gui.screenHeight(), which), text);
+  gui.slotLabel(kSubtitleSlot, subtitleRect(gui.screenWidth(), gui.screenHeight(), which), text);
 }
 
 }  // namespace gloam
