@@ -3,6 +3,8 @@
 # ambience, splash panel). Every helper returns plain scene-file entity objects.
 import math
 
+from materials import textured
+
 WALL = 0.2          # wall thickness
 DOOR_W = 1.0        # door opening width
 DOOR_H = 2.2        # door opening height
@@ -20,23 +22,35 @@ WOOD_DARK = [0.22, 0.14, 0.09]
 BRASS = [0.80, 0.62, 0.25]
 
 
-def material(color, emission=None):
+# The palette's surfaces with a texture of their own; other colours stay plain.
+PALETTE_TEXTURES = {tuple(FLOORBOARDS): "wood", tuple(WOOD): "wood", tuple(WOOD_DARK): "wood",
+                    tuple(PLASTER): "plaster", tuple(PLASTER_DARK): "plaster", tuple(CEILING): "plaster",
+                    tuple(STONE): "brick"}
+
+
+def material(color, emission=None, texture=None):
+    """A plain colour, or a texture (named, or the palette colour's own) whose mean is `color`;
+    texture="none" keeps a palette colour plain."""
+    texture = texture or PALETTE_TEXTURES.get(tuple(color))
+    if texture and texture != "none":
+        return textured(texture, color, emission)
     m = {"color": color}
     if emission:
         m["emission"] = emission
     return m
 
 
-def mesh(shape="box", color=PLASTER, emission=None):
-    part = {"type": "MeshRenderer", "materials": [material(color, emission)]}
+def mesh(shape="box", color=PLASTER, emission=None, texture=None):
+    part = {"type": "MeshRenderer", "materials": [material(color, emission, texture)]}
     if shape != "box":
         part["mesh"] = shape
     return part
 
 
-def box(name, pos, size, color=PLASTER, solid=True, static=True, emission=None, shape="box", rotation=None):
+def box(name, pos, size, color=PLASTER, solid=True, static=True, emission=None, shape="box", rotation=None,
+        texture=None):
     """A scaled box (or other primitive) with a matching collision shape."""
-    e = {"name": name, "position": list(pos), "scale": list(size), "parts": [mesh(shape, color, emission)]}
+    e = {"name": name, "position": list(pos), "scale": list(size), "parts": [mesh(shape, color, emission, texture)]}
     if static:
         e["static"] = True
     if rotation:
@@ -46,9 +60,9 @@ def box(name, pos, size, color=PLASTER, solid=True, static=True, emission=None, 
     return e
 
 
-def visual(name, pos, size, color=PLASTER, emission=None, shape="box", rotation=None):
+def visual(name, pos, size, color=PLASTER, emission=None, shape="box", rotation=None, texture=None):
     """A box that is only seen: used inside entities that carry their own collision shape."""
-    e = {"name": name, "position": list(pos), "scale": list(size), "parts": [mesh(shape, color, emission)]}
+    e = {"name": name, "position": list(pos), "scale": list(size), "parts": [mesh(shape, color, emission, texture)]}
     if rotation:
         e["rotation"] = list(rotation)
     return e
@@ -61,7 +75,7 @@ def group(name, children, pos=(0, 0, 0), rotation=None):
     return e
 
 
-def wall_segments(prefix, axis, fixed, start, end, height, gaps, color):
+def wall_segments(prefix, axis, fixed, start, end, height, gaps, color, texture=None):
     """A wall along `axis` ('x' or 'z') at the other coordinate `fixed`, from start to end,
     with door gaps [(centre, width, gap_height)], each topped by a lintel."""
     out, cursor, n = [], start, 0
@@ -69,21 +83,22 @@ def wall_segments(prefix, axis, fixed, start, end, height, gaps, color):
         seg_end = end if centre is None else centre - width / 2
         if seg_end - cursor > 0.01:
             n += 1
-            out.append(_wall_box(f"{prefix} {n}", axis, fixed, cursor, seg_end, 0, height, color))
+            out.append(_wall_box(f"{prefix} {n}", axis, fixed, cursor, seg_end, 0, height, color, texture))
         if centre is None:
             break
         if height - gap_h > 0.01:
             n += 1
-            out.append(_wall_box(f"{prefix} {n}", axis, fixed, centre - width / 2, centre + width / 2, gap_h, height, color))
+            out.append(_wall_box(f"{prefix} {n}", axis, fixed, centre - width / 2, centre + width / 2, gap_h, height, color,
+                                 texture))
         cursor = centre + width / 2
     return out
 
 
-def _wall_box(name, axis, fixed, a, b, y0, y1, color):
+def _wall_box(name, axis, fixed, a, b, y0, y1, color, texture=None):
     mid, length = (a + b) / 2, b - a
     if axis == "x":
-        return box(name, [mid, (y0 + y1) / 2, fixed], [length, y1 - y0, WALL], color)
-    return box(name, [fixed, (y0 + y1) / 2, mid], [WALL, y1 - y0, length], color)
+        return box(name, [mid, (y0 + y1) / 2, fixed], [length, y1 - y0, WALL], color, texture=texture)
+    return box(name, [fixed, (y0 + y1) / 2, mid], [WALL, y1 - y0, length], color, texture=texture)
 
 
 def surface(entity, kind):
@@ -99,21 +114,29 @@ def floor_kind(color):
 
 
 def room(prefix, x0, x1, z0, z1, height=3.0, gaps=None, floor=FLOORBOARDS, walls=PLASTER, ceiling=CEILING,
-         skip=(), floor_surface=None):
+         skip=(), floor_surface=None, wall_texture=None):
     """Floor, ceiling and four walls; gaps maps a side ('W' x=x0, 'E' x=x1, 'S' z=z0, 'N' z=z1)
     to door gaps; sides in `skip` are left out (shared with a neighbour). The floor's surface
-    is `floor_surface`, or boards or stone by its colour."""
+    is `floor_surface`, or boards or stone by its colour, and textured to match; walls take
+    `wall_texture`, else the palette's own (brick for stone), else wallpaper on warm colours
+    and plaster on the rest; ceilings are plaster."""
+    if not wall_texture:
+        warm = walls[0] > walls[2] + 0.02
+        wall_texture = PALETTE_TEXTURES.get(tuple(walls)) or ("wallpaper" if warm else "plaster")
     gaps = gaps or {}
     cx, cz, sx, sz = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
-    out = [surface(box(f"{prefix} Zemin", [cx, -0.1, cz], [sx + WALL, 0.2, sz + WALL], floor),
-                   floor_surface or floor_kind(floor)),
-           box(f"{prefix} Tavan", [cx, height + 0.1, cz], [sx + WALL, 0.2, sz + WALL], ceiling)]
+    kind = floor_surface or floor_kind(floor)
+    floor_texture = {"wood": "wood", "stone": "concrete", "grass": "grass", "metal": "rust"}.get(kind)
+    out = [surface(box(f"{prefix} Zemin", [cx, -0.1, cz], [sx + WALL, 0.2, sz + WALL], floor, texture=floor_texture),
+                   kind),
+           box(f"{prefix} Tavan", [cx, height + 0.1, cz], [sx + WALL, 0.2, sz + WALL], ceiling, texture="plaster")]
     sides = {"W": ("z", x0, z0, z1), "E": ("z", x1, z0, z1), "S": ("x", z0, x0, x1), "N": ("x", z1, x0, x1)}
     for side, (axis, fixed, a, b) in sides.items():
         if side in skip:
             continue
         g = [(c, w, h) for c, w, h in gaps.get(side, [])]
-        out += wall_segments(f"{prefix} Duvar {side}", axis, fixed, a - WALL / 2, b + WALL / 2, height, g, walls)
+        out += wall_segments(f"{prefix} Duvar {side}", axis, fixed, a - WALL / 2, b + WALL / 2, height, g, walls,
+                             wall_texture)
     return out
 
 

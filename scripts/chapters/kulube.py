@@ -18,7 +18,7 @@ LOGS = [0.26, 0.17, 0.1]
 
 
 def clearing():
-    out = [surface(box("Açıklık Zemini", [0, -0.1, 10], [22, 0.2, 26], GRASS), "grass")]
+    out = [surface(box("Açıklık Zemini", [0, -0.1, 10], [22, 0.2, 26], GRASS, texture="grass"), "grass")]
     for side, pos, size in (("Sol", [-11, 2, 10], [1, 4, 26]), ("Sağ", [11, 2, 10], [1, 4, 26]),
                             ("Arka", [0, 2, -3], [22, 4, 1]), ("Ön", [0, 2, 23], [22, 4, 1])):
         out.append(box(f"Ağaç Duvarı {side}", pos, size, [0.015, 0.025, 0.015]))

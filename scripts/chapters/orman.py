@@ -19,8 +19,8 @@ LEAVES = [0.05, 0.08, 0.05]
 
 
 def ground():
-    out = [surface(box("Orman Zemini", [0, -0.1, 28], [16, 0.2, 66], GROUND), "grass"),
-           visual("Patika", [0, 0.005, 28], [2.2, 0.01, 60], [0.14, 0.11, 0.08])]
+    out = [surface(box("Orman Zemini", [0, -0.1, 28], [16, 0.2, 66], GROUND, texture="grass"), "grass"),
+           visual("Patika", [0, 0.005, 28], [2.2, 0.01, 60], [0.14, 0.11, 0.08], texture="soil")]
     for side, x in (("Sol", -6.5), ("Sağ", 6.5)):
         out.append(box(f"Orman Sınırı {side}", [x, 2, 28], [1.0, 4, 66], [0.02, 0.03, 0.02]))
     out.append(box("Orman Sınırı Arka", [0, 2, -4.5], [14, 4, 1.0], [0.02, 0.03, 0.02]))
@@ -30,7 +30,7 @@ def ground():
         z = 1.5 + 4 * i
         for side, x in (("Sol", -3.2 - (i % 3) * 0.7), ("Sağ", 3.0 + ((i + 1) % 3) * 0.8)):
             name = f"Ağaç {side} {i + 1}"
-            trees.append(box(name, [x, 3, z], [0.5, 3, 0.5], BARK, shape="cylinder"))
+            trees.append(box(name, [x, 3, z], [0.5, 3, 0.5], BARK, shape="cylinder", texture="bark"))
             trees.append(visual(f"{name} Dalları", [x, 5.6, z], [2.4, 1.8, 2.4], LEAVES, shape="sphere"))
     return out + trees
 
