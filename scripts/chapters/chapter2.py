@@ -5,7 +5,7 @@
 from geometry import (STONE, WOOD, WOOD_DARK, BRASS, box, visual, room, door_gap, plain_door, dresser, wardrobe,
                       chest, held_item, point_lamp, cold_spot, trigger, player, arrival, ambience, ads, splash, pulse, flicker, narration)
 
-SETTINGS = {"ambient": [0.07, 0.075, 0.09], "fogColor": [0.008, 0.01, 0.014], "fogDensity": 0.08}
+SETTINGS = {"ambient": [0.1, 0.1, 0.12], "fogColor": [0.012, 0.014, 0.02], "fogDensity": 0.06}
 ITEMS_LINE = "Eşyalar Altyazısı"
 
 

@@ -5,7 +5,7 @@
 # into her room and the player struggles with Hilde for her; won or lost, it ends in the
 # depiction scene. The other way out is the cellar: Hilde is already there with her, and what
 # the player is made to watch opens the cellar's door on to Hilde's house.
-from geometry import (footsteps, STONE, WOOD, WOOD_DARK, PLASTER_DARK, box, visual, room, point_lamp, cold_spot, trigger,
+from geometry import (footsteps, lantern, STONE, WOOD, WOOD_DARK, PLASTER_DARK, box, visual, room, point_lamp, cold_spot, trigger,
                       ambience, ads, splash, flicker, pulse, EYE_HEIGHT, PLAYER_CENTRE)
 from nightmare_parts import fail_panel
 
@@ -42,6 +42,7 @@ def the_player():
             "children": [{"name": "Eller", "position": [0.25, -0.35, 0.4], "scale": [0.08, 0.08, 0.25],
                           "parts": [{"type": "MeshRenderer", "materials": [{"color": [0.55, 0.42, 0.36]}]},
                                     {"type": "ClipAnimation", "clips": [hands_idle], "playOnLoad": "Idle"}]}]}
+    view["children"].append(lantern())
     walk, step_sources = footsteps()
     return {"name": "Player", "tag": "Player", "position": [0, PLAYER_CENTRE, 1.0],
             "parts": [{"type": "CharacterBody", "view": "Main Camera", "walkSpeed": 2.2}, walk],

@@ -324,6 +324,15 @@ def footsteps(default="wood"):
     return {"type": "WalkCalls", "calls": calls}, children
 
 
+def lantern(intensity=2.0, range_=6.5):
+    """The light the player carries: a dim warm glow around the view, so that no place is
+    ever too dark to find one's way, while the rooms' own lights and the dark beyond the glow
+    still set the mood."""
+    return {"name": "Taşınan Işık", "position": [0.25, -0.2, 0.3],
+            "parts": [{"type": "Light", "kind": "point", "color": [1.0, 0.82, 0.6], "intensity": intensity,
+                       "range": range_}]}
+
+
 def player(pos, yaw=0, pick_up=None, key_gui=False, start_position=False, steps="wood"):
     """The player: a character body, the view with the camera, the interaction ray and (when
     asked) the pick-up ray with its TipIndex, the key display and the start position; the
@@ -343,8 +352,8 @@ def player(pos, yaw=0, pick_up=None, key_gui=False, start_position=False, steps=
     parts.append(walk)
     centre = [pos[0], pos[1] + PLAYER_CENTRE, pos[2]]
     return {"name": "Player", "tag": "Player", "position": centre, "rotation": [0, yaw, 0], "parts": parts,
-            "children": [{"name": "View", "position": [0, EYE_HEIGHT - PLAYER_CENTRE, 0], "parts": view_parts}]
-            + step_sources}
+            "children": [{"name": "View", "position": [0, EYE_HEIGHT - PLAYER_CENTRE, 0], "parts": view_parts,
+                          "children": [lantern()]}] + step_sources}
 
 
 def arrival(name, feet):

@@ -11,9 +11,9 @@ from geometry import (surface, _rect, WOOD, WOOD_DARK, BRASS, box, visual, wall_
                       trigger, player, ambience, ads, splash)
 from escape_parts import restarter, chapter_end_panel, clock_text, animator
 
-SETTINGS = {"ambient": [0.04, 0.045, 0.06], "fogColor": [0.01, 0.012, 0.02], "fogDensity": 0.07}
+SETTINGS = {"ambient": [0.08, 0.085, 0.11], "fogColor": [0.02, 0.025, 0.04], "fogDensity": 0.05}
 TIME_LIMIT = 90
-GRASS = [0.08, 0.1, 0.06]
+GRASS = [0.15, 0.19, 0.11]
 LOGS = [0.26, 0.17, 0.1]
 
 
@@ -139,14 +139,14 @@ def build():
                             {"type": "GecikmeliAltyazi", "TriggerNote": "Sub_Cottage1"}))
     p = player([0, 0, 2.0], 0, pick_up=6, steps="grass")
     view = p["children"][0]
-    view["children"] = [{"name": "Eller", "position": [0, -0.45, 0.45],
+    view["children"] += [{"name": "Eller", "position": [0, -0.45, 0.45],
                          "children": [visual("El Sol", [-0.25, 0, 0], [0.1, 0.08, 0.22], [0.55, 0.42, 0.35]),
                                       visual("El Sağ", [0.25, 0, 0], [0.1, 0.08, 0.22], [0.55, 0.42, 0.35])]}]
     entities.append(p)
     entities.append({"name": "Geç Joystickler", "parts": [{"type": "JoystickCreate", "JoystickLeft": "MobileJoystick",
                                                            "JoystickRight": "TouchPad", "Hands": "Eller",
                                                            "countdown": 1.5}]})
-    entities += [cold_spot("Ay Işığı", [-2, 9, 6], intensity=1.5, range_=16, angle=55),
+    entities += [cold_spot("Ay Işığı", [-2, 9, 6], intensity=2.4, range_=18, angle=60),
                  point_lamp("Pencere Parıltısı", [2.6, 1.5, 12.5], color=(0.5, 0.2, 0.1), intensity=0.6, range_=2,
                             bulb=False)]
     entities += ambience(clip="sounds/wind_loop.wav", volume=0.5, extra="sounds/drone_ambient.ogg")

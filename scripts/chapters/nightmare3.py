@@ -9,7 +9,7 @@ from geometry import (chapter_message, STONE, WOOD, WOOD_DARK, box, visual, room
                       player, ambience, ads, splash, flicker, pulse)
 from nightmare_parts import shadow_body, chaser_animator, fail_panel
 
-SETTINGS = {"ambient": [0.03, 0.045, 0.06], "fogColor": [0.01, 0.03, 0.04], "fogDensity": 0.11}
+SETTINGS = {"ambient": [0.07, 0.09, 0.11], "fogColor": [0.02, 0.045, 0.055], "fogDensity": 0.08}
 WALLS = [0.17, 0.19, 0.2]
 TILES = [0.12, 0.13, 0.13]
 
@@ -36,7 +36,7 @@ def water():
                        "keys": [{"time": 0, "position": [0, 0.08, 7]}, {"time": 90, "position": [0, 0.4, 7]}]}]}
     return {"name": "Su", "position": [0, 0.08, 7], "scale": [7.9, 1, 13.9],
             "parts": [{"type": "MeshRenderer", "mesh": "plane",
-                       "materials": [{"color": [0.02, 0.06, 0.08, 0.85], "emission": [0.0, 0.02, 0.03]}]}, rise]}
+                       "materials": [{"color": [0.05, 0.12, 0.15, 0.8], "emission": [0.0, 0.03, 0.04]}]}, rise]}
 
 
 def hilde():
