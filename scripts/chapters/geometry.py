@@ -68,6 +68,20 @@ def visual(name, pos, size, color=PLASTER, emission=None, shape="box", rotation=
     return e
 
 
+# The modelled figures (scripts/make-models, made at build time) and their own heights.
+FIGURE_HEIGHTS = {"woman": 1.66, "hilde": 1.7, "man": 1.8, "child": 1.15, "shadow": 2.05}
+
+
+def figure_mesh(name, kind, feet, height, color, facing="-z", emission=None):
+    """A modelled figure ("woman", "hilde", "man", "child", "shadow") standing at `feet` in its
+    parent's frame, `height` tall, its face toward `facing` ("-z" or "+z")."""
+    s = round(height / FIGURE_HEIGHTS[kind], 4)
+    e = visual(name, feet, [s, s, s], list(color), emission=emission, shape=f"generated/models/figure_{kind}.obj")
+    if facing == "+z":
+        e["rotation"] = [0, 180, 0]
+    return e
+
+
 def group(name, children, pos=(0, 0, 0), rotation=None):
     e = {"name": name, "position": list(pos), "children": children}
     if rotation:

@@ -7,7 +7,7 @@
 # out first, the same panel opens with continue left unusable (lost). Continue records the
 # escape progress through the exit gate and rolls the credits; a rocking chair starts by itself,
 # a figure appears at the tree line, the controls come a moment after the start.
-from geometry import (surface, _rect, WOOD, WOOD_DARK, BRASS, box, visual, wall_segments, door_gap, point_lamp, cold_spot,
+from geometry import (figure_mesh, surface, _rect, WOOD, WOOD_DARK, BRASS, box, visual, wall_segments, door_gap, point_lamp, cold_spot,
                       trigger, player, ambience, ads, splash)
 from escape_parts import restarter, chapter_end_panel, clock_text, animator
 
@@ -95,7 +95,7 @@ def yard():
                           visual("Sandalye Arkalık", [0, 0.85, -0.22], [0.5, 0.8, 0.06], WOOD),
                           visual("Sandalye Kızağı", [0, 0.03, 0], [0.5, 0.05, 0.7], WOOD_DARK)]}
     figure = {"name": "Ağaçlardaki Figür", "active": False, "position": [-7.2, 0.95, 17.5],
-              "children": [visual("Figür Gövde", [0, 0, 0], [0.5, 1.9, 0.3], [0.01, 0.01, 0.012], shape="capsule"),
+              "children": [figure_mesh("Figür Gövde", "shadow", [0, -0.95, 0], 2.0, [0.01, 0.01, 0.012], facing="+z"),
                            visual("Figür Yüzü", [0, 0.7, 0.14], [0.16, 0.2, 0.03], [0.6, 0.6, 0.58],
                                   emission=[0.25, 0.25, 0.24])]}
     appear = {"name": "Figür Zamanlayıcı", "parts": [{"type": "ZamanAyarlamaScript", "Objetipi": 1, "GecikmeSuresi": 20,

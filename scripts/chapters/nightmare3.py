@@ -5,7 +5,7 @@
 # starts to follow and screams once when looked at; the pantry's far corner is a sunken hole
 # that holds whoever steps in until they drown (the fail panel). Up the stairs, the white door
 # leads on.
-from geometry import (chapter_message, STONE, WOOD, WOOD_DARK, box, visual, room, point_lamp, cold_spot, trigger,
+from geometry import (figure_mesh, chapter_message, STONE, WOOD, WOOD_DARK, box, visual, room, point_lamp, cold_spot, trigger,
                       player, ambience, ads, splash, flicker, pulse)
 from nightmare_parts import shadow_body, chaser_animator, fail_panel
 
@@ -82,9 +82,8 @@ def watchers():
                           scream,
                           {"type": "FollowPlayer", "SeekRange": 9, "Player": "Player", "Speed": 0.02,
                            "FollowDistance": 2.5}],
-                "children": [visual("Küçük Gölge Beden", [0, 0.55, 0], [0.4, 0.55, 0.4], [0.05, 0.05, 0.06],
-                                    shape="capsule"),
-                             visual("Küçük Gölge Gözler", [0, 0.95, -0.19], [0.18, 0.03, 0.03], [0.8, 0.8, 0.9],
+                "children": [figure_mesh("Küçük Gölge Beden", "child", [0, 0, 0], 1.1, [0.05, 0.05, 0.06]),
+                             visual("Küçük Gölge Gözler", [0, 1.07, -0.09], [0.1, 0.025, 0.025], [0.8, 0.8, 0.9],
                                     emission=[0.6, 0.6, 0.8])]}
     bring = trigger("Kiler Eşiği", [-2.0, 1, 12.2], [3.6, 2, 0.8],
                     {"type": "PlayerFollowTetik", "TakipEdenObje": "Küçük Gölge"})
