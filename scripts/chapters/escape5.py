@@ -53,6 +53,6 @@ def build():
                          (0.1, 0.12, 0.15), frequency=0.6),
                  point_lamp("Sahanlık Lambası", [-3.5, 2.8, 1.0], color=(1.0, 0.7, 0.4), intensity=1.4, range_=4),
                  cold_spot("Izgara Işığı", [0, 3.3, 8], intensity=1.2, range_=6, angle=40)]
-    entities.append(player([-2.5, 0, 1.2], 0, pick_up=5))
+    entities.append(player([-2.5, 0, 1.2], 0, pick_up=5, steps="stone"))
     entities += ambience(extra="sounds/drone_ambient.ogg")
     return SETTINGS, entities

@@ -87,6 +87,6 @@ def build():
                  pulse(point_lamp("Fırın Işığı 2", [0, 3.5, 12], color=(1.0, 0.4, 0.12), intensity=2.4, range_=9,
                                   bulb=False), (0.5, 0.15, 0.04), rate=0.6),
                  cold_spot("Kapak Işığı", [0, 3.8, 15.2], color=(0.8, 0.85, 1.0), intensity=1.4, range_=5, angle=35)]
-    entities.append(player([0, 0, 0.8], 0, pick_up=7))
+    entities.append(player([0, 0, 0.8], 0, pick_up=7, steps="stone"))
     entities += ambience(extra="sounds/drone_ambient.ogg")
     return SETTINGS, entities

@@ -70,6 +70,6 @@ def build():
                        (0.1, 0.12, 0.11), rate=0.3),
                  point_lamp("Sol Tünel Işıltısı", [-5.4, 0.4, 18], color=(0.6, 0.1, 0.08), intensity=0.8, range_=4,
                             bulb=False)]
-    entities.append(player([0, 0, 0.8], 0, pick_up=0))
+    entities.append(player([0, 0, 0.8], 0, pick_up=0, steps="stone"))
     entities += ambience(extra="sounds/wind_loop.wav")
     return SETTINGS, entities

@@ -75,6 +75,6 @@ def build():
     entities += [trigger("Mezarlık Altyazısı", [0, 1, 1.4], [4, 2, 0.6], {"type": "GecikmeliAltyazi", "TriggerNote": "Sub_Gate2"}),
                  pulse(cold_spot("Soluk Ay", [0, 10, 9], intensity=1.8, range_=18, angle=65), (0.3, 0.32, 0.4), rate=0.2),
                  point_lamp("Kapı Feneri", [1.4, 2.4, 18.7], color=(1.0, 0.7, 0.4), intensity=1.8, range_=6)]
-    entities.append(player([0, 0, 0.6], 0, pick_up=1))
+    entities.append(player([0, 0, 0.6], 0, pick_up=1, steps="grass"))
     entities += ambience(clip="sounds/wind_loop.wav", volume=0.6, extra="sounds/drone_ambient.ogg")
     return SETTINGS, entities

@@ -2,8 +2,8 @@
 # chapter start message, the loading panel of the exit, the fail panel), exit doors, loose
 # finds, fuse boxes, a hunting figure on patrol, a read button for paper notes and the end
 # card of the last chapter of a mode. Every helper returns plain scene-file entity objects.
-from geometry import (_rect, ads, chapter_message, splash, visual, trigger, BRASS)
-from nightmare_parts import fail_panel, shadow_body, chaser_animator
+from geometry import (_rect, ads, chapter_message, splash, visual, trigger, figure_mesh, BRASS)
+from nightmare_parts import fail_panel, chaser_animator
 
 
 def opening(next_index, message=True, fail=False, splash_name="SplashScreen", counter=True, camera=None):
@@ -108,8 +108,9 @@ def hunter(name, pos, nodes, seek=6.0, attack=1.2, speed=0.035, patrol_speed=0.0
                        "Speed": speed, "ReturnPatrol": True, "ChaseSesKaynagı": f"{name} Takip Sesi",
                        "RunNote": run_note, "DeadPanel": "DeadPanel", "SettingButton": "SettingsButton",
                        "Controls": "Controls", "CallAds": "Ads"}],
-            "children": [dict(v, position=[v["position"][0], v["position"][1] - 0.9, v["position"][2]])
-                         for v in shadow_body(name, color, eyes)]}
+            # Hilde herself, her face on the local -z side that the chase turns to the player.
+            "children": [figure_mesh(f"{name} Beden", "hilde", [0, -0.9, 0], 1.75, list(color)),
+                         visual(f"{name} Gözler", [0, 0.66, -0.15], [0.1, 0.025, 0.03], list(eyes), emission=list(eyes))]}
     chase = {"name": f"{name} Takip Sesi", "parts": [{"type": "AudioSource", "clip": "sounds/heartbeat.wav",
                                                       "loop": True, "spatial": False, "enabled": False}]}
     return [body, chase] + node_entities

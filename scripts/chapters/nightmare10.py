@@ -4,7 +4,7 @@
 # daughter wait half-way and are gone when he reaches them (ObjeOnOff). The door opens for
 # him without a key (KacisBolumleriItemGecme with a delay: its light, three seconds, and the
 # progress), and the end card of the nightmares closes the mode.
-from geometry import (WOOD, WOOD_DARK, box, visual, point_lamp, cold_spot, trigger, player, ambience, pulse)
+from geometry import (figure_mesh, WOOD, WOOD_DARK, box, visual, point_lamp, cold_spot, trigger, player, ambience, pulse)
 from nightmare_parts import restarter
 from kit import opening, end_card
 
@@ -37,9 +37,9 @@ def lanterns():
 
 def family():
     wife = {"name": "Bekleyen Karımız", "position": [-0.4, 0, 16],
-            "children": [visual("Bekleyen Karımız Beden", [0, 0.85, 0], [0.45, 0.85, 0.35], WIFE, shape="capsule")]}
+            "children": [figure_mesh("Bekleyen Karımız Beden", "woman", [0, 0, 0], 1.66, WIFE, facing="+z")]}
     girl = {"name": "Bekleyen Kızımız", "position": [0.4, 0, 16.2],
-            "children": [visual("Bekleyen Kızımız Beden", [0, 0.58, 0], [0.32, 0.58, 0.25], DAUGHTER, shape="capsule")]}
+            "children": [figure_mesh("Bekleyen Kızımız Beden", "child", [0, 0, 0], 1.15, DAUGHTER, facing="+z")]}
     # The same step on the boards takes both away, one volume for each.
     gone = [trigger(f"Veda {n}", [0, 1, 14.5], [2.2, 2, 0.5], {"type": "ObjeOnOff", "Obje": target})
             for n, target in (("Karımız", "Bekleyen Karımız"), ("Kızımız", "Bekleyen Kızımız"))]

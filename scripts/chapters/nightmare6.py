@@ -69,6 +69,6 @@ def build():
                  pulse(cold_spot("Kızıl Ay", [2, 14, 20], color=(1.0, 0.15, 0.1), intensity=2.2, range_=30, angle=70),
                        (0.5, 0.05, 0.03), rate=0.2),
                  point_lamp("Kapı Parıltısı", [-2, 1.5, 42.3], color=(1.0, 0.95, 0.9), intensity=2.5, range_=6, bulb=False)]
-    entities.append(player([0, 0, 0.5], 0))
+    entities.append(player([0, 0, 0.5], 0, steps="grass"))
     entities += ambience(clip="sounds/wind_loop.wav", volume=0.6, extra="sounds/whisper.wav")
     return SETTINGS, entities

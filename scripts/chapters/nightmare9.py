@@ -6,7 +6,7 @@
 # (PlayerFollowTetik, FollowPlayer) and screams once when looked in the face. Three things of
 # the real family are hidden in the house's drawers and cupboards (ToplanabilenNesneler,
 # counted 0/3); with all three the front door lets the father out: chapter 10.
-from geometry import (PLASTER, PLASTER_DARK, WOOD_DARK, visual, room, door_gap, dresser, wardrobe, point_lamp,
+from geometry import (figure_mesh, PLASTER, PLASTER_DARK, WOOD_DARK, visual, room, door_gap, dresser, wardrobe, point_lamp,
                       cold_spot, trigger, player, held_item, ambience, flicker)
 from kit import opening, exit_door
 
@@ -37,7 +37,7 @@ def portrait():
 def other_father():
     watcher = {"name": "Diğer Baba", "position": [0, 0.9, 11.3],
                "parts": [{"type": "PlayerHareketIzleme", "Player": "Player"}],
-               "children": [visual("Diğer Baba Beden", [0, 0, 0], [0.5, 0.9, 0.35], FATHER, shape="capsule"),
+               "children": [figure_mesh("Diğer Baba Beden", "man", [0, -0.9, 0], 1.8, FATHER),
                             visual("Diğer Baba Yüz", [0, 0.65, -0.17], [0.2, 0.25, 0.02], [0.55, 0.5, 0.45])]}
     follower = {"name": "Takip Eden Baba", "active": False, "position": [4, 0.9, 10.5],
                 "parts": [{"type": "AudioSource", "clip": "sounds/scream.wav", "enabled": False, "playOnLoad": True},
@@ -46,7 +46,7 @@ def other_father():
                                       "keys": [{"time": 0, "scale": [1, 1, 1]}, {"time": 0.6, "scale": [1.1, 1.25, 1.1]}]}]},
                           {"type": "FollowPlayer", "SeekRange": 9, "Player": "Player", "Speed": 0.02,
                            "FollowDistance": 2.2}],
-                "children": [visual("Takip Eden Baba Beden", [0, 0, 0], [0.5, 0.9, 0.35], FATHER, shape="capsule"),
+                "children": [figure_mesh("Takip Eden Baba Beden", "man", [0, -0.9, 0], 1.8, FATHER),
                              visual("Takip Eden Baba Yüz", [0, 0.65, -0.17], [0.2, 0.25, 0.02], [0.1, 0.1, 0.1])]}
     bring = trigger("Mutfak Eşiği", [2.3, 1, 8], [0.8, 2, 1.2],
                     {"type": "PlayerFollowTetik", "TakipEdenObje": "Takip Eden Baba"})

@@ -89,6 +89,6 @@ def build():
     entities = opening(None, fail=True)
     entities += garden() + shed() + car() + [drive()] + lines() + lights()
     entities += hunter("Bahçedeki Hilde", [9.5, 0.9, 9], [(9.5, 9), (9.5, 15), (4.5, 9.5)], seek=4.0)
-    entities.append(player([-2, 0, 0.6], 0, pick_up=0))
+    entities.append(player([-2, 0, 0.6], 0, pick_up=0, steps="grass"))
     entities += ambience(clip="sounds/wind_loop.wav", volume=0.5, extra="sounds/drone_ambient.ogg")
     return SETTINGS, entities

@@ -6,7 +6,7 @@
 # stands behind him once he has passed it (ArkanaBakTuzakScript) and is gone, with the house
 # number, when he turns at the stairs (ArkanaBakTuzakScript2). His hands come back a moment
 # after he arrives (EllerSonradanGelsin).
-from geometry import (PLASTER_DARK, WOOD_DARK, BRASS, box, visual, room, door_gap, point_lamp, cold_spot, trigger,
+from geometry import (figure_mesh, PLASTER_DARK, WOOD_DARK, BRASS, box, visual, room, door_gap, point_lamp, cold_spot, trigger,
                       player, ambience, flicker, pulse)
 from kit import opening, exit_door
 
@@ -31,9 +31,9 @@ def details():
                             "parts": [{"type": "Text3D", "text": "20", "characterSize": 0.1,
                                        "color": [0.1, 0.08, 0.05, 1]}]}]}
     figure = {"name": "Arkadaki Figür", "position": [0, 0, 5.2],
-              "children": [visual("Arkadaki Figür Beden", [0, 0.95, 0], [0.5, 0.95, 0.35], [0.02, 0.02, 0.025],
-                                  shape="capsule"),
-                           visual("Arkadaki Figür Yüz", [0, 1.65, 0.18], [0.18, 0.22, 0.03], [0.7, 0.68, 0.64],
+              "children": [figure_mesh("Arkadaki Figür Beden", "hilde", [0, 0, 0], 1.75, [0.03, 0.03, 0.035],
+                                       facing="+z"),
+                           visual("Arkadaki Figür Yüz", [0, 1.6, 0.12], [0.14, 0.18, 0.03], [0.7, 0.68, 0.64],
                                   emission=[0.2, 0.2, 0.19])]}
     beds = [box("Çift Kişilik Yatak", [-4.2, 0.3, 9.5], [2.0, 0.6, 2.2], [0.35, 0.3, 0.28]),
             box("Kızın Yatağı", [4.4, 0.25, 9.8], [1.0, 0.5, 1.9], [0.45, 0.3, 0.35]),

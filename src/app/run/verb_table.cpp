@@ -40,6 +40,8 @@ std::vector<VerbSpec> makeTable() {
        "background loads report progress rising by STEP (0.1) per frame to 0.9 (as --staged-loads)",
        "staged-loads 0.3"},
 
+      {"screen", K::Header, {"SIZE"}, "the screen size in pixels (as --screen; default 1280x720)", "screen 1920x1080"},
+
       // Actions.
       {"tap",
        K::Action,
@@ -126,7 +128,7 @@ std::vector<VerbSpec> makeTable() {
       {"set",
        K::Action,
        {"PATH = VALUE", "PATH VALUE"},
-       "set ENTITY.TYPE.FIELD (a JSON value, as in scene files)",
+       "set ENTITY.TYPE.FIELD (a JSON value, as in scene files; a text field also takes the word as written)",
        "at 1 set Probe.RunnerProbe.label \"paused\"",
        runSet},
       {"timescale", K::Action, {"SCALE:num"}, "set the time scale", "at 1 timescale 0", runTimeScale},
