@@ -332,8 +332,7 @@ Color stateTint(const Host& host, const Entity& e) {
   if (!control) return {1, 1, 1, 1};
   if (!usable || !interactable(*control)) return {0.5f, 0.5f, 0.5f, 0.55f};
   Scene& scene = control->scene();
-  const Vec2 p = host.input.pointerPosition();
-  const bool over = topmostAt(scene, p, host.screenWidth, host.screenHeight) == control;
+  const bool over = scene.uiHovered == control;
   if (over && scene.uiPressed == control && host.input.pointerHeld()) return {0.7f, 0.7f, 0.7f, 1};
   if (over) return {1.8f, 1.75f, 1.7f, 1};
   return {1, 1, 1, 1};
@@ -376,6 +375,7 @@ void handlePointer(Host& host, int w, int h) {
     }
   }
   if (!host.input.pointerOverUi && host.input.pointerHeld() && pressed) host.input.pointerOverUi = true;
+  scene.uiHovered = topmostAt(scene, host.input.pointerPosition(), w, h);
 }
 
 }  // namespace ui
