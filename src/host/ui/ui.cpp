@@ -375,7 +375,8 @@ void handlePointer(Host& host, int w, int h) {
     }
   }
   if (!host.input.pointerOverUi && host.input.pointerHeld() && pressed) host.input.pointerOverUi = true;
-  scene.uiHovered = topmostAt(scene, host.input.pointerPosition(), w, h);
+  const bool pointerThere = host.input.pointerHovering() || host.input.pointerHeld();
+  scene.uiHovered = pointerThere ? topmostAt(scene, host.input.pointerPosition(), w, h) : nullptr;
 }
 
 }  // namespace ui

@@ -274,6 +274,13 @@ TEST_F(UiTest, ControlsLookHoveredPressedAndLocked) {
   host->input.pointerUpAt({640, 360});
   host->frame(1 / 60.0f);
   EXPECT_LT(ui::stateTint(*host, *button).a, 1.0f);
+  // A finger that lifts leaves nothing hovered; a mouse that moves on does.
+  button->get<UiButton>()->interactable = true;
+  host->frame(1 / 60.0f);
+  EXPECT_EQ(brightness(*button), 1.0f) << "after a release, until the pointer moves";
+  host->input.pointerMoveTo({641, 360});
+  host->frame(1 / 60.0f);
+  EXPECT_GT(brightness(*button), 1.0f);
 }
 
 }  // namespace
