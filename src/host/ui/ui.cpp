@@ -222,8 +222,9 @@ struct Target {
 };
 
 bool blocks(const Entity& e) {
-  if (e.get<UiButton>() || e.get<UiToggle>() || e.get<UiSlider>()) return true;
   const UiImage* img = e.get<UiImage>();
+  // A control whose own image is switched off is hidden: it takes no press.
+  if (e.get<UiButton>() || e.get<UiToggle>() || e.get<UiSlider>()) return !img || img->enabled;
   return img && img->enabled && img->raycastTarget;
 }
 

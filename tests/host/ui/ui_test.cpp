@@ -285,3 +285,26 @@ TEST_F(UiTest, ControlsLookHoveredPressedAndLocked) {
 
 }  // namespace
 }  // namespace gloam
+
+namespace gloam {
+namespace {
+
+// Threats hide the pause button by switching its image off; hidden, it must not eat the taps
+// (a tap challenge counts them in the GUI pass) nor fire.
+TEST_F(UiTest, AControlWithItsImageOffTakesNoPress) {
+  auto& image = button->add<UiImage>();
+  image.enabled = false;
+  host->input.pointerDownAt({640, 360});
+  host->frame(1 / 60.0f);
+  EXPECT_TRUE(host->input.worldTap());
+  host->input.pointerUpAt({640, 360});
+  host->frame(1 / 60.0f);
+  EXPECT_EQ(target->clicks, 0);
+  EXPECT_EQ(target->guiPresses, 1);
+  image.enabled = true;
+  tapAt({640, 360});
+  EXPECT_EQ(target->clicks, 1);
+}
+
+}  // namespace
+}  // namespace gloam
