@@ -125,7 +125,7 @@ class JsonLoader final : public FieldVisitor {
           o = {c[0], c[1], c[2], j.size() == 4 ? c[3] : 1.0f};
           return true;
         },
-        "[r, g, b] or [r, g, b, a] or \"#rrggbb\"");
+        "[r, g, b], [r, g, b, a], \"#rrggbb\" or \"#rrggbbaa\"");
   }
   void field(std::string_view n, Rect& v) override {
     read(
