@@ -43,8 +43,10 @@ int main(int argc, char** argv) {
   runCmd->add_option("--dt", run.dt, "real seconds per frame (default 1/60, at most 1/3)");
   runCmd->add_option("--seed", run.seed, "seed of the engine's random source");
   runCmd->add_option("--device-language", run.deviceLanguage, "the device language the game sees, e.g. TR");
-  runCmd->add_flag("--staged-loads{0.1}", run.stagedLoadStep,
-                   "background loads report progress rising per frame (by 0.1, or --staged-loads=STEP)");
+  auto* staged =
+      runCmd->add_option("--staged-loads", run.stagedLoads,
+                         "background loads report progress rising per frame (by 0.1, or --staged-loads=STEP)");
+  staged->expected(0, 1);
   runCmd->add_option("--dumps", run.dumpsDir, "folder for the script's 'dump NAME' files");
   runCmd->add_option("--screen", run.screen, "screen size, WxH");
   runCmd->add_option("--store", run.storePath, "progress store file (default: in memory)");
@@ -65,7 +67,10 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
   try {
     if (*playCmd) return gloam::runPlay(play);
-    if (*runCmd) return gloam::runPlaytest(run);
+    if (*runCmd) {
+      if (staged->count() && run.stagedLoads.empty()) run.stagedLoads = "0.1";
+      return gloam::runPlaytest(run);
+    }
     if (*lintCmd) return gloam::runLint(lintDir.empty() ? gloam::defaultContentDir() : lintDir);
     return gloam::listBehaviours(withFields);
   } catch (const std::exception& e) {

@@ -26,7 +26,7 @@ struct RunOptions {
   std::string dt;              // real seconds per frame; empty: 1/60
   std::string seed;            // the engine's random seed; empty: the script's, else the fixed default
   std::string deviceLanguage;  // empty: the script's, else none (the machine's locale is never read)
-  double stagedLoadStep = 0;   // > 0: background loads report progress in steps per frame
+  std::string stagedLoads;     // a step: background loads report progress rising by it per frame
   std::string dumpsDir;        // folder for `dump NAME`
   bool listVerbs = false;      // print every line a script may hold, and stop
   bool checkOnly = false;      // read the script and stop: exit 0 when well formed, 2 when not

@@ -52,6 +52,9 @@ void Host::frame(float realStep) {
   gui.beginFrame(screenWidth, screenHeight);
   for (const InputEvent& e : input.events()) {
     if (e.kind == InputEvent::Kind::PointerMove) continue;  // moves get no pass of their own
+    // A press that a retained UI element took is not the GUI pass's: the buttons drawn under
+    // a panel do not see it (and so neither does the release that ends it).
+    if (e.kind == InputEvent::Kind::PointerDown && ui::elementAt(*this, e.position)) continue;
     gui.beginPass(GuiPassKind::Input, &e);
     s.runGui(gui);
   }

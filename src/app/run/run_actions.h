@@ -20,6 +20,7 @@ void runSlider(StepContext& c);
 void runCall(StepContext& c);
 void runActivate(StepContext& c);
 void runTimeScale(StepContext& c);
+void runQuality(StepContext& c);
 void runStore(StepContext& c);
 void runLoad(StepContext& c);
 void runLog(StepContext& c);

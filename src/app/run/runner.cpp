@@ -1,10 +1,14 @@
 #include "app/run/runner.h"
 
 #include <cmath>
+#include <cstdio>
+#include <sstream>
 
 #include "host/host.h"
 #include "host/physics/character_body.h"
 #include "host/scene/scene.h"
+#include "host/ui/ui.h"
+#include "kit/subtitle_style.h"
 
 namespace gloam {
 
@@ -22,6 +26,7 @@ std::vector<Failure> PlaytestRunner::run() {
     driveWalk();
     host_.frame(static_cast<float>(dt_));
     records_.collect(host_, now_);
+    checkSubtitles();
     now_ += dt_;
     if (releasePointer_) {
       host_.input.pointerUpAt(pointer_);
@@ -51,6 +56,27 @@ void PlaytestRunner::execute(const PlaytestStep& s) {
   StepContext c{host_, *this, s, s.args,
                 [&](const std::string& expected, const std::string& actual) { fail(s, expected, actual); }};
   s.spec->run(c);
+}
+
+// Two different lines in the subtitle band at once draw over each other: every playtest
+// fails on it (once per pair of lines), wherever the script looks.
+void PlaytestRunner::checkSubtitles() {
+  const Rect band = subtitleRect(host_.screenWidth, host_.screenHeight);
+  std::vector<const std::string*> lines;
+  for (const GuiCommand& c : host_.gui.lastRepaint()) {
+    if (c.kind != GuiCommand::Kind::Label || c.text.empty()) continue;
+    if (std::abs(c.rect.y - band.y) > 0.5f || std::abs(c.rect.height - band.height) > 0.5f) continue;
+    bool seen = false;
+    for (const std::string* l : lines) seen = seen || *l == c.text;
+    if (!seen) lines.push_back(&c.text);
+  }
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    std::string pair = "\"" + *lines[0] + "\" and \"" + *lines[i] + "\"";
+    if (!overlapsSeen_.insert(pair).second) continue;
+    char at[32];
+    std::snprintf(at, sizeof at, "%.2f", now_);
+    failures_.push_back({0, std::string("two subtitles share the subtitle rectangle at ") + at + " s: " + pair});
+  }
 }
 
 void PlaytestRunner::fail(const PlaytestStep& s, const std::string& expected, const std::string& actual) {

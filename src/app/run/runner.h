@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ class PlaytestRunner {
 
   // For the command handlers.
   double now() const { return now_; }
+  const std::string& scriptName() const { return test_.file; }
   const RunRecords& records() const { return records_; }
   Entity* player();
   Entity* entity(StepContext& c, const std::string& name, bool includeInactive = true);
@@ -45,6 +47,7 @@ class PlaytestRunner {
  private:
   void execute(const PlaytestStep& s);
   void driveWalk();
+  void checkSubtitles();
   void fail(const PlaytestStep& s, const std::string& expected, const std::string& actual);
 
   Host& host_;
@@ -63,6 +66,7 @@ class PlaytestRunner {
   bool releasePointer_ = false, releaseKey_ = false;
   int releaseKeyCode_ = 0;
   Vec2 pointer_{0, 0};
+  std::set<std::string> overlapsSeen_;
 };
 
 }  // namespace gloam

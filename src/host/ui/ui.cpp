@@ -1,6 +1,7 @@
 #include "host/ui/ui.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/content/content_error.h"
 #include "host/host.h"
@@ -35,6 +36,7 @@ void UiText::describe(FieldVisitor& v) {
   v.choice("alignment", anchor, 9);
   alignment = static_cast<TextAnchor>(anchor);
   v.field("wordWrap", wordWrap);
+  v.field("shrinkToFit", shrinkToFit);
   v.field("enabled", enabled);
   v.field("font", font);
 }
@@ -66,6 +68,7 @@ void UiButton::describe(FieldVisitor& v) {
 
 void UiToggle::describe(FieldVisitor& v) {
   v.field("isOn", isOn);
+  v.field("checkmark", checkmark);
   v.field("interactable", interactable);
   v.field("enabled", enabled);
   v.field("onValueChanged", onValueChanged);
@@ -75,6 +78,7 @@ void UiSlider::describe(FieldVisitor& v) {
   v.field("value", value);
   v.field("minValue", minValue);
   v.field("maxValue", maxValue);
+  v.field("wholeNumbers", wholeNumbers);
   v.field("interactable", interactable);
   v.field("enabled", enabled);
   v.field("onValueChanged", onValueChanged);
@@ -169,6 +173,7 @@ void UiToggle::setIsOn(bool on) {
 
 void UiSlider::setValue(float v) {
   v = std::clamp(v, minValue, maxValue);
+  if (wholeNumbers) v = std::clamp(std::round(v), std::ceil(minValue), std::floor(maxValue));
   if (v == value) return;
   value = v;
   ui::fire(scene().host(), onValueChanged, OperationArg{v});
@@ -309,6 +314,33 @@ void fire(Host& host, const std::vector<UiBinding>& bindings, const OperationArg
   }
 }
 
+namespace {
+// The button, toggle or slider whose subtree holds `e`, and whether it can be used.
+const Entity* controlAbove(const Entity& e, bool& usable) {
+  for (const Entity* x = &e; x; x = x->parent()) {
+    if (auto* b = x->get<UiButton>()) return usable = b->enabled && b->interactable, x;
+    if (auto* t = x->get<UiToggle>()) return usable = t->enabled && t->interactable, x;
+    if (auto* s = x->get<UiSlider>()) return usable = s->enabled && s->interactable, x;
+  }
+  return nullptr;
+}
+}  // namespace
+
+Color stateTint(const Host& host, const Entity& e) {
+  bool usable = true;
+  const Entity* control = controlAbove(e, usable);
+  if (!control) return {1, 1, 1, 1};
+  if (!usable || !interactable(*control)) return {0.5f, 0.5f, 0.5f, 0.55f};
+  Scene& scene = control->scene();
+  const Vec2 p = host.input.pointerPosition();
+  const bool over = topmostAt(scene, p, host.screenWidth, host.screenHeight) == control;
+  if (over && scene.uiPressed == control && host.input.pointerHeld()) return {0.7f, 0.7f, 0.7f, 1};
+  if (over) return {1.8f, 1.75f, 1.7f, 1};
+  return {1, 1, 1, 1};
+}
+
+Entity* elementAt(Host& host, Vec2 p) { return topmostAt(host.scene(), p, host.screenWidth, host.screenHeight); }
+
 bool press(Host& host, Entity& e) {
   if (!visible(e) || !interactable(e)) return false;
   if (auto* b = e.get<UiButton>(); b && b->enabled && b->interactable) {
@@ -328,7 +360,7 @@ void handlePointer(Host& host, int w, int h) {
   for (const InputEvent& ev : host.input.events()) {
     if (ev.kind == InputEvent::Kind::PointerDown) {
       pressed = topmostAt(scene, ev.position, w, h);
-      if (pressed) host.input.pointerOverUi = true;
+      if (pressed) host.input.pointerOverUi = host.input.pointerDownOnUi = true;
       if (pressed)
         if (auto* s = pressed->get<UiSlider>(); s && s->enabled && s->interactable && interactable(*pressed))
           dragSlider(*pressed, *s, ev.position, w, h);
