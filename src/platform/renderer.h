@@ -30,6 +30,7 @@ struct QualitySettings {
   int anisotropy;     // most samples a material texture takes along a grazing view
   bool finish;        // edge smoothing, tone mapping, vignette and film grain on the way out
   bool highlights;    // specular highlights of the lights
+  bool normalMaps;    // materials' normal maps shape the light
 };
 QualitySettings qualitySettings(int level);
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <set>
 
 #include "host/audio/audio.h"
 #include "host/content/assets.h"
@@ -27,7 +26,7 @@ class JsonLoader final : public FieldVisitor {
     if (ctx_.allowUnknown) return;
     const Frame& f = frames_.front();
     for (auto& [key, _] : f.node->items())
-      if (key != "type" && (ctx_.builderKey.empty() || key != ctx_.builderKey) && !f.seen.count(key)) unknown(f, key);
+      if (key != "type" && (ctx_.builderKey.empty() || key != ctx_.builderKey) && !seen(f, key)) unknown(f, key);
   }
 
   void field(std::string_view n, bool& v) override {
@@ -135,7 +134,7 @@ class JsonLoader final : public FieldVisitor {
   void field(std::string_view n, Entity*& v) override {
     const json* j = take(n);
     if (!j) return;
-    v = resolveEntity(n, *j);
+    v = resolveEntity(*j);
   }
   void field(std::string_view n, const AudioClip*& v) override {
     const json* j = take(n);
@@ -144,12 +143,12 @@ class JsonLoader final : public FieldVisitor {
       v = nullptr;
       return;
     }
-    if (!j->is_string()) fail(n, "expected a sound file path");
+    if (!j->is_string()) fail("expected a sound file path");
     if (!ctx_.assets) return;
     try {
       v = ctx_.assets->clip(j->get<std::string>());
     } catch (const ContentError& e) {
-      fail(n, e.what());
+      fail(e.what());
     }
   }
   void field(std::string_view n, const Texture*& v) override {
@@ -159,18 +158,18 @@ class JsonLoader final : public FieldVisitor {
       v = nullptr;
       return;
     }
-    if (!j->is_string()) fail(n, "expected a texture file path");
+    if (!j->is_string()) fail("expected a texture file path");
     if (!ctx_.assets) return;
     try {
       v = ctx_.assets->texture(j->get<std::string>());
     } catch (const ContentError& e) {
-      fail(n, e.what());
+      fail(e.what());
     }
   }
   void partRef(std::string_view n, Part*& v, const PartClass& cls) override {
     const json* j = take(n);
     if (!j) return;
-    Entity* e = resolveEntity(n, *j);
+    Entity* e = resolveEntity(*j);
     if (!e) {
       v = nullptr;
       return;
@@ -180,29 +179,29 @@ class JsonLoader final : public FieldVisitor {
         v = p.get();
         return;
       }
-    fail(n, "entity '" + e->name + "' has no " + std::string(cls.name));
+    fail("entity '" + e->name + "' has no " + std::string(cls.name));
   }
   bool beginList(std::string_view n, std::size_t& size) override {
     const json* j = take(n);
     if (!j) return false;
-    if (!j->is_array()) fail(n, "expected a list");
+    if (!j->is_array()) fail("expected a list");
     size = j->size();
-    frames_.push_back({j, 0, true, {}, label(n)});
+    frames_.push_back({j, 0, true, {}, currentLabel()});
     return true;
   }
   void endList() override { frames_.pop_back(); }
   bool beginObject(std::string_view n) override {
     const json* j = take(n);
     if (!j) return false;
-    if (!j->is_object()) fail(n, "expected an object");
-    frames_.push_back({j, 0, false, {}, label(n)});
+    if (!j->is_object()) fail("expected an object");
+    frames_.push_back({j, 0, false, {}, currentLabel()});
     return true;
   }
   void endObject() override {
     Frame& f = frames_.back();
     if (!ctx_.allowUnknown)
       for (auto& [key, _] : f.node->items())
-        if (!f.seen.count(key)) unknown(f, key);
+        if (!seen(f, key)) unknown(f, key);
     frames_.pop_back();
   }
 
@@ -211,7 +210,7 @@ class JsonLoader final : public FieldVisitor {
     const json* node;
     std::size_t index;
     bool list;
-    std::set<std::string, std::less<>> seen;
+    std::vector<std::string_view> seen;  // field names are literals of describe()
     std::string label;
   };
 
@@ -242,24 +241,29 @@ class JsonLoader final : public FieldVisitor {
     return true;
   }
 
-  std::string label(std::string_view n) const {
-    Frame const& f = frames_.back();
-    std::string base = f.label;
-    if (f.list) return base + "[" + std::to_string(f.index) + "]";
-    return base.empty() ? std::string(n) : base + "." + std::string(n);
+  static bool seen(const Frame& f, std::string_view key) {
+    return std::find(f.seen.begin(), f.seen.end(), key) != f.seen.end();
+  }
+
+  // The place of the field last taken, such as "states[2].name"; made only when it is needed.
+  std::string currentLabel() const {
+    const std::string& base = frames_.back().label;
+    if (inList_) return base + "[" + std::to_string(index_) + "]";
+    return base.empty() ? std::string(name_) : base + "." + std::string(name_);
   }
 
   // The JSON value for this field, or null when the field is not authored.
   const json* take(std::string_view n) {
     Frame& f = frames_.back();
+    name_ = n;
+    inList_ = f.list;
     if (f.list) {
-      current_ = label(n);
+      index_ = f.index;
       return f.index < f.node->size() ? &(*f.node)[f.index++] : nullptr;
     }
-    current_ = label(n);
-    auto it = f.node->find(std::string(n));
+    auto it = f.node->find(n);
     if (it == f.node->end()) return nullptr;
-    f.seen.insert(std::string(n));
+    f.seen.push_back(n);
     return &*it;
   }
 
@@ -268,15 +272,15 @@ class JsonLoader final : public FieldVisitor {
     const json* j = take(n);
     if (!j) return;
     T tmp = v;
-    if (!parse(*j, tmp)) fail(n, std::string("expected ") + expected + ", found " + j->dump());
+    if (!parse(*j, tmp)) fail(std::string("expected ") + expected + ", found " + j->dump());
     v = tmp;
   }
 
-  Entity* resolveEntity(std::string_view n, const json& j) {
+  Entity* resolveEntity(const json& j) {
     if (j.is_null()) return nullptr;
-    if (!j.is_string()) fail(n, "expected an entity name");
+    if (!j.is_string()) fail("expected an entity name");
     Entity* e = ctx_.resolve ? ctx_.resolve(j.get<std::string>()) : nullptr;
-    if (!e) fail(n, "no entity named '" + j.get<std::string>() + "'");
+    if (!e) fail("no entity named '" + j.get<std::string>() + "'");
     return e;
   }
 
@@ -284,14 +288,16 @@ class JsonLoader final : public FieldVisitor {
     throw ContentError(ctx_.file, ctx_.where + "." + (f.label.empty() ? key : f.label + "." + key), "unknown field");
   }
 
-  [[noreturn]] void fail(std::string_view n, const std::string& msg) const {
-    std::string field = current_.empty() ? std::string(n) : current_;
+  [[noreturn]] void fail(const std::string& msg) const {
+    const std::string field = currentLabel();
     throw ContentError(ctx_.file, ctx_.where + "." + field, msg);
   }
 
   const FieldLoadContext& ctx_;
   std::vector<Frame> frames_;
-  std::string current_;
+  std::string_view name_;  // the field last taken: its name, or its index in a list
+  std::size_t index_ = 0;
+  bool inList_ = false;
 };
 
 // Writes fields into a JSON object (sorted, or in declaration order with ordered_json).

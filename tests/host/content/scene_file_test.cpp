@@ -64,7 +64,7 @@ TEST_F(SceneFileTest, ErrorsNameTheFileTheEntityAndTheField) {
       {R"({"entities": [{"name": "L", "colour": 1}]})", "unknown entity key"},
       {R"({"entities": [{"parts": []}]})", "needs a name"},
       {R"({"entities": [{"name": "U", "parts": [{"type": "UiButton", "onClick": [{"target": "Nobody"}]}]}]})",
-       "no entity named 'Nobody'"},
+       "entity 'U' / UiButton.onClick[0].target: no entity named 'Nobody'"},
       // Values of the wrong kind, on the entity itself and in fields.
       {R"({"entities": [{"name": 5}]})", "entities[0].name: expected a text, found a number"},
       {R"({"entities": [{"name": "L", "tag": 3}]})", "entity 'L'.tag: expected a text"},
