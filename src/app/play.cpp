@@ -10,6 +10,7 @@
 #include <iostream>
 #include <thread>
 
+#include "host/content/content_error.h"
 #include "host/content/content_setup.h"
 #include "host/host.h"
 #include "host/scene/scene.h"
@@ -45,13 +46,24 @@ int playFrameLimit(const PlayOptions& o) {
 }
 
 int runPlay(const PlayOptions& o) {
-  int w = 0, h = 0;
-  if (!parseSize(o.window, w, h)) {
-    std::cerr << "gloam play: --window wants WxH, got '" << o.window << "'\n";
+  const std::string storePath = o.storePath.empty() ? ProgressStore::defaultPath() : o.storePath;
+  DesktopConfig desktop;
+  try {
+    // The file is made for the player's own store, not beside a store named for one run.
+    desktop = applyOverrides(readDesktopConfig(desktopConfigPath(storePath), o.storePath.empty()), o.desktop);
+  } catch (const ContentError& e) {
+    std::cerr << "gloam play: " << e.what() << "\n";
     return 2;
   }
+  const int w = desktop.width, h = desktop.height;
   std::string error;
-  auto window = DesktopWindow::open({w, h, o.fullscreen, "gloam"}, &error);
+  WindowOptions windowOptions;
+  windowOptions.width = w;
+  windowOptions.height = h;
+  windowOptions.fullscreen = desktop.fullscreen;
+  windowOptions.vsync = desktop.vsync;
+  windowOptions.invertMouse = desktop.invertMouse;
+  auto window = DesktopWindow::open(windowOptions, &error);
   if (!window) {
     std::cerr << "gloam play: " << error << "\n";
     return 1;
@@ -61,14 +73,14 @@ int runPlay(const PlayOptions& o) {
     registerEverything(registry);
     HostOptions options;
     options.contentDir = o.contentDir;
-    options.storePath = o.storePath.empty() ? ProgressStore::defaultPath() : o.storePath;
+    options.storePath = storePath;
     options.screenWidth = w;
     options.screenHeight = h;
-    options.audioDevice = makeSdlAudioDevice();
-    const std::string storePath = options.storePath;
+    options.audioDevice = makeSdlAudioDevice(desktop.volume);
     Host host(registry, std::move(options));
     if (storePath != ":memory:")
       host.analytics.setFile((std::filesystem::path(storePath).parent_path() / "analytics.jsonl").string());
+    host.log.info("content from " + o.contentDir);
     prepareContent(host);  // build list, texts, settings, the start language
     if (!loadFirstScene(host, o.scene)) {
       std::cerr << "gloam play: no scene '" << o.scene << "' in the build list\n";

@@ -12,8 +12,8 @@ class Gui;
 
 enum class SubtitleRect { Standard, Wide };
 
-// Label alignment middle-centre, content colour opaque white, label font size H / 15
-// (integer division). The overload with a font also sets the skin's label font; the
+// Label alignment middle-centre, content colour opaque white, a dark outline, label font size
+// H / 15 (integer division). The overload with a font also sets the skin's label font; the
 // other leaves the font as the last behaviour set it.
 void applySubtitleStyle(Gui& gui);
 void applySubtitleStyle(Gui& gui, std::string_view font);

@@ -101,7 +101,8 @@ Vec2 lookForDegrees(Vec2 degrees, float lookSpeed, float realStep) {
   return degrees / (lookSpeed * realStep);
 }
 
-DesktopInput::DesktopInput(SDL_Window* window, DevOverlay& overlay) : window_(window), overlay_(overlay) {
+DesktopInput::DesktopInput(SDL_Window* window, DevOverlay& overlay, bool invertMouse)
+    : window_(window), overlay_(overlay), invertMouse_(invertMouse) {
   SDL_GL_GetDrawableSize(window_, &drawW_, &drawH_);
   SDL_GetWindowSize(window_, &winW_, &winH_);
   fullscreen_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -252,7 +253,8 @@ bool DesktopInput::poll(Host& host, float realStep) {
     SDL_SetRelativeMouseMode(want ? SDL_TRUE : SDL_FALSE);
     mouseMotion_ = {0, 0};
   }
-  Vec2 degrees = Vec2(mouseMotion_.x, -mouseMotion_.y) * mouseDegreesPerPixel(lookSensitivity(host));
+  Vec2 degrees = Vec2(mouseMotion_.x, invertMouse_ ? mouseMotion_.y : -mouseMotion_.y) *
+                 mouseDegreesPerPixel(lookSensitivity(host));
   controllerAxes(host, realStep, degrees);
   return !closed_;
 }

@@ -36,7 +36,7 @@ json entityJson(Entity& e) {
 
 json storeJson(Host& host) {
   json out = json::object();
-  for (auto& [k, v] : host.store->all()) std::visit([&](auto& x) { out[k] = x; }, v);
+  for (auto& [k, v] : host.store->all()) std::visit([&out, &key = k](auto& x) { out[key] = x; }, v);
   return out;
 }
 

@@ -153,12 +153,14 @@ void expectRotation(StepContext& c) {
   Entity* e = c.runner.entity(c, c.args.word("ENTITY"));
   if (!e) return;
   const Quat want = fromEuler(xyz(c.args));
-  const Quat actual = e->rotation();
+  const bool local = c.args.has("local");
+  const Quat actual = local ? e->localRotation : e->rotation();
   const float dot = std::min(1.0f, std::abs(glm::dot(glm::normalize(want), glm::normalize(actual))));
   const float degrees = glm::degrees(2 * std::acos(dot));
   const float within = num(c.args, "DEGREES", 0.5);
   if (degrees > within)
-    c.fail(e->name + " rotated " + str(xyz(c.args)) + " (within " + str(within) + " degrees)",
+    c.fail(e->name + (local ? " rotated locally " : " rotated ") + str(xyz(c.args)) + " (within " + str(within) +
+               " degrees)",
            str(toEuler(actual)) + ", " + str(degrees) + " degrees off");
 }
 

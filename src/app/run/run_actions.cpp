@@ -1,6 +1,8 @@
 // The playtest's actions: input, moving the player, UI, fields, the store, scenes, shots and dumps.
 #include "app/run/run_actions.h"
 
+#include <iostream>
+
 #include "app/run/runner.h"
 #include "host/content/content_error.h"
 #include "host/content/field_json.h"
@@ -28,6 +30,12 @@ bool targetOf(StepContext& c, Vec3& out) {
   Entity* e = c.runner.entity(c, c.args.word("ENTITY"));
   if (e) out = e->position();
   return e != nullptr;
+}
+
+// Said on the console rather than in the host's log, so that what a script counts in the log
+// does not depend on the options of the run.
+void skipped(StepContext& c, const std::string& what) {
+  std::cerr << c.runner.scriptName() << ":" << c.step.line << ": skipped " << what << "\n";
 }
 
 }  // namespace
@@ -104,7 +112,12 @@ void runGuiButton(StepContext& c) {
   if (!hit)
     return c.fail("a GUI button captioned \"" + caption + "\" in the last repaint",
                   holding.size() > 1 ? "several hold it: " + seen : (seen.empty() ? "no buttons" : seen));
-  c.runner.tapAt({hit->rect.x + hit->rect.width / 2, hit->rect.y + hit->rect.height / 2});
+  const Vec2 centre{hit->rect.x + hit->rect.width / 2, hit->rect.y + hit->rect.height / 2};
+  const Rect& clip = hit->clip;  // a button scrolled out of its view cannot be tapped
+  if (clip.width > 0 &&
+      (centre.x < clip.x || centre.x > clip.x + clip.width || centre.y < clip.y || centre.y > clip.y + clip.height))
+    return c.fail("the GUI button \"" + hit->text + "\" in view", "scrolled out of its view");
+  c.runner.tapAt(centre);
 }
 
 void runSlider(StepContext& c) {
@@ -147,8 +160,9 @@ void runActivate(StepContext& c) {
 void runTimeScale(StepContext& c) { c.host.time.timeScale = num(c.args, "SCALE"); }
 
 void runQuality(StepContext& c) {
-  const int level = c.args.integer("LEVEL");
-  if (level < 0 || level >= Quality::kLevels) return c.fail("a quality level 0..5", c.args.word("LEVEL"));
+  int level = c.args.integer("LEVEL");
+  if (level < 0 || level >= Quality::kLevels)
+    return c.fail("a quality level 0.." + std::to_string(Quality::kLevels - 1), std::to_string(level));
   c.host.quality.set(level);
 }
 
@@ -176,7 +190,7 @@ void runShot(StepContext& c) {
   const std::string& name = c.args.word("NAME");
   std::string error;
   if (!c.runner.screenshot)
-    c.host.log.warn("playtest: no --shots folder given; skipped screenshot " + name);
+    skipped(c, "screenshot " + name + ": no --shots folder given");
   else if (!c.runner.screenshot(c.host, name, &error))
     c.fail("a screenshot", error);
 }
@@ -185,7 +199,7 @@ void runDump(StepContext& c) {
   const std::string& name = c.args.word("NAME");
   std::string error;
   if (!c.runner.dump)
-    c.host.log.warn("playtest: no --dumps folder given; skipped dump " + name);
+    skipped(c, "dump " + name + ": no --dumps folder given");
   else if (!c.runner.dump(c.host, name, &error))
     c.fail("a dump written", error);
 }

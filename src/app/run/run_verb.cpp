@@ -76,10 +76,14 @@ bool setUp(const RunOptions& o, const Playtest& test, RunSetup& out) {
     out.seed = static_cast<unsigned>(seed);
   }
   out.deviceLanguage = !o.deviceLanguage.empty() ? o.deviceLanguage : test.deviceLanguage.value_or("");
-  out.stagedLoadStep = o.stagedLoadStep > 0 ? static_cast<float>(o.stagedLoadStep) : test.stagedLoadStep;
-  if (out.stagedLoadStep < 0 || out.stagedLoadStep > 1) {
-    std::cerr << "--staged-loads: expected a step above 0 and at most 1, got " << out.stagedLoadStep << "\n";
-    return false;
+  out.stagedLoadStep = test.stagedLoadStep;
+  if (!o.stagedLoads.empty()) {
+    double step = 0;
+    if (!parseNumber(o.stagedLoads, step) || !(step > 0 && step <= 1)) {
+      std::cerr << "--staged-loads: expected a step above 0 and at most 1, got " << o.stagedLoads << "\n";
+      return false;
+    }
+    out.stagedLoadStep = static_cast<float>(step);
   }
   return true;
 }

@@ -33,6 +33,7 @@ class PlaytestRunner {
 
   // For the command handlers.
   double now() const { return now_; }
+  const std::string& scriptName() const { return test_.file; }
   const RunRecords& records() const { return records_; }
   Entity* player();
   Entity* entity(StepContext& c, const std::string& name, bool includeInactive = true);

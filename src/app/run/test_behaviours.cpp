@@ -24,6 +24,7 @@ class RunnerProbe : public Behaviour {
   bool done = false;
   int roll = -1;              // a random draw before the first frame
   int pings = 0;              // presses of the GUI button "Ping"
+  int nears = 0;              // presses of the GUI button "Near"
   float loadProgress = -1;    // what the background load reports, each frame
   std::string startLanguage;  // the catalogue's language before the first frame
   const AudioClip* sound = nullptr;
@@ -37,6 +38,7 @@ class RunnerProbe : public Behaviour {
     v.field("done", done);
     v.field("roll", roll);
     v.field("pings", pings);
+    v.field("nears", nears);
     v.field("loadProgress", loadProgress);
     v.field("startLanguage", startLanguage);
     v.field("sound", sound);
@@ -60,6 +62,11 @@ class RunnerProbe : public Behaviour {
     big.textColor = {1, 0.5f, 0, 1};
     gui.label({0, 100, 1280, 60}, "Heading", big);
     if (gui.button({10, 200, 120, 40}, "Ping")) Ping();
+    // A list 40 pixels high: "Near" shows, "Far" is scrolled out of view.
+    gui.beginScrollView({10, 300, 100, 40}, {0, 0}, {0, 0, 100, 200});
+    if (gui.button({0, 0, 80, 30}, "Near")) ++nears;
+    gui.button({0, 100, 80, 30}, "Far");
+    gui.endScrollView();
   }
   void Reset() { taps = 0; }
   // A sound, a warning, an event and an ad call.

@@ -97,46 +97,50 @@ std::string misfit(const Element& e, const std::string& word) {
 }
 
 void keep(const Element& e, const std::string& word, StepArgs& out) {
-  if (!e.literal) out.values_[e.name] = word;
+  if (!e.literal) out.values[e.name] = word;
 }
 
-// Matches one form; `reached` is how many words fitted before a misfit.
+// Matches one form; on a misfit `reached` is how many words fitted before it.
 bool matchForm(const std::vector<Element>& form, const std::vector<std::string>& words, StepArgs& out,
                std::string& error, std::size_t& reached) {
   std::size_t w = 0, f = 0;
+  auto miss = [&](std::string why) {
+    reached = w;
+    error = std::move(why);
+    return false;
+  };
   auto opensGroup = [&](const std::string& word) {
     for (const Element& e : form)
       if (!e.group.empty() && e.name == word) return true;
     return false;
   };
   for (; f < form.size() && form[f].group.empty(); ++f, ++w) {
-    if (w >= words.size()) return reached = w, error = "missing " + form[f].name, false;
+    if (w >= words.size()) return miss("missing " + form[f].name);
     if (form[f].type == "rest") {
       // The words up to the end or to an option's keyword, as one text.
       std::string text = words[w];
       while (w + 1 < words.size() && !opensGroup(words[w + 1])) text += " " + words[++w];
-      out.values_[form[f].name] = text;
+      out.values[form[f].name] = text;
       continue;
     }
-    if (auto why = misfit(form[f], words[w]); !why.empty()) return reached = w, error = why, false;
+    if (auto why = misfit(form[f], words[w]); !why.empty()) return miss(why);
     keep(form[f], words[w], out);
   }
   std::vector<bool> used(form.size(), false);
   while (w < words.size()) {
     std::size_t g = f;
-    while (g < form.size() && (used[g] || form[g].name != words[w])) ++g;
+    while (g < form.size() && form[g].name != words[w]) ++g;
     if (g == form.size())
-      return reached = w,
-             error = f == form.size() ? "'" + words[w] + "' is one word too many"
-                                      : "'" + words[w] + "' is not an option here",
-             false;
+      return miss(f == form.size() ? "'" + words[w] + "' is one word too many"
+                                   : "'" + words[w] + "' is not an option here");
+    if (used[g]) return miss("'" + words[w] + "' is given twice");
     used[g] = true;
-    out.values_[form[g].name] = "";
+    out.values[form[g].name] = "";
     ++w;
     for (const Element& e : form[g].group) {
       if (e.literal && e.name.empty()) continue;
-      if (w >= words.size()) return reached = w, error = "missing " + e.name + " after " + form[g].name, false;
-      if (auto why = misfit(e, words[w]); !why.empty()) return reached = w, error = why, false;
+      if (w >= words.size()) return miss("missing " + e.name + " after " + form[g].name);
+      if (auto why = misfit(e, words[w]); !why.empty()) return miss(why);
       keep(e, words[w++], out);
     }
   }
@@ -147,8 +151,8 @@ bool matchForm(const std::vector<Element>& form, const std::vector<std::string>&
 
 const std::string& StepArgs::word(const std::string& name) const {
   static const std::string kNone;
-  auto it = values_.find(name);
-  return it == values_.end() ? kNone : it->second;
+  auto it = values.find(name);
+  return it == values.end() ? kNone : it->second;
 }
 
 double StepArgs::number(const std::string& name, double otherwise) const {

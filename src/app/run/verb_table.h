@@ -28,13 +28,13 @@ class PlaytestRunner;
 // The words of a step by slot name, checked against the form that matched.
 class StepArgs {
  public:
-  bool has(const std::string& name) const { return values_.count(name) != 0; }
+  bool has(const std::string& name) const { return values.count(name) != 0; }
   const std::string& word(const std::string& name) const;
   double number(const std::string& name, double otherwise = 0) const;
   int integer(const std::string& name, int otherwise = 0) const;
   bool flag(const std::string& name, bool otherwise = false) const;
   int form = 0;  // which of the verb's forms matched
-  std::map<std::string, std::string> values_;
+  std::map<std::string, std::string> values;
 };
 
 enum class VerbKind { Header, Action, Expectation };

@@ -1,15 +1,13 @@
 #include "host/content/assets.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <mutex>
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#include <stb/stb_image.h>
 
 #include "host/audio/audio.h"
 #include "host/content/content_error.h"
+#include "host/content/png_decode.h"
 
 namespace gloam {
 
@@ -56,15 +54,13 @@ const Texture* Assets::texture(const std::string& path) {
   std::lock_guard lock(assetsMutex());
   if (auto it = textures_.find(path); it != textures_.end()) return it->second.get();
   const std::string full = resolveInside(path);
-  int w = 0, h = 0, n = 0;
-  unsigned char* data = stbi_load(full.c_str(), &w, &h, &n, 4);
-  if (!data) throw ContentError(path, "", std::string("cannot read the image: ") + stbi_failure_reason());
-  auto tex = std::make_unique<Texture>();
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(full, ec)) throw ContentError(path, "", "texture file not found");
+  std::ifstream in(full, std::ios::binary);
+  if (!in) throw ContentError(path, "", "texture file cannot be opened");
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  auto tex = std::make_unique<Texture>(decodePng(bytes, path));
   tex->path = path;
-  tex->width = w;
-  tex->height = h;
-  tex->rgba.assign(data, data + static_cast<std::size_t>(w) * h * 4);
-  stbi_image_free(data);
   return (textures_[path] = std::move(tex)).get();
 }
 

@@ -27,7 +27,7 @@ class JsonLoader final : public FieldVisitor {
     if (ctx_.allowUnknown) return;
     const Frame& f = frames_.front();
     for (auto& [key, _] : f.node->items())
-      if (key != "type" && key != ctx_.builderKey && !f.seen.count(key)) unknown(f, key);
+      if (key != "type" && (ctx_.builderKey.empty() || key != ctx_.builderKey) && !f.seen.count(key)) unknown(f, key);
   }
 
   void field(std::string_view n, bool& v) override {

@@ -26,6 +26,8 @@ void SceneManager::loadBuildList(const std::string& contentDir) {
   nlohmann::json doc = readJsonFile(contentDir + "/build.json", shown);
   if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array())
     throw ContentError(shown, "", "expected {\"scenes\": [...]}");
+  for (auto& [key, _] : doc.items())
+    if (key != "scenes") throw ContentError(shown, key, "unknown key");
   std::vector<BuildEntry> list;
   for (std::size_t i = 0; i < doc["scenes"].size(); ++i) {
     const auto& s = doc["scenes"][i];
@@ -33,6 +35,8 @@ void SceneManager::loadBuildList(const std::string& contentDir) {
     if (!s.is_object() || !s.contains("index") || !s["index"].is_number_integer() || !s.contains("name") ||
         !s["name"].is_string() || !s.contains("file") || !s["file"].is_string())
       throw ContentError(shown, where, "each scene has an integer \"index\", a \"name\" and a \"file\"");
+    for (auto& [key, _] : s.items())
+      if (key != "index" && key != "name" && key != "file") throw ContentError(shown, where + "." + key, "unknown key");
     if (s["index"].get<long long>() < 0 || s["index"].get<long long>() > std::numeric_limits<int>::max())
       throw ContentError(shown, where + ".index", "a build index is a whole number from 0");
     BuildEntry e{s["index"].get<int>(), s["name"].get<std::string>(), s["file"].get<std::string>()};
@@ -107,7 +111,6 @@ LoadOperation* SceneManager::loadInBackground(int index) {
     op->built_.store(true);
   });
   if (deterministicLoads) op->worker.join();
-  if (op->staged_) stepStagedLoad(*op);
   return op;
 }
 

@@ -68,9 +68,9 @@ class SceneManager {
   // Headless runs build background loads to the end before the frame goes on, so that
   // what a playtest sees does not depend on how fast the machine is.
   bool deterministicLoads = false;
-  // With deterministic loads, a step above 0 makes a background load report its progress
-  // rising by this much per frame up to 0.9 (the scene itself is built at once), so that
-  // what a loading bar does over the frames of a load can be seen.
+  // With deterministic loads, a step above 0 makes a background load report 0 when it starts
+  // and then k × step after the k-th frame's end, up to 0.9, when it is ready (the scene itself
+  // is built at once), so that what a loading bar does over the frames of a load can be seen.
   float stagedLoadStep = 0;
 
   // Loads a scene file at once (tests, `gloam run`), outside the build list when needed.

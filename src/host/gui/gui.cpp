@@ -83,6 +83,7 @@ void Gui::resetState() {
   contentColor = {1, 1, 1, 1};
   color = {1, 1, 1, 1};
   depth = 0;
+  outline = false;
   // The skin is shared: its styles and font stay as the last behaviour left them.
 }
 
@@ -110,6 +111,7 @@ void Gui::record(GuiCommand::Kind kind, Rect r, std::string_view text, const Gui
   c.scaleMode = mode;
   c.alphaBlend = alpha;
   c.depth = depth;
+  c.outline = outline;
   if (!clips_.empty()) c.clip = clips_.back();
   commands_.push_back(std::move(c));
 }

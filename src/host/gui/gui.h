@@ -62,6 +62,7 @@ struct GuiCommand {
   int depth = 0;          // lower depth draws on top
   Rect clip{0, 0, 0, 0};  // scroll view clip; width 0 means none
   int slot = 0;           // a shared place on screen (slotLabel); 0: none
+  bool outline = false;   // text drawn with a dark outline, to read on any background
 };
 
 enum class GuiPassKind : std::uint8_t { Input, Layout, Repaint };
@@ -84,6 +85,7 @@ class Gui {
   Color contentColor{1, 1, 1, 1};
   Color color{1, 1, 1, 1};
   int depth = 0;
+  bool outline = false;  // labels drawn from now on get a dark outline
   void resetState();
 
   void label(Rect r, std::string_view text);

@@ -141,11 +141,12 @@ ProgressStore::ProgressStore(const std::string& path) : path_(path), db_(std::ma
   if (!memory) storefiles::createPrivateFile(path_);
   db_->db = openConnection(path_, memory);
   sqlite3* db = db_->db.get();
-  // Everything up to here only reads, so a file that is refused is left byte for byte.
-  if (checkSchema(db, path_)) {
-    checkPages(db, path_);
-    loadCache(db, path_, cache_);
-  }
+  // Everything up to here only reads, so a file that is refused is left byte for byte. The pages
+  // are checked whether or not our table is there yet: a damaged file without it would otherwise
+  // get its journal mode switched before the table's creation fails.
+  const bool ours = checkSchema(db, path_);
+  checkPages(db, path_);
+  if (ours) loadCache(db, path_, cache_);
   if (!memory) sqlite::exec(db, "PRAGMA journal_mode = WAL", path_);
   sqlite::exec(db, "PRAGMA synchronous = FULL", path_);
   sqlite::Transaction create(db, path_);

@@ -36,6 +36,7 @@ void UiText::describe(FieldVisitor& v) {
   v.choice("alignment", anchor, 9);
   alignment = static_cast<TextAnchor>(anchor);
   v.field("wordWrap", wordWrap);
+  v.field("shrinkToFit", shrinkToFit);
   v.field("enabled", enabled);
   v.field("font", font);
 }
@@ -67,6 +68,7 @@ void UiButton::describe(FieldVisitor& v) {
 
 void UiToggle::describe(FieldVisitor& v) {
   v.field("isOn", isOn);
+  v.field("checkmark", checkmark);
   v.field("interactable", interactable);
   v.field("enabled", enabled);
   v.field("onValueChanged", onValueChanged);
@@ -310,6 +312,31 @@ void fire(Host& host, const std::vector<UiBinding>& bindings, const OperationArg
     }
     if (auto err = callOperation(host.registry, *part, b.operation, arg)) host.log.error("UI binding: " + *err);
   }
+}
+
+namespace {
+// The button, toggle or slider whose subtree holds `e`, and whether it can be used.
+const Entity* controlAbove(const Entity& e, bool& usable) {
+  for (const Entity* x = &e; x; x = x->parent()) {
+    if (auto* b = x->get<UiButton>()) return usable = b->enabled && b->interactable, x;
+    if (auto* t = x->get<UiToggle>()) return usable = t->enabled && t->interactable, x;
+    if (auto* s = x->get<UiSlider>()) return usable = s->enabled && s->interactable, x;
+  }
+  return nullptr;
+}
+}  // namespace
+
+Color stateTint(const Host& host, const Entity& e) {
+  bool usable = true;
+  const Entity* control = controlAbove(e, usable);
+  if (!control) return {1, 1, 1, 1};
+  if (!usable || !interactable(*control)) return {0.5f, 0.5f, 0.5f, 0.55f};
+  Scene& scene = control->scene();
+  const Vec2 p = host.input.pointerPosition();
+  const bool over = topmostAt(scene, p, host.screenWidth, host.screenHeight) == control;
+  if (over && scene.uiPressed == control && host.input.pointerHeld()) return {0.7f, 0.7f, 0.7f, 1};
+  if (over) return {1.8f, 1.75f, 1.7f, 1};
+  return {1, 1, 1, 1};
 }
 
 Entity* elementAt(Host& host, Vec2 p) { return topmostAt(host.scene(), p, host.screenWidth, host.screenHeight); }

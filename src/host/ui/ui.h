@@ -56,6 +56,7 @@ class UiText : public Part {
   Color color{1, 1, 1, 1};
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool wordWrap = true;
+  bool shrinkToFit = true;  // drawn smaller where the text would not fit its rect
   bool enabled = true;
   std::string font;
   void describe(FieldVisitor& v) override;
@@ -99,6 +100,7 @@ class UiToggle : public Part {
   GLOAM_PART(UiToggle)
  public:
   bool isOn = false;
+  bool checkmark = true;  // drawn with its on/off box; false for a toggle that looks like a button
   bool interactable = true;
   bool enabled = true;
   std::vector<UiBinding> onValueChanged;
@@ -133,6 +135,10 @@ bool visible(const Entity& e);
 // The topmost visible element that takes the pointer at `p` (buttons, toggles, sliders and
 // images that block), or null where the pointer would reach the world.
 Entity* elementAt(Host& host, Vec2 p);
+// How a control and what it holds (its image, caption, icon) look now: dimmed while it cannot
+// be used, darker while pressed, brighter while the pointer rests on it; white otherwise and
+// for anything outside a control. A colour to multiply with.
+Color stateTint(const Host& host, const Entity& e);
 // Runs the bindings of a control.
 void fire(Host& host, const std::vector<UiBinding>& bindings, const OperationArg& value);
 // Handles this frame's pointer events against the scene's UI: presses buttons and toggles,

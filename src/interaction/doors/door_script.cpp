@@ -47,7 +47,7 @@ void KapıAcmaTrigger::onBodyEntered(Entity&) {
     KapıScript->open = true;
     if (auto* source = Kapı->get<AudioSource>()) source->play();
   }
-  removeOwnCollisionShape(entity());
+  removeOwnTriggerVolume(entity());
 }
 
 void KapıAcmaTrigger::lint(LintReport& report) const {

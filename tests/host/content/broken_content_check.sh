@@ -20,6 +20,11 @@ check loop "scenes/loop.json: entity 'Closet'.children[0].template"
 check loop "template 'room' contains itself (room → room)"
 check binding "scenes/binding.json: entity 'Resume' / UiButton.onClick[0].operation: MenuManager has no operation 'ExitGmae'"
 check colour "scenes/colour.json: entity 'Lamp' / Light.color: expected"
+# Files the fuzzers first failed on: a JPEG stream named .png, a few hundred mutated bytes of an
+# Ogg file, a number too large for a double.
+check texture "MeshRenderer.materials[1].texture: textures/jpeg.png: not a PNG file"
+check clip "AudioSource.clip: sounds/mutated.ogg: not a readable Ogg Vorbis file"
+check number "scenes/number.json: line 2, column 36: number overflow parsing '1e999'"
 # A scene path that leaves the content folder: refused by run, which lint never sees.
 lint="../build.json: the path leads outside the content folder"
 check ../build.json "../build.json: the path leads outside the content folder"

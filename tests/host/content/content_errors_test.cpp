@@ -203,6 +203,8 @@ TEST_F(ContentErrorsTest, SettingsAndBuildListValuesOfTheWrongKindNameTheKey) {
       {"build.json", R"({"scenes": [{"index": -1, "name": "a", "file": "scenes/a.json"}]})",
        "build.json: scenes[0].index"},
       {"build.json", R"({"scenes": [{"index": 0, "name": "a", "file": 3}]})", "build.json: scenes[0]: each scene"},
+      {"build.json", R"({"scenes": [{"index": 0, "name": "a", "file": "scenes/a.json", "fiel": "b"}]})",
+       "build.json: scenes[0].fiel: unknown key"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -145,6 +145,24 @@ TEST_F(SceneFileTest, BackgroundLoadWaitsForActivation) {
   EXPECT_NE(h.scene().find("Lamp"), nullptr);
 }
 
+// Staged: built at once, reported as 0, then one step more after each frame up to 0.9, and
+// ready to activate only then, however early activation is allowed.
+TEST_F(SceneFileTest, StagedBackgroundLoadReportsOneStepPerFrame) {
+  h->scenes.loadBuildList(GLOAM_TEST_DATA_DIR);
+  h->scenes.deterministicLoads = true;
+  h->scenes.stagedLoadStep = 0.25f;
+  LoadOperation* op = h->scenes.loadInBackground(3);
+  ASSERT_NE(op, nullptr);
+  EXPECT_FLOAT_EQ(op->progress(), 0);
+  for (float want : {0.25f, 0.5f, 0.75f, 0.9f}) {
+    h.step();
+    EXPECT_FLOAT_EQ(op->progress(), want);
+    EXPECT_NE(h->scenes.currentName(), "second");
+  }
+  h.step();
+  EXPECT_EQ(h->scenes.currentName(), "second");
+}
+
 TEST_F(SceneFileTest, CopiesRenameTheRootAndCopyEveryPart) {
   h->scenes.loadNow("scenes/second.json", 3, "second");
   Entity& src = *h.scene().find("Lamp2");

@@ -247,3 +247,34 @@ TEST_F(UiTest, AWholeNumberSliderSnapsWhereTheDragLands) {
 
 }  // namespace
 }  // namespace gloam
+
+namespace gloam {
+namespace {
+
+// What the renderer multiplies a control's image and caption by: the caption follows its
+// button; a locked button is dimmed whatever the pointer does.
+TEST_F(UiTest, ControlsLookHoveredPressedAndLocked) {
+  Entity& caption = host->scene().create("Caption", button);
+  caption.add<RectTransform>();
+  caption.add<UiText>();
+  auto brightness = [&](const Entity& e) { return ui::stateTint(*host, e).r; };
+  host->frame(1 / 60.0f);
+  EXPECT_EQ(brightness(*button), 1.0f) << "pointer elsewhere";
+  EXPECT_EQ(brightness(*canvas), 1.0f) << "not a control";
+  host->input.pointerMoveTo({640, 360});
+  host->frame(1 / 60.0f);
+  EXPECT_GT(brightness(*button), 1.0f) << "hovered";
+  EXPECT_GT(brightness(caption), 1.0f);
+  host->input.pointerDownAt({640, 360});
+  host->frame(1 / 60.0f);
+  EXPECT_LT(brightness(*button), 1.0f) << "pressed";
+  EXPECT_EQ(ui::stateTint(*host, *button).a, 1.0f);
+  button->get<UiButton>()->interactable = false;
+  EXPECT_LT(ui::stateTint(*host, caption).a, 1.0f) << "locked: dimmed and faded";
+  host->input.pointerUpAt({640, 360});
+  host->frame(1 / 60.0f);
+  EXPECT_LT(ui::stateTint(*host, *button).a, 1.0f);
+}
+
+}  // namespace
+}  // namespace gloam
