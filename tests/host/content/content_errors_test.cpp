@@ -112,6 +112,12 @@ TEST_F(ContentErrorsTest, NestingIsBoundedAndBuildsWithoutCopiesUpToTheBound) {
   const std::string e = errorOf("scenes/deeper.json");
   EXPECT_NE(e.find("scenes/deeper.json"), std::string::npos) << e.substr(0, 200);
   EXPECT_NE(e.find("nest deeper than 1000 levels"), std::string::npos) << e.substr(0, 200);
+
+  // A value nested far deeper than any entity is refused by its kind, never written out whole.
+  const std::string deepValue = std::string(100000, '[') + std::string(100000, ']');
+  const std::string v =
+      errorOfScene(R"({"entities": [{"name": "L", "parts": [{"type": "Light", "range": )" + deepValue + "}]}]}");
+  EXPECT_NE(v.find("entity 'L' / Light.range: expected a number, found a list"), std::string::npos) << v.substr(0, 200);
 }
 
 TEST_F(ContentErrorsTest, OverridesReachIntoTemplatesOfTemplates) {
