@@ -95,18 +95,20 @@ TEST_F(ContentErrorsTest, ATemplateMayRepeatWhereTheSceneNotTheTemplateNestsIt) 
 }
 
 TEST_F(ContentErrorsTest, NestingIsBoundedAndBuildsWithoutCopiesUpToTheBound) {
+  // Written as text: dumping a json value this deep recurses further than the loader does, past
+  // the stack of a clang sanitizer build.
   auto chain = [](int depth) {
-    json e = {{"name", "E" + std::to_string(depth - 1)}};
-    for (int i = depth - 2; i >= 0; --i) e = {{"name", "E" + std::to_string(i)}, {"children", {std::move(e)}}};
-    return json{{"entities", {std::move(e)}}};
+    std::string e = R"({"name": "E)" + std::to_string(depth - 1) + "\"}";
+    for (int i = depth - 2; i >= 0; --i) e = R"({"name": "E)" + std::to_string(i) + R"(", "children": [)" + e + "]}";
+    return R"({"entities": [)" + e + "]}";
   };
-  write("scenes/deepest.json", chain(kMaxEntityDepth).dump());
+  write("scenes/deepest.json", chain(kMaxEntityDepth));
   auto scene = buildSceneFile(**h, "scenes/deepest.json", -1, "t");
   ASSERT_EQ(scene->entities().size(), static_cast<std::size_t>(kMaxEntityDepth));
   EXPECT_EQ(scene->entities().back()->name, "E" + std::to_string(kMaxEntityDepth - 1));
   EXPECT_EQ(scene->entities().back()->parent(), scene->entities()[kMaxEntityDepth - 2]);
 
-  write("scenes/deeper.json", chain(kMaxEntityDepth + 1).dump());
+  write("scenes/deeper.json", chain(kMaxEntityDepth + 1));
   const std::string e = errorOf("scenes/deeper.json");
   EXPECT_NE(e.find("scenes/deeper.json"), std::string::npos) << e.substr(0, 200);
   EXPECT_NE(e.find("nest deeper than 1000 levels"), std::string::npos) << e.substr(0, 200);
