@@ -312,7 +312,8 @@ TEST_F(OffscreenRender, MirroredMeshesStillShowTheirFrontFaces) {
   Entity& b = box({0, 1, 0}, {1, 0, 0, 1});
   for (Vec3 scale : {Vec3{1, 1, 1}, Vec3{-1, 1, 1}, Vec3{-1, -1, 1}, Vec3{1, 1, -1}}) {
     b.localScale = scale;
-    const unsigned char* c = render().at(kW / 2, kH / 2);
+    const auto shot = render();  // kept: at() points into the image
+    const unsigned char* c = shot.at(kW / 2, kH / 2);
     EXPECT_GT(c[0], 100) << scale.x << " " << scale.y << " " << scale.z;
   }
 }
