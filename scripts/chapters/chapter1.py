@@ -167,5 +167,5 @@ def build():
     entities += shell() + hall() + living_room() + kitchen() + bedroom() + stairs_and_basement() + doors()
     entities += subtitles() + wall_notes()
     entities.append(player([0, 0, 1.0], 0, key_gui=True, start_position=True))
-    entities += ambience(extra="sounds/wind_loop.wav") + [narration()]
+    entities += ambience(clip="sounds/house_night.wav", volume=0.6, extra="sounds/wind_loop.wav") + [narration()]
     return SETTINGS, entities

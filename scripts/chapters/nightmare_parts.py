@@ -1,7 +1,7 @@
 # Pieces the later nightmare chapters share: the fail panel with its retry and main-menu
 # buttons, dream doors that move by themselves, a chaser body that grows from the floor, and
 # wall writings in each of the ten languages.
-from geometry import _rect, visual, hinge_for, door_shape, door_leaf, WOOD_DARK
+from geometry import _rect, figure_mesh, visual, hinge_for, door_shape, door_leaf, WOOD_DARK
 
 FAIL_BUTTON = [0.16, 0.05, 0.05, 0.95]
 FAIL_CAPTION = [0.95, 0.9, 0.85, 1]
@@ -81,8 +81,8 @@ def wall_writings(name, spots, color=(0.6, 0.03, 0.02)):
 def shadow_body(name, color=(0.04, 0.03, 0.03), eyes=(1.0, 0.1, 0.05)):
     """A chaser's body standing on its entity's origin, so that a growing scale lifts it from
     the floor; its face is on the local -z side, which the chase step turns to the player."""
-    return [visual(f"{name} Beden", [0, 0.9, 0], [0.6, 0.9, 0.6], list(color), shape="capsule"),
-            visual(f"{name} Gözler", [0, 1.55, -0.28], [0.3, 0.05, 0.04], list(eyes), emission=list(eyes))]
+    return [figure_mesh(f"{name} Beden", "shadow", [0, 0, 0], 1.8, color),
+            visual(f"{name} Gözler", [0, 1.66, -0.17], [0.12, 0.03, 0.03], list(eyes), emission=list(eyes))]
 
 
 def chaser_animator():
