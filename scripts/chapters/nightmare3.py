@@ -128,7 +128,7 @@ def the_player():
 def build():
     entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, chapter_message(),
                 splash("SplashScreen", 14)]
-    entities += fail_panel()
+    entities += fail_panel("Fail_Drowned")
     entities += kitchen() + [water()] + hilde() + waking() + watchers() + drowning_hole() + exit_door() + lights()
     entities.append(the_player())
     entities += ambience(clip="sounds/water_loop.wav", volume=0.6, extra="sounds/drone_ambient.ogg")
