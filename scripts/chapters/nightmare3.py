@@ -5,7 +5,7 @@
 # starts to follow and screams once when looked at; the pantry's far corner is a sunken hole
 # that holds whoever steps in until they drown (the fail panel). Up the stairs, the white door
 # leads on.
-from geometry import (figure_mesh, chapter_message, STONE, WOOD, WOOD_DARK, box, visual, room, point_lamp, cold_spot, trigger,
+from geometry import (sting, figure_mesh, chapter_message, STONE, WOOD, WOOD_DARK, box, visual, room, point_lamp, cold_spot, trigger,
                       player, ambience, ads, splash, flicker, pulse)
 from nightmare_parts import shadow_body, chaser_animator, fail_panel
 
@@ -87,7 +87,8 @@ def watchers():
                                     emission=[0.6, 0.6, 0.8])]}
     bring = trigger("Kiler Eşiği", [-2.0, 1, 12.2], [3.6, 2, 0.8],
                     {"type": "PlayerFollowTetik", "TakipEdenObje": "Küçük Gölge"})
-    return [head, follower, bring]
+    bring_sting = sting("Kiler Vurgusu", [-2.0, 1, 12.2], [3.6, 2, 0.8])
+    return [head, follower, bring, bring_sting]
 
 
 def drowning_hole():
