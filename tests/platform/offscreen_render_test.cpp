@@ -313,8 +313,8 @@ TEST_F(OffscreenRender, MirroredMeshesStillShowTheirFrontFaces) {
   Entity& b = box({0, 1, 0}, {1, 0, 0, 1});
   for (Vec3 scale : {Vec3{1, 1, 1}, Vec3{-1, 1, 1}, Vec3{-1, -1, 1}, Vec3{1, 1, -1}}) {
     b.localScale = scale;
-    const unsigned char* c = render().at(kW / 2, kH / 2);
-    EXPECT_GT(c[0], 100) << scale.x << " " << scale.y << " " << scale.z;
+    const auto shot = render();  // the pixels live as long as the image
+    EXPECT_GT(shot.at(kW / 2, kH / 2)[0], 100) << scale.x << " " << scale.y << " " << scale.z;
   }
 }
 
