@@ -1,4 +1,5 @@
 #include "host/ui/ui.h"
+#include "host/ui/catalogue_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -188,6 +189,7 @@ void registerUiParts(Registry& r) {
   r.add<UiButton>("host");
   r.add<UiToggle>("host");
   r.add<UiSlider>("host");
+  r.add<CatalogueText>("host");
 }
 
 namespace ui {

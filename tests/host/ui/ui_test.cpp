@@ -1,6 +1,8 @@
 // The retained UI: layout from anchors and offsets, hit-testing, bindings.
 #include "host/ui/ui.h"
 
+#include "host/ui/catalogue_text.h"
+
 #include <gtest/gtest.h>
 
 #include "host/content/content_error.h"
@@ -304,6 +306,21 @@ TEST_F(UiTest, AControlWithItsImageOffTakesNoPress) {
   image.enabled = true;
   tapAt({640, 360});
   EXPECT_EQ(target->clicks, 1);
+}
+
+// A CatalogueText keeps its UI text in the current language, switching with it.
+TEST_F(UiTest, CatalogueTextFollowsTheCurrentLanguage) {
+  host->texts.setTable("EN", {{"Fail_Test", "The water took you."}});
+  host->texts.setTable("DE", {{"Fail_Test", "Das Wasser hat dich geholt."}});
+  host->texts.switchLanguage("EN");
+  Entity& line = host->scene().create("Line", canvas);
+  UiText& text = line.add<UiText>();
+  line.add<CatalogueText>().key = "Fail_Test";
+  host->frame(1 / 60.0f);
+  EXPECT_EQ(text.text, "The water took you.");
+  host->texts.switchLanguage("DE");
+  host->frame(1 / 60.0f);
+  EXPECT_EQ(text.text, "Das Wasser hat dich geholt.");
 }
 
 }  // namespace
