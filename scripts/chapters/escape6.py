@@ -76,7 +76,7 @@ def burst():
 
 
 def build():
-    entities = opening(27, fail=True)
+    entities = opening(27, fail="Fail_Furnace")
     entities += hall() + fires() + hatch() + burst()
     entities += [pin("Demir Pim 1", [-3.2, 0.06, 4.6]), pin("Demir Pim 2", [3.2, 0.06, 11.4]), pin("Demir Pim 3", [-3.2, 0.06, 14.6]),
                  {"name": PIN_LINE, "parts": [{"type": "AdetliAltyaziTetik", "AltyaziMesajiString": "Sub_Furnace2",

@@ -73,7 +73,7 @@ def bell():
 
 
 def build():
-    entities = opening(29, fail=True, camera="Main Camera")
+    entities = opening(29, fail="Fail_Caught", camera="Main Camera")
     entities += nave() + candles() + ambush() + bell()
     entities += [trigger("Şapel Altyazısı", [0, 1, 1.4], [3, 2, 0.6], {"type": "GecikmeliAltyazi", "TriggerNote": "Sub_Chapel2"}),
                  trigger("Giyinme Altyazısı", [4.2, 1, 12.5], [0.6, 2, 1.0],

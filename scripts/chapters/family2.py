@@ -151,7 +151,7 @@ def lights():
 def build():
     pause = {"template": "pause-menu", "override": {"InGameSettings": {"CameraBlur": "Main Camera"}}}
     entities = [ads(), {"template": "chapter-hud"}, pause]
-    entities += fail_panel()
+    entities += fail_panel("Fail_Hilde")
     # What the end menu's button taps: nothing left to find, so it records the chapter and loads the next.
     entities += [splash("SplashScreen", 16),
                  {"name": "Bölüm Kaydı",

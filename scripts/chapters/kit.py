@@ -6,11 +6,11 @@ from geometry import (_rect, ads, chapter_message, splash, visual, trigger, figu
 from nightmare_parts import fail_panel, chaser_animator
 
 
-def opening(next_index, message=True, fail=False, splash_name="SplashScreen", counter=True, camera=None):
+def opening(next_index, message=True, fail=None, splash_name="SplashScreen", counter=True, camera=None):
     """The panels every chapter starts with, in the order the gates need them: the HUD (with
     the counter text, hidden for a chapter with nothing to count), the pause menu, the start
     message of the build index, the exit's loading panel and, for chapters that can kill, the
-    fail panel."""
+    fail panel with the text key of what killed the player (`fail`)."""
     hud = {"template": "chapter-hud"}
     if not counter:
         hud["override"] = {"ObjeToplamUI/UiText": {"enabled": False}}
@@ -23,7 +23,7 @@ def opening(next_index, message=True, fail=False, splash_name="SplashScreen", co
     if next_index is not None:
         out.append(splash(splash_name, next_index))
     if fail:
-        out += fail_panel()
+        out += fail_panel(fail)
     return out
 
 

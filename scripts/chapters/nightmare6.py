@@ -56,7 +56,7 @@ def gate():
 
 
 def build():
-    entities = opening(17, fail=True)
+    entities = opening(17, fail="Fail_Dream")
     entities += forest() + gate()
     chaser = hunter("Kızıl Hilde", [0, 0.9, -3], [(0, -3)], seek=30.0, attack=1.1, speed=0.03, run_note="Run_Note")
     chaser[0]["active"] = False

@@ -28,7 +28,7 @@ def shell():
 
 
 def build():
-    entities = opening(None, fail=True)
+    entities = opening(None, fail="Fail_Caught")
     entities += [clock_text("Gece Saati"), end_card("Son Kart", "Son_Hikaye")]
     entities.append({"name": "Gecenin Sonu",
                      "parts": [{"type": "GerisayimBolumBitis", "BolumZamanSiniri": NIGHT_LEFT,

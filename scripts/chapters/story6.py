@@ -86,7 +86,7 @@ def lights():
 
 
 def build():
-    entities = opening(None, fail=True)
+    entities = opening(None, fail="Fail_Caught")
     entities += garden() + shed() + car() + [drive()] + lines() + lights()
     entities += hunter("Bahçedeki Hilde", [9.5, 0.9, 9], [(9.5, 9), (9.5, 15), (4.5, 9.5)], seek=4.0)
     entities.append(player([-2, 0, 0.6], 0, pick_up=0, steps="grass"))

@@ -227,9 +227,8 @@ GLuint ScenePass::materialSampler(const QualitySettings& q) {
   }
   if (q.anisotropy != samplerAnisotropy_) {
     samplerAnisotropy_ = q.anisotropy;
-    // One mip level per sample below the anisotropic levels: half the texel reads.
     glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER,
-                        q.anisotropy > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+                        q.anisotropy >= 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
     float most = 1;
     if (gl::hasExtension("GL_EXT_texture_filter_anisotropic") || gl::hasExtension("GL_ARB_texture_filter_anisotropic"))
       glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);

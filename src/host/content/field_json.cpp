@@ -7,6 +7,7 @@
 #include "host/audio/audio.h"
 #include "host/content/assets.h"
 #include "host/content/content_error.h"
+#include "host/content/json_file.h"
 #include "host/scene/entity.h"
 
 namespace gloam {
@@ -25,8 +26,12 @@ class JsonLoader final : public FieldVisitor {
   void finish() {
     if (ctx_.allowUnknown) return;
     const Frame& f = frames_.front();
-    for (auto& [key, _] : f.node->items())
-      if (key != "type" && (ctx_.builderKey.empty() || key != ctx_.builderKey) && !seen(f, key)) unknown(f, key);
+    auto check = [&](const json& object) {
+      for (auto& [key, _] : object.items())
+        if (key != "type" && (ctx_.builderKey.empty() || key != ctx_.builderKey) && !seen(f, key)) unknown(f, key);
+    };
+    check(*f.node);
+    for (const json* o : ctx_.overrides) check(*o);
   }
 
   void field(std::string_view n, bool& v) override {
@@ -125,7 +130,7 @@ class JsonLoader final : public FieldVisitor {
           o = {c[0], c[1], c[2], j.size() == 4 ? c[3] : 1.0f};
           return true;
         },
-        "[r, g, b] or [r, g, b, a] or \"#rrggbb\"");
+        "[r, g, b], [r, g, b, a], \"#rrggbb\" or \"#rrggbbaa\"");
   }
   void field(std::string_view n, Rect& v) override {
     read(
@@ -261,10 +266,15 @@ class JsonLoader final : public FieldVisitor {
       index_ = f.index;
       return f.index < f.node->size() ? &(*f.node)[f.index++] : nullptr;
     }
-    auto it = f.node->find(n);
-    if (it == f.node->end()) return nullptr;
-    f.seen.push_back(n);
-    return &*it;
+    const json* found = nullptr;
+    // At the top, the last override that names the field gives it, else the object itself.
+    if (frames_.size() == 1)
+      for (auto o = ctx_.overrides.rbegin(); o != ctx_.overrides.rend() && !found; ++o)
+        if (auto it = (*o)->find(n); it != (*o)->end()) found = &*it;
+    if (!found)
+      if (auto it = f.node->find(n); it != f.node->end()) found = &*it;
+    if (found) f.seen.push_back(n);
+    return found;
   }
 
   template <class T, class Fn>
@@ -272,7 +282,7 @@ class JsonLoader final : public FieldVisitor {
     const json* j = take(n);
     if (!j) return;
     T tmp = v;
-    if (!parse(*j, tmp)) fail(std::string("expected ") + expected + ", found " + j->dump());
+    if (!parse(*j, tmp)) fail(std::string("expected ") + expected + ", found " + jsonShown(*j));
     v = tmp;
   }
 

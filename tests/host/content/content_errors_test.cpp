@@ -112,6 +112,12 @@ TEST_F(ContentErrorsTest, NestingIsBoundedAndBuildsWithoutCopiesUpToTheBound) {
   const std::string e = errorOf("scenes/deeper.json");
   EXPECT_NE(e.find("scenes/deeper.json"), std::string::npos) << e.substr(0, 200);
   EXPECT_NE(e.find("nest deeper than 1000 levels"), std::string::npos) << e.substr(0, 200);
+
+  // A value nested far deeper than any entity is refused by its kind, never written out whole.
+  const std::string deepValue = std::string(100000, '[') + std::string(100000, ']');
+  const std::string v =
+      errorOfScene(R"({"entities": [{"name": "L", "parts": [{"type": "Light", "range": )" + deepValue + "}]}]}");
+  EXPECT_NE(v.find("entity 'L' / Light.range: expected a number, found a list"), std::string::npos) << v.substr(0, 200);
 }
 
 TEST_F(ContentErrorsTest, OverridesReachIntoTemplatesOfTemplates) {
@@ -234,10 +240,15 @@ TEST_F(ContentErrorsTest, PathsThatLeaveTheContentFolderAreRefused) {
   fs::create_directories(dir / "textures");
   fs::create_symlink(root / "outside.png", dir / "textures" / "link.png");
   fs::create_symlink(root, dir / "scenes" / "up");
+  // A sibling folder whose name only starts like the content folder's.
+  fs::create_directories(root / "content-old");
+  std::ofstream(root / "content-old" / "x.json") << R"({"entities": []})";
+  fs::create_symlink(root / "content-old" / "x.json", dir / "scenes" / "sibling.json");
   write("scenes/inside.json", R"({"entities": []})");
 
   // Scene files as the command line and playtests name them.
-  for (const char* file : {"../outside.json", "scenes/link.json", "scenes/up/outside.json", "/etc/hostname"}) {
+  for (const char* file :
+       {"../outside.json", "scenes/link.json", "scenes/up/outside.json", "/etc/hostname", "scenes/sibling.json"}) {
     const std::string e = errorOf(file);
     EXPECT_NE(e.find(std::string(file) + ": the path leads outside the content folder"), std::string::npos)
         << file << " gave: " << e;

@@ -81,7 +81,7 @@ TEST_F(SceneFileTest, ErrorsNameTheFileTheEntityAndTheField) {
        "Light.range: expected a number"},
       // Colours: every digit must be hexadecimal.
       {R"({"entities": [{"name": "L", "parts": [{"type": "Light", "color": "#1z1z1z"}]}]})",
-       "Light.color: expected [r, g, b] or [r, g, b, a] or \"#rrggbb\", found \"#1z1z1z\""},
+       "Light.color: expected [r, g, b], [r, g, b, a], \"#rrggbb\" or \"#rrggbbaa\", found \"#1z1z1z\""},
       {R"({"entities": [{"name": "L", "parts": [{"type": "Light", "color": "#ff80 0"}]}]})", "Light.color: expected"},
       // Choices out of range.
       {R"({"entities": [{"name": "T", "parts": [{"type": "UiText", "alignment": 9}]}]})",
