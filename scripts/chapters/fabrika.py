@@ -178,7 +178,7 @@ def depot_door():
 
 
 def build():
-    entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, restarter(), fail_panel(),
+    entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, restarter(), fail_panel("Fail_Factory"),
                 splash("SplashScreen", 23), splash("SplashScreen Depo", STORE_INDEX, " Depo"), dark_overlay("Geçiş Perdesi")]
     entities += shell() + machines() + plates() + office() + trap_door() + corridor() + threats() + lights()
     entities += depot_door() + subtitles()

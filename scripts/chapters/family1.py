@@ -224,7 +224,7 @@ def lights():
 def build():
     pause = {"template": "pause-menu", "override": {"InGameSettings": {"CameraBlur": "Main Camera"}}}
     entities = [ads(), {"template": "chapter-hud"}, pause]
-    entities += fail_panel()
+    entities += fail_panel("Fail_Family")
     entities += [splash("SplashScreen", 15)]
     entities += house() + knife_throw() + ambush() + knife_trap() + daughter() + basement() + lights()
     entities.append(the_player())

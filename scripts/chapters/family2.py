@@ -149,7 +149,7 @@ def lights():
 def build():
     pause = {"template": "pause-menu", "override": {"InGameSettings": {"CameraBlur": "Main Camera"}}}
     entities = [ads(), {"template": "chapter-hud"}, pause]
-    entities += fail_panel()
+    entities += fail_panel("Fail_Hilde")
     entities += house() + kitchen_struggle() + rescue() + bedroom() + lights()
     p = the_player()
     p["children"][0]["parts"].append({"type": "OutlineHighlight", "enabled": True, "color": [0.9, 0.2, 0.15, 1]})

@@ -315,6 +315,14 @@ def trigger(name, pos, size, behaviour):
             "parts": [{"type": "CollisionShape", "isTrigger": True}, behaviour]}
 
 
+def sting(name, pos, size, clip="sounds/scare_sting.wav", volume=0.8):
+    """A sting the first time the player crosses a volume (SesTrigger): laid over a scare's own
+    trigger, it marks the moment a threat shows itself."""
+    t = trigger(name, pos, size, {"type": "SesTrigger"})
+    t["parts"].insert(1, {"type": "AudioSource", "clip": clip, "volume": volume, "spatial": False})
+    return t
+
+
 STEP_CLIPS = {"wood": ["sounds/footstep1.wav", "sounds/footstep2.wav"],
               "stone": ["sounds/step_stone1.wav", "sounds/step_stone2.wav"],
               "grass": ["sounds/step_grass1.wav", "sounds/step_grass2.wav"],

@@ -118,7 +118,7 @@ WRITING_SPOTS = [([-1.38, 1.7, 5.0], 270), ([1.38, 1.9, 15.0], 90)]
 def build():
     entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, chapter_message(),
                 splash("SplashScreen", 13)]
-    entities += fail_panel()
+    entities += fail_panel("Fail_Dream")
     entities += hallway() + doors() + [knife()] + hilde() + [shadow()] + lights()
     entities += wall_writings("Duvar Yazıları", WRITING_SPOTS)
     entities.append(player([0, 0, 1.0], 0, pick_up=2))

@@ -5,7 +5,7 @@
 # starts to follow and screams once when looked at; the pantry's far corner is a sunken hole
 # that holds whoever steps in until they drown (the fail panel). Up the stairs, the white door
 # leads on.
-from geometry import (figure_mesh, chapter_message, STONE, WOOD, WOOD_DARK, box, visual, room, point_lamp, cold_spot, trigger,
+from geometry import (sting, figure_mesh, chapter_message, STONE, WOOD, WOOD_DARK, box, visual, room, point_lamp, cold_spot, trigger,
                       player, ambience, ads, splash, flicker, pulse)
 from nightmare_parts import shadow_body, chaser_animator, fail_panel
 
@@ -87,7 +87,8 @@ def watchers():
                                     emission=[0.6, 0.6, 0.8])]}
     bring = trigger("Kiler Eşiği", [-2.0, 1, 12.2], [3.6, 2, 0.8],
                     {"type": "PlayerFollowTetik", "TakipEdenObje": "Küçük Gölge"})
-    return [head, follower, bring]
+    bring_sting = sting("Kiler Vurgusu", [-2.0, 1, 12.2], [3.6, 2, 0.8])
+    return [head, follower, bring, bring_sting]
 
 
 def drowning_hole():
@@ -128,7 +129,7 @@ def the_player():
 def build():
     entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, chapter_message(),
                 splash("SplashScreen", 14)]
-    entities += fail_panel()
+    entities += fail_panel("Fail_Drowned")
     entities += kitchen() + [water()] + hilde() + waking() + watchers() + drowning_hole() + exit_door() + lights()
     entities.append(the_player())
     entities += ambience(clip="sounds/water_loop.wav", volume=0.6, extra="sounds/drone_ambient.ogg")

@@ -22,9 +22,18 @@ def _fail_button(name, caption, anchor_y, binding):
                                                       "color": FAIL_CAPTION}]}]}
 
 
-def fail_panel():
+def fail_message(key):
+    """The fail panel's line naming what killed the player, from the text catalogue."""
+    return {"name": "DeadPanelMessage", "parts": [_rect([0.1, 0.22], [0.9, 0.42], [0, 0], [0, 0]),
+                                                  {"type": "UiText", "text": "", "fontSize": 34, "alignment": 4,
+                                                   "wordWrap": True, "color": [0.92, 0.82, 0.76, 1]},
+                                                  {"type": "CatalogueText", "key": key}]}
+
+
+def fail_panel(killer=None):
     """The fail panel of the death flow: inactive until a threat's fail sequence opens it; its
-    time stop holds the scene while it is open; captions are filled from the catalogue."""
+    time stop holds the scene while it is open; captions are filled from the catalogue, and
+    the text `killer` says what killed the player."""
     retry = _fail_button("RetryButton", "RetryButtonText", 0.55,
                          {"target": "Restarter", "type": "RestartMap", "operation": "Restart", "argKind": "none"})
     menu = _fail_button("DeadMenuButton", "BackToMainMenuButtonText", 0.7,
@@ -33,7 +42,7 @@ def fail_panel():
     panel = {"name": "DeadPanel", "active": False,
              "parts": [_rect([0, 0], [1, 1], [0, 0], [0, 0]), {"type": "UiImage", "color": [0.12, 0.0, 0.0, 0.82]},
                        {"type": "DeadMenuTimeStop"}],
-             "children": [retry, menu]}
+             "children": [retry, menu] + ([fail_message(killer)] if killer else [])}
     return [restarter(), {"name": "DeadCanvas", "parts": [{"type": "Canvas", "sortingOrder": 6}], "children": [panel]}]
 
 

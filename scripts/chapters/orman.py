@@ -8,7 +8,7 @@
 # (AnimOnOffTrigger), eyes in the dark (ObjeOnOff), the view from the well (CameraChangeTrigger),
 # things thrown from the dark (AddForceTetik), crows at random branches (RandomSpawn); the lights
 # of the house at the end take the player on (OrmanNextLevel).
-from geometry import (figure_mesh, surface, _rect, WOOD, WOOD_DARK, box, visual, point_lamp, cold_spot, trigger, player, ambience, ads, splash,
+from geometry import (sting, figure_mesh, surface, _rect, WOOD, WOOD_DARK, box, visual, point_lamp, cold_spot, trigger, player, ambience, ads, splash,
                       chapter_message)
 from escape_parts import animator, volume
 
@@ -73,6 +73,7 @@ def scares():
                 "parts": [animator("OrmanGolge", enabled=False)],
                 "children": [figure_mesh("Gölge Gövde", "shadow", [0, -0.9, 0], 2.0, [0.01, 0.01, 0.01])]})
     out.append(trigger("Gölge Tetiği", [0, 1, 17], [4.4, 2, 0.8], {"type": "AnimasyonTrigger", "anim": "Gölge"}))
+    out.append(sting("Gölge Vurgusu", [0, 1, 17], [4.4, 2, 0.8]))
     # The swing on the oak swings by itself until the player comes close.
     out.append({"name": "Salıncak", "position": [3.4, 3.4, 24],
                 "parts": [animator("OrmanSalincak")],
