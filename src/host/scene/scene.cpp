@@ -130,6 +130,10 @@ void Scene::applyDestroys() {
   }
   if (behavioursDirty_) {
     std::erase(behaviours_, nullptr);
+    std::erase(unstarted_, nullptr);
+    std::erase(frameHooks_, nullptr);
+    std::erase(physicsHooks_, nullptr);
+    std::erase(guiHooks_, nullptr);
     std::erase(ticking_, nullptr);
     behavioursDirty_ = false;
   }
@@ -144,8 +148,16 @@ void Scene::activate() {
 }
 
 void Scene::partAttached(Part& p) {
-  if (auto* b = dynamic_cast<Behaviour*>(&p)) behaviours_.push_back(b);
+  if (auto* b = dynamic_cast<Behaviour*>(&p)) {
+    const unsigned hooks = b->overriddenHooks();
+    behaviours_.push_back(b);
+    unstarted_.push_back(b);
+    if (hooks & kHookFrame) frameHooks_.push_back(b);
+    if (hooks & kHookPhysicsStep) physicsHooks_.push_back(b);
+    if (hooks & kHookGui) guiHooks_.push_back(b);
+  }
   if (auto* t = dynamic_cast<TickingPart*>(&p)) ticking_.push_back(t);
+  if (auto* c = dynamic_cast<Camera*>(&p)) cameras_.push_back(c);
   Entity& e = p.entity();
   if (!e.activeInHierarchy_) return;
   p.onActivated();
@@ -160,13 +172,22 @@ void Scene::partDetached(Part& p) {
   if (auto* b = dynamic_cast<Behaviour*>(&p)) {
     scheduler_.stopAll(*b);
     if (b->isActiveAndEnabled()) b->onDisabled();
-    std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+    const unsigned hooks = b->overriddenHooks();
+    auto drop = [b](std::vector<Behaviour*>& list) {
+      std::replace(list.begin(), list.end(), b, static_cast<Behaviour*>(nullptr));
+    };
+    drop(behaviours_);
+    drop(unstarted_);
+    if (hooks & kHookFrame) drop(frameHooks_);
+    if (hooks & kHookPhysicsStep) drop(physicsHooks_);
+    if (hooks & kHookGui) drop(guiHooks_);
     behavioursDirty_ = true;
   }
   if (auto* t = dynamic_cast<TickingPart*>(&p)) {
     std::replace(ticking_.begin(), ticking_.end(), t, static_cast<TickingPart*>(nullptr));
     behavioursDirty_ = true;
   }
+  if (auto* c = dynamic_cast<Camera*>(&p)) std::erase(cameras_, c);
 }
 
 void Scene::entityActivated(Entity& e) {
@@ -199,27 +220,31 @@ void Scene::entityDeactivated(Entity& e) {
 }
 
 void Scene::runStarts() {
-  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-    Behaviour* b = behaviours_[i];
+  // Index loop: behaviours attached by an onStart start in this pass too.
+  bool anyStarted = false;
+  for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+    Behaviour* b = unstarted_[i];
     if (b && !b->started() && b->isActiveAndEnabled()) {
       b->markStarted();
-      b->onStart();
+      anyStarted = true;
+      if (b->overriddenHooks() & kHookStart) b->onStart();
     }
   }
+  if (anyStarted) std::erase_if(unstarted_, [](Behaviour* b) { return b && b->started(); });
 }
 
 void Scene::runFrameHooks() {
-  const std::size_t n = behaviours_.size();  // behaviours added now wait for the next frame
+  const std::size_t n = frameHooks_.size();  // behaviours added now wait for the next frame
   for (std::size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
+    Behaviour* b = frameHooks_[i];
     if (b && b->started() && b->isActiveAndEnabled()) b->onFrame();
   }
 }
 
 void Scene::runPhysicsHooks() {
-  const std::size_t n = behaviours_.size();
+  const std::size_t n = physicsHooks_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
+    Behaviour* b = physicsHooks_[i];
     if (b && b->started() && b->isActiveAndEnabled()) b->onPhysicsStep();
   }
 }
@@ -235,9 +260,9 @@ void Scene::runTicks() {
 }
 
 void Scene::runGui(Gui& gui) {
-  const std::size_t n = behaviours_.size();
+  const std::size_t n = guiHooks_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
+    Behaviour* b = guiHooks_[i];
     if (!b || !b->started() || !b->isActiveAndEnabled()) continue;
     gui.resetState();
     b->onGui(gui);

@@ -74,6 +74,8 @@ class Scene {
   void entityActivated(Entity& e);    // became active in the hierarchy
   void entityDeactivated(Entity& e);  // became inactive in the hierarchy
   void schedulePartPurge(Entity& e);
+  // The cameras of the scene, in attach order (drawingCamera chooses among them).
+  const std::vector<Camera*>& cameras() const { return cameras_; }
 
   // Where a part or entity came from, for error messages.
   std::string file;
@@ -88,8 +90,16 @@ class Scene {
   int buildIndex_;
   std::vector<std::unique_ptr<Entity>> owned_;
   std::vector<Entity*> order_;
+  // Every behaviour in attach order, and the subsequences that each pass visits: the ones
+  // not started yet, and the ones whose class has a frame, physics-step or GUI hook.
+  // Removed behaviours become null until the end of the frame.
   std::vector<Behaviour*> behaviours_;
+  std::vector<Behaviour*> unstarted_;
+  std::vector<Behaviour*> frameHooks_;
+  std::vector<Behaviour*> physicsHooks_;
+  std::vector<Behaviour*> guiHooks_;
   std::vector<TickingPart*> ticking_;
+  std::vector<Camera*> cameras_;
   std::vector<Entity*> pendingDestroy_;
   std::vector<Entity*> pendingPartPurge_;
   Scheduler scheduler_;
