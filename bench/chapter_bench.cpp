@@ -1,7 +1,7 @@
 // The cost of one headless frame of a shipped chapter with every behaviour it carries.
 #include <benchmark/benchmark.h>
 
-#include "game.h"
+#include "app/game.h"
 #include "host/content/content_setup.h"
 #include "host/host.h"
 #include "host/host_parts.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "game.h"
+#include "app/game.h"
 #include "host/behaviour/behaviour.h"
 #include "host/host.h"
 #include "host/host_parts.h"

@@ -1,8 +1,8 @@
 // Registration list of the ads subsystem: every behaviour type and its UI operations.
 #include "ads/ad_facade.h"
 #include "ads/ad_test_screen.h"
-#include "game.h"
 #include "host/behaviour/registry.h"
+#include "kit/registration.h"
 
 namespace gloam {
 

@@ -1,8 +1,8 @@
 // `gloam behaviours` and the registration every verb shares.
 #include <iostream>
 
+#include "app/game.h"
 #include "app/verbs.h"
-#include "game.h"
 #include "host/behaviour/registry.h"
 #include "host/content/field_json.h"
 #include "host/host_parts.h"

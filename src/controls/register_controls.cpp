@@ -3,8 +3,8 @@
 #include "controls/footsteps.h"
 #include "controls/intro_rides.h"
 #include "controls/ui_compatibility.h"
-#include "game.h"
 #include "host/behaviour/registry.h"
+#include "kit/registration.h"
 
 namespace gloam {
 

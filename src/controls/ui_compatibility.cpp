@@ -4,7 +4,7 @@
 #include "host/controls/touch_controls.h"
 #include "host/host.h"
 #include "host/scene/scene.h"
-#include "interaction/doors/own_parts.h"
+#include "kit/own_parts.h"
 
 namespace gloam {
 

@@ -1,6 +1,6 @@
 // Registration list of the core subsystem: every behaviour type and its UI operations.
-#include "game.h"
 #include "host/behaviour/registry.h"
+#include "kit/registration.h"
 
 namespace gloam {
 

@@ -1,5 +1,4 @@
 // Registration list of the interaction subsystem: every behaviour type and its UI operations.
-#include "game.h"
 #include "host/behaviour/registry.h"
 #include "interaction/collectibles/corner_rotater.h"
 #include "interaction/collectibles/held_item.h"
@@ -17,6 +16,7 @@
 #include "interaction/interact_scripts.h"
 #include "interaction/lights/register_lights.h"
 #include "interaction/special_doors/register_special_doors.h"
+#include "kit/registration.h"
 
 namespace gloam {
 

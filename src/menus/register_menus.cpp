@@ -1,6 +1,6 @@
 // Registration list of the menus subsystem: every behaviour type and its UI operations.
-#include "game.h"
 #include "host/behaviour/registry.h"
+#include "kit/registration.h"
 #include "menus/chapter_end/register_chapter_end.h"
 #include "menus/extras/register_extras.h"
 #include "menus/loading/register_loading.h"

@@ -1,6 +1,6 @@
 // Registration list of the story subsystem: every behaviour type and its UI operations.
-#include "game.h"
 #include "host/behaviour/registry.h"
+#include "kit/registration.h"
 #include "story/depiction/depiction_scenes.h"
 #include "story/narration/basement_narration.h"
 #include "story/narration/opening_shot.h"

@@ -1,6 +1,6 @@
 // Registration list of the threats subsystem: every behaviour type and its UI operations.
-#include "game.h"
 #include "host/behaviour/registry.h"
+#include "kit/registration.h"
 #include "threats/chasers/dream_chaser.h"
 #include "threats/chasers/followers.h"
 #include "threats/chasers/seek_and_attack.h"

@@ -51,7 +51,9 @@ TEST(TextKeys, EveryShippedLanguageHasEveryFixedKey) {
     EXPECT_TRUE(texts::isGameLanguage(code)) << code;
     for (const auto& key : texts::fixedTextKeys()) EXPECT_TRUE(table.count(key)) << code << " lacks " << key;
     auto bar = table.find("MAIN_PROGRESSBAR");
-    if (bar != table.end()) EXPECT_NE(bar->second.find("{X}"), std::string::npos) << code;
+    if (bar != table.end()) {
+      EXPECT_NE(bar->second.find("{X}"), std::string::npos) << code;
+    }
   }
 }
 

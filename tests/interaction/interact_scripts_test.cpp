@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "game.h"
+#include "app/game.h"
 #include "host/content/field_json.h"
 #include "host/host.h"
 #include "host/host_parts.h"

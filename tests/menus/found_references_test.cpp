@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game.h"
+#include "app/game.h"
 #include "host/behaviour/registry.h"
 #include "host/content/field_json.h"
 #include "host/host_parts.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "game.h"
+#include "app/game.h"
 #include "host/host.h"
 #include "host/host_parts.h"
 #include "host/scene/scene.h"

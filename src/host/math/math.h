@@ -2,9 +2,9 @@
 // look rotation and spherical easing. Everything that turns or compares uses these.
 #pragma once
 
-#define GLM_FORCE_XYZW_ONLY
 #include <algorithm>
 #include <cmath>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 

@@ -6,7 +6,7 @@
 #include "host/host.h"
 #include "host/scene/scene.h"
 #include "interaction/collectibles/object_counter_text.h"
-#include "interaction/doors/own_parts.h"
+#include "kit/own_parts.h"
 
 namespace gloam {
 

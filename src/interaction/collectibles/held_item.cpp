@@ -7,8 +7,8 @@
 #include "interaction/collectibles/outline_effects.h"
 #include "interaction/collectibles/pickup.h"
 #include "interaction/doors/nesnelerin_hareketi.h"
-#include "interaction/doors/own_parts.h"
 #include "interaction/gates/escape_gate.h"
+#include "kit/own_parts.h"
 #include "story/subtitles/counted_subtitle.h"
 
 namespace gloam {

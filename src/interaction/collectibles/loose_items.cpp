@@ -8,10 +8,11 @@
 #include "interaction/collectibles/object_counter_text.h"
 #include "interaction/collectibles/outline_effects.h"
 #include "interaction/collectibles/pickup.h"
-#include "interaction/doors/own_parts.h"
 #include "interaction/gates/escape_gate.h"
 #include "interaction/gates/item_gate.h"
 #include "interaction/gates/keyed_gate.h"
+#include "kit/own_parts.h"
+#include "story/notes/message_panels.h"
 #include "story/subtitles/counted_subtitle.h"
 
 namespace gloam {
@@ -29,7 +30,7 @@ void ToplanabilenNesnelerBabasız::describe(FieldVisitor& v) {
   v.field("Check", Check);
   v.field("OutlineAcilacakMi", OutlineAcilacakMi);
   v.field("AdetliOutline", AdetliOutline);
-  v.partRef("Notlar", Notlar, kNotlarKontrolClass);
+  v.field("Notlar", Notlar);
   v.field("ArayuzNotVarMi", ArayuzNotVarMi);
   v.field("NotIndex", NotIndex);
   v.field("AltyaziVarMi", AltyaziVarMi);
@@ -42,10 +43,7 @@ void ToplanabilenNesnelerBabasız::GetItem() {
   playPickupSound(*this);
   KacisBolumleriItemGecme::BulunanObjeSayisiniArttir();
   countOutline(OutlineAcilacakMi, AdetliOutline);
-  if (ArayuzNotVarMi == 1 && Notlar) {
-    if (auto error = callOperation(host().registry, *Notlar, "NotuAc", NotIndex))
-      host().log.warn(ownerName(*this) + ": " + *error);
-  }
+  if (ArayuzNotVarMi == 1 && Notlar) Notlar->NotuAc(NotIndex);
   reportSubtitle(AltyaziVarMi, AdetliAltyazi);
   startSequence(removeAfter(entity(), ownClipLength(*this)));
 }

@@ -12,6 +12,7 @@ namespace gloam {
 class AdetliAltyaziTetik;
 class AdetliOutlineEffect;
 class Animator;
+class NotlarKontrol;
 class OutlineHighlight;
 
 // Counts for KacisBolumleriItemGecme; may unlock a note of the notes list.
@@ -21,8 +22,8 @@ class ToplanabilenNesnelerBabasız : public Behaviour {
   bool Check = false;  // taken; also the take-once flag
   bool OutlineAcilacakMi = false;
   AdetliOutlineEffect* AdetliOutline = nullptr;
-  Part* Notlar = nullptr;  // the NotlarKontrol of the notes panel
-  int ArayuzNotVarMi = 0;  // 1: unlock note NotIndex
+  NotlarKontrol* Notlar = nullptr;  // the notes panel
+  int ArayuzNotVarMi = 0;           // 1: unlock note NotIndex
   int NotIndex = 0;
   bool AltyaziVarMi = false;
   AdetliAltyaziTetik* AdetliAltyazi = nullptr;

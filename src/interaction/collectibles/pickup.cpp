@@ -6,7 +6,7 @@
 #include "host/audio/audio.h"
 #include "host/host.h"
 #include "host/scene/scene.h"
-#include "interaction/doors/own_parts.h"
+#include "kit/own_parts.h"
 
 namespace gloam {
 
@@ -41,7 +41,5 @@ ClassCounterHooks& classCounterHooks() {
   static ClassCounterHooks hooks;
   return hooks;
 }
-
-bool isNotlarKontrol(const Part* p) { return p && p->typeName() == "NotlarKontrol"; }
 
 }  // namespace gloam

@@ -36,9 +36,4 @@ struct ClassCounterHooks {
 };
 ClassCounterHooks& classCounterHooks();
 
-// A reference field to a behaviour of a class that another subsystem registers (the notes
-// list), checked by type name.
-bool isNotlarKontrol(const Part* p);
-inline const PartClass kNotlarKontrolClass{"NotlarKontrol", &isNotlarKontrol};
-
 }  // namespace gloam

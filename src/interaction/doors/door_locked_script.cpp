@@ -7,8 +7,8 @@
 #include "host/content/lint_report.h"
 #include "host/gui/gui.h"
 #include "host/host.h"
-#include "interaction/doors/own_parts.h"
-#include "story/subtitles/subtitle_style.h"
+#include "kit/own_parts.h"
+#include "kit/subtitle_style.h"
 
 namespace gloam {
 

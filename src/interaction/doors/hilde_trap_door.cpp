@@ -4,7 +4,7 @@
 #include "host/audio/audio.h"
 #include "host/content/lint_report.h"
 #include "host/host.h"
-#include "interaction/doors/own_parts.h"
+#include "kit/own_parts.h"
 
 namespace gloam {
 

@@ -9,8 +9,8 @@
 #include "host/ui/ui.h"
 #include "interaction/collectibles/object_counter_text.h"
 #include "interaction/collectibles/outline_effects.h"
-#include "interaction/doors/own_parts.h"
 #include "interaction/gates/missing_object_line.h"
+#include "kit/own_parts.h"
 #include "story/subtitles/counted_subtitle.h"
 
 namespace gloam {
@@ -18,13 +18,9 @@ namespace gloam {
 void KacısBolumleriKapı::describe(FieldVisitor& v) {
   v.field("BitisButtonlariPanel", BitisButtonlariPanel);
   v.field("DevamButtonu", DevamButtonu);
-  v.field("HataMesajiString", HataMesajiString);
-  v.field("HataMesajı", HataMesajı);
-  v.field("HataMesajıGoster", HataMesajıGoster);
-  v.field("GerekliObjeSayisi", GerekliObjeSayisi);
+  describeMissingObjectFields(v);
   v.field("sesler", sesler);
   v.field("audio", audio);
-  v.field("myFont", myFont);
   v.field("ToplanicakObjeArayüzGoster", ToplanicakObjeArayüzGoster);
   v.field("LevelSelectButtonIndex", LevelSelectButtonIndex);
   v.field("AltyaziKapat", AltyaziKapat);

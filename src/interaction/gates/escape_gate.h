@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/behaviour/behaviour.h"
+#include "interaction/gates/missing_object_line.h"
 
 namespace gloam {
 
@@ -17,7 +18,7 @@ class UiButton;
 class UiText;
 struct AudioClip;
 
-class KacısBolumleriKapı : public Behaviour {
+class KacısBolumleriKapı : public Behaviour, public MissingObjectFields {
   GLOAM_PART(KacısBolumleriKapı)
  public:
   // Shared by every gate of the class and kept across scene loads; each gate's start resets it.
@@ -29,13 +30,8 @@ class KacısBolumleriKapı : public Behaviour {
 
   Entity* BitisButtonlariPanel = nullptr;  // not used
   UiButton* DevamButtonu = nullptr;        // not used
-  std::string HataMesajiString;            // text key of the missing-object line
-  std::string HataMesajı;                  // the looked-up line
-  bool HataMesajıGoster = false;
-  int GerekliObjeSayisi = 0;
-  std::vector<const AudioClip*> sesler;  // 0: success, 1: refusal
+  std::vector<const AudioClip*> sesler;    // 0: success, 1: refusal
   AudioSource* audio = nullptr;
-  std::string myFont;
   int ToplanicakObjeArayüzGoster = 0;  // 1: show the count in the object counter text
   int LevelSelectButtonIndex = 0;
   AdetliAltyaziTetik* AltyaziKapat = nullptr;

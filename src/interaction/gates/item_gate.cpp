@@ -7,19 +7,15 @@
 #include "host/scene/scene.h"
 #include "host/ui/ui.h"
 #include "interaction/collectibles/object_counter_text.h"
-#include "interaction/doors/own_parts.h"
 #include "interaction/gates/missing_object_line.h"
+#include "kit/own_parts.h"
 
 namespace gloam {
 
 void KacisBolumleriItemGecme::describe(FieldVisitor& v) {
   v.field("BitisButtonlariPanel", BitisButtonlariPanel);
   v.field("DevamButtonu", DevamButtonu);
-  v.field("HataMesajiString", HataMesajiString);
-  v.field("HataMesajı", HataMesajı);
-  v.field("HataMesajıGoster", HataMesajıGoster);
-  v.field("GerekliObjeSayisi", GerekliObjeSayisi);
-  v.field("myFont", myFont);
+  describeMissingObjectFields(v);
   v.field("LevelSelectButtonIndex", LevelSelectButtonIndex);
   v.field("SplashScreen", SplashScreen);
   v.field("GecikmeVarMi", GecikmeVarMi);

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "host/behaviour/behaviour.h"
+#include "interaction/gates/missing_object_line.h"
 
 namespace gloam {
 
 class UiButton;
 
-class KacisBolumleriItemGecme : public Behaviour {
+class KacisBolumleriItemGecme : public Behaviour, public MissingObjectFields {
   GLOAM_PART(KacisBolumleriItemGecme)
  public:
   static inline int BulunanObjeSayisi = 0;
@@ -23,11 +24,6 @@ class KacisBolumleriItemGecme : public Behaviour {
 
   Entity* BitisButtonlariPanel = nullptr;  // not used
   UiButton* DevamButtonu = nullptr;        // not used
-  std::string HataMesajiString;
-  std::string HataMesajı;
-  bool HataMesajıGoster = false;
-  int GerekliObjeSayisi = 0;
-  std::string myFont;
   int LevelSelectButtonIndex = 0;
   Entity* SplashScreen = nullptr;
   bool GecikmeVarMi = false;                // open after a delay

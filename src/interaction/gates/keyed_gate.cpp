@@ -4,8 +4,8 @@
 #include "host/audio/audio.h"
 #include "host/content/lint_report.h"
 #include "host/host.h"
-#include "interaction/doors/own_parts.h"
 #include "interaction/gates/missing_object_line.h"
+#include "kit/own_parts.h"
 
 namespace gloam {
 
@@ -20,13 +20,9 @@ AnahtarliBolumKapisi::~AnahtarliBolumKapisi() {
 }
 
 void AnahtarliBolumKapisi::describe(FieldVisitor& v) {
-  v.field("HataMesajiString", HataMesajiString);
-  v.field("HataMesajı", HataMesajı);
-  v.field("HataMesajıGoster", HataMesajıGoster);
-  v.field("GerekliObjeSayisi", GerekliObjeSayisi);
+  describeMissingObjectFields(v);
   v.field("sesler", sesler);
   v.field("audio", audio);
-  v.field("myFont", myFont);
   v.field("open", open);
   v.field("DoorOpenAngle", DoorOpenAngle);
   v.field("smooth", smooth);

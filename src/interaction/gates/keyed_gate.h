@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "host/behaviour/behaviour.h"
+#include "interaction/gates/missing_object_line.h"
 
 namespace gloam {
 
 class AudioSource;
 struct AudioClip;
 
-class AnahtarliBolumKapisi : public Behaviour {
+class AnahtarliBolumKapisi : public Behaviour, public MissingObjectFields {
   GLOAM_PART(AnahtarliBolumKapisi)
  public:
   static inline int BulunanObjeSayisi = 0;
@@ -22,13 +23,8 @@ class AnahtarliBolumKapisi : public Behaviour {
 
   static constexpr double kLineSeconds = 10.0;
 
-  std::string HataMesajiString;
-  std::string HataMesajı;
-  bool HataMesajıGoster = false;
-  int GerekliObjeSayisi = 0;
   std::vector<const AudioClip*> sesler;  // 0: opening, 1: refusal
   AudioSource* audio = nullptr;
-  std::string myFont;
   bool open = false;
   float DoorOpenAngle = 90;  // degrees about the local z axis
   float smooth = 2;

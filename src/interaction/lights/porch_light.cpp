@@ -7,7 +7,7 @@
 #include "host/content/lint_report.h"
 #include "host/host.h"
 #include "host/render/render_parts.h"
-#include "interaction/doors/own_parts.h"
+#include "kit/own_parts.h"
 
 namespace gloam {
 

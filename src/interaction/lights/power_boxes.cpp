@@ -8,7 +8,7 @@
 #include "host/render/render_parts.h"
 #include "host/ui/ui.h"
 #include "interaction/collectibles/object_counter_text.h"
-#include "interaction/doors/own_parts.h"
+#include "kit/own_parts.h"
 #include "menus/chapter_end/chapter_end_panel.h"
 #include "story/notes/panel_time_stop.h"
 #include "story/subtitles/counted_subtitle.h"

@@ -7,7 +7,7 @@
 #include "host/content/lint_report.h"
 #include "host/scene/scene.h"
 #include "host/ui/ui.h"
-#include "interaction/doors/own_parts.h"
+#include "kit/own_parts.h"
 
 namespace gloam {
 

@@ -8,9 +8,9 @@
 #include "host/content/lint_report.h"
 #include "host/host.h"
 #include "host/ui/ui.h"
-#include "interaction/doors/own_parts.h"
+#include "kit/captions.h"
+#include "kit/own_parts.h"
 #include "menus/chapter_end/chapter_end_panel.h"
-#include "menus/settings/captions.h"
 #include "story/notes/panel_time_stop.h"
 
 namespace gloam {

@@ -7,8 +7,8 @@
 #include "host/content/lint_report.h"
 #include "host/host.h"
 #include "host/ui/ui.h"
+#include "kit/captions.h"
 #include "menus/chapter_end/chapter_end_panel.h"
-#include "menus/settings/captions.h"
 
 namespace gloam {
 

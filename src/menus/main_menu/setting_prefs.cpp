@@ -5,11 +5,11 @@
 #include "host/host.h"
 #include "host/scene/scene.h"
 #include "host/ui/ui.h"
+#include "kit/captions.h"
 #include "menus/main_menu/chapter_unlock.h"
 #include "menus/main_menu/menu.h"
 #include "menus/main_menu/menu_loading.h"
 #include "menus/main_menu/menu_manager.h"
-#include "menus/settings/captions.h"
 #include "menus/settings/graphics_quality.h"
 
 namespace gloam {

@@ -8,8 +8,8 @@
 #include "host/render/render_parts.h"
 #include "host/scene/scene.h"
 #include "host/ui/ui.h"
-#include "menus/pause/pause_common.h"
-#include "menus/settings/captions.h"
+#include "kit/captions.h"
+#include "kit/pause_common.h"
 #include "menus/settings/graphics_quality.h"
 
 namespace gloam {

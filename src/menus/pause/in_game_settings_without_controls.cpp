@@ -5,7 +5,7 @@
 #include "core/progress.h"
 #include "host/host.h"
 #include "host/ui/ui.h"
-#include "menus/pause/pause_common.h"
+#include "kit/pause_common.h"
 #include "menus/settings/graphics_quality.h"
 
 namespace gloam {

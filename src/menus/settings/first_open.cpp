@@ -4,7 +4,7 @@
 #include "core/progress.h"
 #include "host/host.h"
 #include "host/ui/ui.h"
-#include "menus/settings/captions.h"
+#include "kit/captions.h"
 #include "menus/settings/graphics_quality.h"
 
 namespace gloam {

@@ -5,7 +5,7 @@
 
 #include "host/host.h"
 #include "host/ui/ui.h"
-#include "menus/settings/captions.h"
+#include "kit/captions.h"
 
 namespace gloam {
 

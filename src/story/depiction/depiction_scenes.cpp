@@ -9,7 +9,7 @@
 #include "host/render/render_parts.h"
 #include "host/scene/scene.h"
 #include "host/ui/ui.h"
-#include "interaction/doors/own_parts.h"
+#include "kit/own_parts.h"
 #include "story/narration/timed_narration.h"
 #include "story/scripted/scene_checks.h"
 

@@ -6,9 +6,9 @@
 #include "host/gui/gui.h"
 #include "host/host.h"
 #include "host/scene/scene.h"
-#include "interaction/doors/own_parts.h"
+#include "kit/own_parts.h"
+#include "kit/subtitle_style.h"
 #include "story/scripted/scene_checks.h"
-#include "story/subtitles/subtitle_style.h"
 
 namespace gloam {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "host/behaviour/behaviour.h"
+#include "kit/subtitle_style.h"
 #include "story/narration/narration_tables.h"
-#include "story/subtitles/subtitle_style.h"
 
 namespace gloam {
 

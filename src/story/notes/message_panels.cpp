@@ -8,8 +8,8 @@
 #include "host/host.h"
 #include "host/scene/scene.h"
 #include "host/ui/ui.h"
-#include "interaction/doors/own_parts.h"
-#include "menus/settings/captions.h"
+#include "kit/captions.h"
+#include "kit/own_parts.h"
 #include "story/notes/panel_time_stop.h"
 #include "story/scripted/scene_checks.h"
 

@@ -5,7 +5,7 @@
 #include "host/host.h"
 #include "host/scene/scene.h"
 #include "host/ui/ui.h"
-#include "interaction/doors/own_parts.h"
+#include "kit/own_parts.h"
 
 namespace gloam {
 

@@ -8,7 +8,7 @@
 #include "host/host.h"
 #include "host/physics/physics.h"
 #include "host/scene/scene.h"
-#include "interaction/doors/own_parts.h"
+#include "kit/own_parts.h"
 
 namespace gloam {
 

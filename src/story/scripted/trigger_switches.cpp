@@ -9,7 +9,7 @@
 #include "host/physics/physics.h"
 #include "host/render/render_parts.h"
 #include "host/scene/scene.h"
-#include "interaction/doors/own_parts.h"
+#include "kit/own_parts.h"
 #include "story/scripted/scene_checks.h"
 
 namespace gloam {

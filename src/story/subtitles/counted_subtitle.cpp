@@ -6,7 +6,7 @@
 #include "host/gui/gui.h"
 #include "host/host.h"
 #include "host/render/render_parts.h"
-#include "story/subtitles/subtitle_style.h"
+#include "kit/subtitle_style.h"
 
 namespace gloam {
 

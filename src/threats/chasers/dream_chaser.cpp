@@ -5,7 +5,7 @@
 #include "host/audio/audio.h"
 #include "host/content/lint_report.h"
 #include "host/host.h"
-#include "interaction/doors/own_parts.h"
+#include "kit/own_parts.h"
 #include "threats/chasers/chase_step.h"
 #include "threats/chasers/seek_and_attack.h"
 #include "threats/patrols/walk.h"

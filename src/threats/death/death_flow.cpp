@@ -6,9 +6,10 @@
 #include "host/host.h"
 #include "host/scene/scene.h"
 #include "host/ui/ui.h"
-#include "interaction/doors/own_parts.h"
-#include "menus/pause/pause_common.h"
-#include "menus/settings/captions.h"
+#include "kit/captions.h"
+#include "kit/own_parts.h"
+#include "kit/pause_common.h"
+#include "menus/pause/screen_helpers.h"
 #include "threats/death/threat_parts.h"
 
 namespace gloam::death {
@@ -103,11 +104,7 @@ int buttonsUnder(const Entity& e) {
   for (const Entity* c : e.children()) n += buttonsUnder(*c);
   return n;
 }
-bool stopsTime(const Entity& panel) {
-  for (const auto& p : panel.parts())
-    if (p->typeName() == "DeadMenuTimeStop") return true;
-  return false;
-}
+bool stopsTime(const Entity& panel) { return panel.get<DeadMenuTimeStop>() != nullptr; }
 }  // namespace
 
 void lintPanel(LintReport& report, const Part& part, const Entity* deadPanel) {

@@ -10,8 +10,8 @@
 #include "host/physics/physics.h"
 #include "host/scene/scene.h"
 #include "host/ui/ui.h"
-#include "interaction/doors/own_parts.h"
 #include "interaction/gates/missing_object_line.h"
+#include "kit/own_parts.h"
 
 namespace gloam {
 

@@ -7,7 +7,7 @@
 #include "host/physics/character_body.h"
 #include "host/render/render_parts.h"
 #include "host/scene/scene.h"
-#include "interaction/doors/own_parts.h"
+#include "kit/own_parts.h"
 #include "threats/chasers/seek_and_attack.h"
 #include "threats/family/switches.h"
 

@@ -79,27 +79,21 @@ void FamilyStruggle::onFrame() {
 }
 
 void FamilyStruggle::succeed() {
-  show(BogusmaItem, false);
-  run(BogusmaAnim, false);
-  show(KurtulmaItem, true);
-  run(KurtulmaAnim, true);
+  playEscape();
   startSequence(KurtulmaAnimDelay());  // its first step still sees Trigger set
   Trigger = false;
   startSequence(LoadAfter(escapeSeconds(), false));
 }
 
 void FamilyStruggle::fail() {
-  run(BogusmaAnim, false);
-  show(BogusmaItem, false);
-  show(OlmeItem, true);
-  run(OlmeAnim, true);
+  playDeath();
   Trigger = false;
   Die = true;
 }
 
 Sequence FamilyStruggle::KurtulmaAnimDelay() {
   if (!Trigger) co_return;
-  co_await wait(KurtulmaAnim ? KurtulmaAnim->firstClipLength() : 0.0);
+  co_await wait(escapeClipSeconds());
   show(KurtulmaItem, false);
 }
 

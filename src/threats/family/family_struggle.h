@@ -9,6 +9,7 @@
 
 #include "host/behaviour/behaviour.h"
 #include "host/gui/gui.h"
+#include "threats/qte/struggle_scenes.h"
 
 namespace gloam {
 
@@ -18,19 +19,13 @@ class AudioSource;
 // The scene both struggles end in.
 inline constexpr std::string_view kDepictionScene = "11-CennetTasviri";
 
-class FamilyStruggle : public Behaviour {
+class FamilyStruggle : public Behaviour, public StruggleScenes {
  public:
   static constexpr int kRequiredTaps = 10;
   static constexpr float kSeconds = 5.0f;
 
-  Entity* BogusmaItem = nullptr;  // the struggle scene
-  Animator* BogusmaAnim = nullptr;
-  Entity* OlmeItem = nullptr;  // the death scene
-  Animator* OlmeAnim = nullptr;
-  Entity* KurtulmaItem = nullptr;    // the escape scene
-  Animator* KurtulmaAnim = nullptr;  // its first clip times the escape
-  bool Trigger = false;              // the challenge runs: taps count, the timer runs
-  bool Die = false;                  // the struggle was lost; never cleared
+  bool Trigger = false;  // the challenge runs: taps count, the timer runs
+  bool Die = false;      // the struggle was lost; never cleared
   int Counter = 0;
   float timeLeft = kSeconds;
   GuiStyle ButtonGuiStyle;  // the invisible tap area; font size H div 15

@@ -9,8 +9,8 @@
 #include "host/host.h"
 #include "host/render/render_parts.h"
 #include "host/scene/scene.h"
-#include "interaction/doors/own_parts.h"
 #include "interaction/gates/escape_gate.h"
+#include "kit/own_parts.h"
 #include "threats/death/threat_parts.h"
 #include "threats/family/switches.h"
 

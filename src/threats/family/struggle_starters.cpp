@@ -4,7 +4,7 @@
 #include "host/animation/animator.h"
 #include "host/content/lint_report.h"
 #include "host/host.h"
-#include "interaction/doors/own_parts.h"
+#include "kit/own_parts.h"
 #include "threats/death/threat_parts.h"
 #include "threats/family/family_struggle.h"
 #include "threats/family/switches.h"

@@ -9,19 +9,13 @@
 #include "host/content/lint_report.h"
 #include "host/host.h"
 #include "host/scene/scene.h"
-#include "interaction/doors/own_parts.h"
+#include "kit/own_parts.h"
 #include "threats/death/threat_parts.h"
 
 namespace gloam {
 
-namespace {
-void show(Entity* e, bool on) {
-  if (e) e->setActive(on);
-}
-void run(Animator* a, bool on) {
-  if (a) a->enabled = on;
-}
-}  // namespace
+using sequence_steps::run;
+using sequence_steps::show;
 
 void TapChallenge::describe(FieldVisitor& v) {
   v.field("BogusmaItem", BogusmaItem);
@@ -95,26 +89,20 @@ TapChallenge::Outcome TapChallenge::settle(float timeLeft, int counter, int requ
 }
 
 void TapChallenge::succeed() {
-  show(BogusmaItem, false);
-  run(BogusmaAnim, false);
-  show(KurtulmaItem, true);
-  run(KurtulmaAnim, true);
+  playEscape();
   startSequence(KurtulmaAnimDelay());  // its first step still sees Trigger set
   Trigger = false;
 }
 
 void TapChallenge::fail() {
-  run(BogusmaAnim, false);
-  show(BogusmaItem, false);
-  show(OlmeItem, true);
-  run(OlmeAnim, true);
+  playDeath();
   Trigger = false;
   Die = true;
 }
 
 Sequence TapChallenge::KurtulmaAnimDelay() {
   if (!Trigger) co_return;
-  co_await wait(KurtulmaAnim ? KurtulmaAnim->firstClipLength() : 0.0);
+  co_await wait(escapeClipSeconds());
   if (!rules().restoresAfterEscape) co_return;
   show(KurtulmaItem, false);
   show(player, true);

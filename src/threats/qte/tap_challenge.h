@@ -8,6 +8,7 @@
 
 #include "host/behaviour/behaviour.h"
 #include "threats/death/death_flow.h"
+#include "threats/qte/struggle_scenes.h"
 
 namespace gloam {
 
@@ -21,19 +22,14 @@ struct ChallengeRules {
   bool restoresAfterEscape;  // the escape clip ends by giving back the player and controls
 };
 
-class TapChallenge : public Behaviour, public DeathFlowFields {
+// The struggle scene is inactive before the first frame.
+class TapChallenge : public Behaviour, public DeathFlowFields, public StruggleScenes {
  public:
   static constexpr float kSeconds = 5.0f;
 
-  Entity* BogusmaItem = nullptr;  // the struggle scene; inactive before the first frame
-  Animator* BogusmaAnim = nullptr;
-  Entity* KurtulmaItem = nullptr;    // the escape scene
-  Animator* KurtulmaAnim = nullptr;  // its first clip times the escape
-  Entity* OlmeItem = nullptr;        // the death scene
-  Animator* OlmeAnim = nullptr;      // its first clip times the fail sequence
-  Entity* player = nullptr;          // hidden during the challenge
-  AudioSource* audio = nullptr;      // struggle sound
-  bool Trigger = false;              // running: taps count and the timer runs
+  Entity* player = nullptr;      // hidden during the challenge
+  AudioSource* audio = nullptr;  // struggle sound
+  bool Trigger = false;          // running: taps count and the timer runs
   int Counter = 0;
   float timeLeft = kSeconds;
   GuiStyle ButtonGuiStyle;  // the invisible tap area; font size H div 15

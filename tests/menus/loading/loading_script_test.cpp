@@ -111,7 +111,9 @@ TEST_F(LoadingScriptTest, TheSceneSwitchesOnlyOnceTheFillIsExactlyOne) {
 
   th().step();                       // 0.9 + 0.9 saturates at 1
   EXPECT_TRUE(op->allowActivation);  // still readable: kept one frame after the switch
-  if (current() != "3-Chapter") ASSERT_TRUE(lh->stepUntilSwitched());
+  if (current() != "3-Chapter") {
+    ASSERT_TRUE(lh->stepUntilSwitched());
+  }
   EXPECT_EQ(current(), "3-Chapter");
   EXPECT_NE(th().scene().find("Arrived"), nullptr);
 }

@@ -1,5 +1,5 @@
 // The shared subtitle style and the standard and wide rectangles.
-#include "story/subtitles/subtitle_style.h"
+#include "kit/subtitle_style.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // hint, the one catch and its death flow, the time scale rule and the per-frame speed; the
 // dream chapter 8 chaser's silent catch; the growing dream chaser.
 #include "host/animation/animator.h"
-#include "story/subtitles/subtitle_style.h"
+#include "kit/subtitle_style.h"
 #include "threats/chasers/dream_chaser.h"
 #include "threats/chasers/seek_and_attack.h"
 #include "threats/patrols/patrol.h"

@@ -1,12 +1,12 @@
 // Pause menu captions, the quit confirmation and ad facade access.
-#include "menus/pause/pause_common.h"
+#include "kit/pause_common.h"
 
 #include <string>
 
 #include "host/host.h"
 #include "host/scene/entity.h"
 #include "host/ui/ui.h"
-#include "menus/settings/captions.h"
+#include "kit/captions.h"
 
 namespace gloam {
 

@@ -1,5 +1,5 @@
 // The shared subtitle style and rectangles.
-#include "story/subtitles/subtitle_style.h"
+#include "kit/subtitle_style.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // Caption helpers shared by the main menu, the first-run panel and the pause menus.
-#include "menus/settings/captions.h"
+#include "kit/captions.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-// The game's registration lists, one per subsystem folder; the app calls registerGame.
+// The registration function of each game subsystem; each subsystem defines its own, the app calls them all.
 #pragma once
 
 namespace gloam {
@@ -12,15 +12,5 @@ void registerThreats(Registry& r);
 void registerMenus(Registry& r);
 void registerControls(Registry& r);
 void registerAds(Registry& r);
-
-inline void registerGame(Registry& r) {
-  registerCore(r);
-  registerInteraction(r);
-  registerStory(r);
-  registerThreats(r);
-  registerMenus(r);
-  registerControls(r);
-  registerAds(r);
-}
 
 }  // namespace gloam

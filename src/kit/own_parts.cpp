@@ -1,5 +1,5 @@
 // Own-entity steps shared by doors, gates and collectibles.
-#include "interaction/doors/own_parts.h"
+#include "kit/own_parts.h"
 
 #include "host/audio/audio.h"
 #include "host/behaviour/behaviour.h"
