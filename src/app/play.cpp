@@ -10,11 +10,10 @@
 #include <iostream>
 #include <thread>
 
+#include "app/front_end_loader.h"
 #include "host/content/content_setup.h"
 #include "host/host.h"
 #include "host/scene/scene.h"
-#include "platform/desktop_window.h"
-#include "platform/sdl_audio.h"
 
 namespace gloam {
 
@@ -26,12 +25,17 @@ constexpr double kMaxRealStep = 0.1;
 // Without vsync (a virtual display) the loop still waits for this long between frames.
 constexpr double kMinFrameSeconds = 1.0 / 240.0;
 
+// Built before the first frame, so that the first frame drawn (and the first that --frames
+// counts) shows the start scene rather than the empty one before it.
 bool loadFirstScene(Host& host, const std::string& scene) {
   bool digits = !scene.empty() && std::all_of(scene.begin(), scene.end(), [](char c) { return c >= '0' && c <= '9'; });
-  return digits ? host.scenes.load(std::stoi(scene)) : host.scenes.load(scene);
+  const BuildEntry* e = digits ? host.scenes.entry(std::stoi(scene)) : host.scenes.entry(scene);
+  if (!e) return false;
+  host.scenes.loadNow(e->file, e->index, e->name);
+  return true;
 }
 
-void waitUntil(const DesktopWindow& window, double until) {
+void waitUntil(const FrontEndWindow& window, double until) {
   double left = until - window.seconds();
   if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
 }
@@ -51,7 +55,8 @@ int runPlay(const PlayOptions& o) {
     return 2;
   }
   std::string error;
-  auto window = DesktopWindow::open({w, h, o.fullscreen, "gloam"}, &error);
+  const FrontEnd* frontEnd = loadFrontEnd(&error);
+  auto window = frontEnd ? frontEnd->openWindow(w, h, o.fullscreen, "gloam", &error) : nullptr;
   if (!window) {
     std::cerr << "gloam play: " << error << "\n";
     return 1;
@@ -64,7 +69,7 @@ int runPlay(const PlayOptions& o) {
     options.storePath = o.storePath.empty() ? ProgressStore::defaultPath() : o.storePath;
     options.screenWidth = w;
     options.screenHeight = h;
-    options.audioDevice = makeSdlAudioDevice();
+    options.audioDevice = frontEnd->makeAudioDevice();
     const std::string storePath = options.storePath;
     Host host(registry, std::move(options));
     if (storePath != ":memory:")

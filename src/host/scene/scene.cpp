@@ -23,7 +23,7 @@ void reportSequenceError(Behaviour& owner, std::exception_ptr error) {
 }  // namespace
 
 Scene::Scene(Host& host, std::string name, int buildIndex)
-    : host_(&host), name_(std::move(name)), buildIndex_(buildIndex), physics_(PhysicsWorld::create({})) {
+    : host_(&host), name_(std::move(name)), buildIndex_(buildIndex) {
   scheduler_.onError = reportSequenceError;
 }
 
@@ -35,6 +35,13 @@ Scene::~Scene() {
   for (auto* e : order_) e->activeInHierarchy_ = false;
   owned_.clear();
   physics_.reset();
+}
+
+PhysicsWorld& Scene::physics() {
+  // Made on first use: a scene file sets its own, and the empty scene before the first load
+  // never needs one.
+  if (!physics_) physics_ = PhysicsWorld::create({});
+  return *physics_;
 }
 
 Entity& Scene::create(std::string name, Entity* parent) {

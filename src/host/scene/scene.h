@@ -52,7 +52,7 @@ class Scene {
   void applyDestroys();
 
   Scheduler& sequences() { return scheduler_; }
-  PhysicsWorld& physics() { return *physics_; }
+  PhysicsWorld& physics();
   void setPhysics(std::unique_ptr<PhysicsWorld> world) { physics_ = std::move(world); }
 
   // Called once the scene is built and is becoming the loaded scene: parts join their
