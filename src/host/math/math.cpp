@@ -49,10 +49,13 @@ bool colorsEqual(Color a, Color b) {
 }
 
 Quat lookRotation(Vec3 forward, Vec3 up) {
-  if (glm::dot(forward, forward) < 1e-12f) return Quat(1, 0, 0, 0);
+  const float length2 = glm::dot(forward, forward);
+  if (length2 < 1e-12f) return Quat(1, 0, 0, 0);
   const Vec3 f = glm::normalize(forward);
-  Vec3 r = glm::cross(up, f);
-  if (glm::dot(r, r) < 1e-12f) {
+  // The right vector's direction does not depend on forward's length: taken from forward
+  // itself, it is worked out beside f rather than after it.
+  Vec3 r = glm::cross(up, forward);
+  if (glm::dot(r, r) < 1e-12f * length2) {
     // Looking straight up or down: any right vector perpendicular to f will do.
     r = glm::cross(Vec3(0, 0, f.y > 0 ? -1 : 1), f);
     if (glm::dot(r, r) < 1e-12f) r = {1, 0, 0};
