@@ -5,7 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/game.h"
@@ -130,7 +132,8 @@ void BM_GreyboxRoomBlurred(benchmark::State& state) {
 }
 BENCHMARK(BM_GreyboxRoomBlurred)->Arg(3)->Arg(40)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The first story chapter as shipped, a few frames in, per quality level the game offers.
+// Every shipped chapter of the build list (not the menu, not the test scenes), a few frames
+// in, per quality level: arguments are the build index and the level.
 void BM_ShippedChapter(benchmark::State& state) {
   static const Registry game = [] {
     Registry r;
@@ -145,18 +148,33 @@ void BM_ShippedChapter(benchmark::State& state) {
   o.echoLog = false;
   Host host(game, std::move(o));
   host.scenes.loadBuildList(GLOAM_CONTENT_DIR);
-  if (!host.scenes.load(1)) {
-    state.SkipWithError("no scene 1 in the build list");
+  const int index = static_cast<int>(state.range(0));
+  if (!host.scenes.load(index)) {
+    state.SkipWithError("the scene is not in the build list");
     return;
   }
   for (int i = 0; i < 10; ++i) host.frame(1.0f / 60);
-  host.quality.set(static_cast<int>(state.range(0)));
+  host.quality.set(static_cast<int>(state.range(1)));
+  state.SetLabel(host.scenes.currentName());
   std::string error;
   if (!drawOffscreen(host, kW, kH, &error)) state.SkipWithError(error.c_str());
   for (auto _ : state) drawOffscreen(host, kW, kH, &error);
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ShippedChapter)->Arg(0)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void shippedChapters(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"scene", "quality"});
+  std::ifstream in(std::string(GLOAM_CONTENT_DIR) + "/build.json");
+  nlohmann::json list = nlohmann::json::parse(in, nullptr, false);
+  if (list.is_discarded() || !list.contains("scenes")) return;
+  for (const auto& s : list["scenes"]) {
+    int index = s.value("index", -1);
+    std::string name = s.value("name", "");
+    if (index <= 0 || name.rfind("test-", 0) == 0) continue;
+    for (int q = 0; q < Quality::kLevels; ++q) b->Args({index, q});
+  }
+}
+BENCHMARK(BM_ShippedChapter)->Apply(shippedChapters)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // 200 GUI labels and 200 retained UI texts over no 3D view.
 void BM_GuiAndUi200Labels(benchmark::State& state) {

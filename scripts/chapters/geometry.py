@@ -395,8 +395,11 @@ def pulse(light_entity, low, rate=0.6):
 
 def chapter_message():
     """The chapter start message (BolumMesajıKontrol): the text of the scene's build index over a
-    dark card, open from the first frame with time stopped until its OK button closes it."""
+    dark card, open from the first frame with time stopped until its OK button closes it. A dim
+    veil over the whole screen takes every press while it shows, so nothing reaches the view."""
     card = [
+        {"name": "Bölüm Mesajı Perde", "parts": [_rect([0, 0], [1, 1], [0, 0], [0, 0]),
+                                                 {"type": "UiImage", "color": [0, 0, 0, 0.45]}]},
         {"name": "Bölüm Mesajı Kart", "parts": [_rect([0.2, 0.22], [0.8, 0.72], [0, 0], [0, 0]),
                                                 {"type": "UiImage", "color": [0.02, 0.015, 0.015, 0.92]}]},
         {"name": "Bölüm Mesajı Metni", "parts": [_rect([0.24, 0.28], [0.76, 0.56], [0, 0], [0, 0]),

@@ -54,7 +54,12 @@ void lintScene(Host& host, const std::string& file, int index, const std::string
 int runLint(const std::string& contentDir) {
   namespace fs = std::filesystem;
   Registry registry;
-  registerEverything(registry);
+  try {
+    registerEverything(registry);
+  } catch (const std::exception& e) {
+    std::cout << "error: " << e.what() << "\n";
+    return 1;
+  }
   HostOptions o;
   o.contentDir = contentDir;
   o.echoLog = false;

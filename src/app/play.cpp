@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/front_end_loader.h"
+#include "host/content/content_error.h"
 #include "host/content/content_setup.h"
 #include "host/host.h"
 #include "host/scene/scene.h"
@@ -49,14 +50,25 @@ int playFrameLimit(const PlayOptions& o) {
 }
 
 int runPlay(const PlayOptions& o) {
-  int w = 0, h = 0;
-  if (!parseSize(o.window, w, h)) {
-    std::cerr << "gloam play: --window wants WxH, got '" << o.window << "'\n";
+  const std::string storePath = o.storePath.empty() ? ProgressStore::defaultPath() : o.storePath;
+  DesktopConfig desktop;
+  try {
+    // The file is made for the player's own store, not beside a store named for one run.
+    desktop = applyOverrides(readDesktopConfig(desktopConfigPath(storePath), o.storePath.empty()), o.desktop);
+  } catch (const ContentError& e) {
+    std::cerr << "gloam play: " << e.what() << "\n";
     return 2;
   }
+  const int w = desktop.width, h = desktop.height;
   std::string error;
+  WindowOptions windowOptions;
+  windowOptions.width = w;
+  windowOptions.height = h;
+  windowOptions.fullscreen = desktop.fullscreen;
+  windowOptions.vsync = desktop.vsync;
+  windowOptions.invertMouse = desktop.invertMouse;
   const FrontEnd* frontEnd = loadFrontEnd(&error);
-  auto window = frontEnd ? frontEnd->openWindow(w, h, o.fullscreen, "gloam", &error) : nullptr;
+  auto window = frontEnd ? frontEnd->openWindow(windowOptions, &error) : nullptr;
   if (!window) {
     std::cerr << "gloam play: " << error << "\n";
     return 1;
@@ -66,14 +78,14 @@ int runPlay(const PlayOptions& o) {
     registerEverything(registry);
     HostOptions options;
     options.contentDir = o.contentDir;
-    options.storePath = o.storePath.empty() ? ProgressStore::defaultPath() : o.storePath;
+    options.storePath = storePath;
     options.screenWidth = w;
     options.screenHeight = h;
-    options.audioDevice = frontEnd->makeAudioDevice();
-    const std::string storePath = options.storePath;
+    options.audioDevice = frontEnd->makeAudioDevice(desktop.volume);
     Host host(registry, std::move(options));
     if (storePath != ":memory:")
       host.analytics.setFile((std::filesystem::path(storePath).parent_path() / "analytics.jsonl").string());
+    host.log.info("content from " + o.contentDir);
     prepareContent(host);  // build list, texts, settings, the start language
     if (!loadFirstScene(host, o.scene)) {
       std::cerr << "gloam play: no scene '" << o.scene << "' in the build list\n";

@@ -17,6 +17,7 @@ Host::Host(const Registry& reg, HostOptions options)
       screenWidth(options.screenWidth),
       screenHeight(options.screenHeight) {
   log.echo = options.echoLog;
+  store->onWriteError = [this](const std::string& message) { log.error("Progress store: " + message); };
 }
 
 Host::~Host() = default;
@@ -51,6 +52,9 @@ void Host::frame(float realStep) {
   gui.beginFrame(screenWidth, screenHeight);
   for (const InputEvent& e : input.events()) {
     if (e.kind == InputEvent::Kind::PointerMove) continue;  // moves get no pass of their own
+    // A press that a retained UI element took is not the GUI pass's: the buttons drawn under
+    // a panel do not see it (and so neither does the release that ends it).
+    if (e.kind == InputEvent::Kind::PointerDown && ui::elementAt(*this, e.position)) continue;
     gui.beginPass(GuiPassKind::Input, &e);
     s.runGui(gui);
   }

@@ -9,6 +9,7 @@
 #include "host/gui/gui.h"
 #include "host/host.h"
 #include "host/scene/scene.h"
+#include "host/ui/ui.h"
 #include "kit/own_parts.h"
 
 namespace gloam {
@@ -95,7 +96,7 @@ void InteractScripts::hoverTest() {
 
 void InteractScripts::tap() {
   // A tap is acted on whether or not the hand is shown, and while the time scale is 0.
-  if (!host().input.pointerWentDown()) return;
+  if (!host().input.worldTap()) return;
   ray = Ray{entity().position(), entity().forward()};
   hit = scene().physics().rayCast(ray, interactDistance);
   if (hit && hit->entity) dispatch(*hit->entity);
@@ -115,8 +116,13 @@ void InteractScripts::dispatch(Entity& target) {
     host().log.warn("Tap on " + target.name + ": " + *error);
 }
 
+// A panel or menu over the middle of the view hides the hand: it would float over the panel
+// and promise a tap that the panel takes.
 void InteractScripts::onGui(Gui& gui) {
-  if (DrawObjectOpenBool) gui.texture(position, HandTex);
+  if (!DrawObjectOpenBool) return;
+  const Vec2 centre{position.x + position.width / 2, position.y + position.height / 2};
+  if (ui::elementAt(host(), centre)) return;
+  gui.texture(position, HandTex);
 }
 
 void InteractScripts::lint(LintReport& report) const {

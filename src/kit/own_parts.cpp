@@ -45,6 +45,26 @@ bool removeOwnCollisionShape(Entity& e) {
   return true;
 }
 
+namespace {
+template <class Pick>
+bool removeFirstShape(Entity& e, Pick pick) {
+  for (CollisionShape* shape : e.getAll<CollisionShape>())
+    if (pick(*shape)) {
+      e.destroyPart(*shape);
+      return true;
+    }
+  return false;
+}
+}  // namespace
+
+bool removeOwnTriggerVolume(Entity& e) {
+  return removeFirstShape(e, [](const CollisionShape& s) { return s.isTrigger; });
+}
+
+bool removeOwnBoxShape(Entity& e) {
+  return removeFirstShape(e, [](const CollisionShape& s) { return s.shape == "box"; });
+}
+
 void lintClips(LintReport& report, const Part& part, const std::vector<const AudioClip*>& clips,
                std::initializer_list<std::string_view> purposes) {
   std::size_t i = 0;

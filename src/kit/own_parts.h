@@ -1,6 +1,7 @@
-// Steps that doors, gates and collectibles take on their own entity: playing one clip of an
-// authored clip list, playing the entity's own audio source, removing its own collision
-// shape, and warning once about a reference the scene left unset.
+// Steps that doors, gates, collectibles and triggers take on their own entity: playing one
+// clip of an authored clip list, playing the entity's own audio source, removing one of its
+// collision shapes (the first, its trigger volume or its box), and warning once about a
+// reference the scene left unset.
 #pragma once
 
 #include <cstddef>
@@ -30,7 +31,14 @@ void playListedClip(Behaviour& owner, AudioSource* source, const std::vector<con
 void playOwnAudio(Behaviour& owner);
 
 // Removes the first collision shape of the entity (solid or trigger); false when it has none.
+// For taps: the shape the ray hits.
 bool removeOwnCollisionShape(Entity& e);
+// Removes the entity's first trigger volume, leaving its solid shapes: a one-shot trigger that
+// also has a solid box fires once and keeps its wall. False when it has none.
+bool removeOwnTriggerVolume(Entity& e);
+// Removes the entity's first box-shaped collision shape (solid or trigger), leaving shapes of
+// other kinds. False when it has none.
+bool removeOwnBoxShape(Entity& e);
 
 // Lint: a warning for each of the first `purposes.size()` clips of `clips` that is missing.
 void lintClips(LintReport& report, const Part& part, const std::vector<const AudioClip*>& clips,

@@ -9,15 +9,18 @@ namespace gloam {
 
 int subtitleFontSize(int h) { return h / 15; }
 
+// Lines are drawn over whatever the view shows, bright or dark: an outline keeps them readable.
 void applySubtitleStyle(Gui& gui) {
   gui.skin.label.alignment = TextAnchor::MiddleCenter;
   gui.contentColor = Color{1, 1, 1, 1};
+  gui.outline = true;
   gui.skin.label.fontSize = subtitleFontSize(gui.screenHeight());
 }
 
 void applySubtitleStyle(Gui& gui, std::string_view font) {
   gui.skin.label.alignment = TextAnchor::MiddleCenter;
   gui.contentColor = Color{1, 1, 1, 1};
+  gui.outline = true;
   gui.skin.label.font = std::string(font);
   gui.skin.label.fontSize = subtitleFontSize(gui.screenHeight());
 }
@@ -31,7 +34,7 @@ Rect subtitleRect(int w, int h, SubtitleRect which) {
 }
 
 void drawSubtitle(Gui& gui, std::string_view text, SubtitleRect which) {
-  gui.label(subtitleRect(gui.screenWidth(), gui.screenHeight(), which), text);
+  gui.slotLabel(kSubtitleSlot, subtitleRect(gui.screenWidth(), gui.screenHeight(), which), text);
 }
 
 }  // namespace gloam

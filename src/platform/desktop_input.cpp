@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/controls/touch_controls.h"
 #include "host/host.h"
 #include "host/physics/character_body.h"
 #include "host/scene/scene.h"
@@ -75,12 +76,33 @@ bool capturesPointer(Host& host) {
   return activeCharacter(host) != nullptr;
 }
 
+float lookSensitivity(Host& host) {
+  const Entity* pad = host.scene().find("TouchPad");
+  const LookPad* look = pad ? pad->get<LookPad>() : nullptr;
+  if (!look || !(look->speedX > 0)) return kDefaultLookSensitivity;
+  return std::clamp(look->speedX, kMinLookSensitivity, kMaxLookSensitivity);
+}
+
+float mouseDegreesPerPixel(float sensitivity) {
+  const float t = (std::clamp(sensitivity, kMinLookSensitivity, kMaxLookSensitivity) - kMinLookSensitivity) /
+                  (kMaxLookSensitivity - kMinLookSensitivity);
+  constexpr float kSlowest = 360.0f / 2000, kFastest = 360.0f / 800;
+  return kSlowest + t * (kFastest - kSlowest);
+}
+
+float stickLookScale(float sensitivity) {
+  const float t = (std::clamp(sensitivity, kMinLookSensitivity, kMaxLookSensitivity) - kMinLookSensitivity) /
+                  (kMaxLookSensitivity - kMinLookSensitivity);
+  return 0.5f + t;
+}
+
 Vec2 lookForDegrees(Vec2 degrees, float lookSpeed, float realStep) {
   if (lookSpeed <= 0 || realStep <= 0) return {0, 0};
   return degrees / (lookSpeed * realStep);
 }
 
-DesktopInput::DesktopInput(SDL_Window* window, DevOverlay& overlay) : window_(window), overlay_(overlay) {
+DesktopInput::DesktopInput(SDL_Window* window, DevOverlay& overlay, bool invertMouse)
+    : window_(window), overlay_(overlay), invertMouse_(invertMouse) {
   SDL_GL_GetDrawableSize(window_, &drawW_, &drawH_);
   SDL_GetWindowSize(window_, &winW_, &winH_);
   fullscreen_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -212,7 +234,8 @@ void DesktopInput::controllerAxes(Host& host, float realStep, Vec2 mouseDegrees)
   const CharacterBody* body = activeCharacter(host);
   float lookSpeed = body ? body->lookSpeed : 120.0f;
   host.input.heldMove = {std::clamp(move.x, -1.0f, 1.0f), std::clamp(move.y, -1.0f, 1.0f)};
-  host.input.heldLook = look + lookForDegrees(mouseDegrees, lookSpeed, realStep);
+  host.input.heldLook =
+      look * stickLookScale(lookSensitivity(host)) + lookForDegrees(mouseDegrees, lookSpeed, realStep);
 }
 
 bool DesktopInput::poll(Host& host, float realStep) {
@@ -230,7 +253,8 @@ bool DesktopInput::poll(Host& host, float realStep) {
     SDL_SetRelativeMouseMode(want ? SDL_TRUE : SDL_FALSE);
     mouseMotion_ = {0, 0};
   }
-  Vec2 degrees = Vec2(mouseMotion_.x, -mouseMotion_.y) * kMouseDegreesPerPixel;
+  Vec2 degrees = Vec2(mouseMotion_.x, invertMouse_ ? mouseMotion_.y : -mouseMotion_.y) *
+                 mouseDegreesPerPixel(lookSensitivity(host));
   controllerAxes(host, realStep, degrees);
   return !closed_;
 }

@@ -19,7 +19,7 @@ class DevOverlay;
 
 class DesktopInput {
  public:
-  DesktopInput(SDL_Window* window, DevOverlay& overlay);
+  DesktopInput(SDL_Window* window, DevOverlay& overlay, bool invertMouse = false);
   ~DesktopInput();
   bool poll(Host& host, float realStep);
 
@@ -34,6 +34,7 @@ class DesktopInput {
   SDL_Window* window_;
   DevOverlay& overlay_;
   std::map<SDL_JoystickID, SDL_GameController*> controllers_;
+  bool invertMouse_ = false;
   bool closed_ = false;
   bool captured_ = false;
   bool mouseFreed_ = false;

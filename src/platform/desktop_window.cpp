@@ -59,11 +59,15 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& o, std::
   impl->context = SDL_GL_CreateContext(impl->window);
   if (!impl->context) return fail("no OpenGL 3.3 core context");
   SDL_GL_MakeCurrent(impl->window, impl->context);
-  // Vsync paces the loop at the display's rate; adaptive first, plain if refused.
-  if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+  // Vsync paces the loop at the display's rate; adaptive first, plain if refused. Without it
+  // the loop paces itself (app/play.cpp).
+  if (!o.vsync)
+    SDL_GL_SetSwapInterval(0);
+  else if (SDL_GL_SetSwapInterval(-1) != 0)
+    SDL_GL_SetSwapInterval(1);
   impl->renderer = std::make_unique<Renderer>();
   impl->overlay = std::make_unique<DevOverlay>(impl->window, impl->context);
-  impl->input = std::make_unique<DesktopInput>(impl->window, *impl->overlay);
+  impl->input = std::make_unique<DesktopInput>(impl->window, *impl->overlay, o.invertMouse);
   if (const char* o = std::getenv("GLOAM_OVERLAY")) impl->overlay->open = o[0] == '1';
   return std::unique_ptr<DesktopWindow>(new DesktopWindow(std::move(impl)));
 }

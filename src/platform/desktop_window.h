@@ -13,6 +13,8 @@ struct Host;
 struct WindowOptions {
   int width = 1280, height = 720;
   bool fullscreen = false;
+  bool vsync = true;         // wait for the display's refresh (adaptive where the driver has it)
+  bool invertMouse = false;  // moving the mouse up looks down
   std::string title = "gloam";
 };
 

@@ -25,9 +25,8 @@ class WindowAdapter final : public FrontEndWindow {
   std::unique_ptr<DesktopWindow> window_;
 };
 
-std::unique_ptr<FrontEndWindow> openWindow(int width, int height, bool fullscreen, const std::string& title,
-                                           std::string* error) {
-  auto window = DesktopWindow::open({width, height, fullscreen, title}, error);
+std::unique_ptr<FrontEndWindow> openWindow(const WindowOptions& options, std::string* error) {
+  auto window = DesktopWindow::open(options, error);
   if (!window) return nullptr;
   return std::make_unique<WindowAdapter>(std::move(window));
 }

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/desktop_window.h"  // WindowOptions (the header names no SDL type either)
+
 namespace gloam {
 
 struct Host;
@@ -29,9 +31,8 @@ class FrontEndWindow {
 
 struct FrontEnd {
   // Null, with a one-line reason, when there is no display or no OpenGL 3.3.
-  std::unique_ptr<FrontEndWindow> (*openWindow)(int width, int height, bool fullscreen, const std::string& title,
-                                                std::string* error);
-  std::unique_ptr<AudioDevice> (*makeAudioDevice)();
+  std::unique_ptr<FrontEndWindow> (*openWindow)(const WindowOptions& options, std::string* error);
+  std::unique_ptr<AudioDevice> (*makeAudioDevice)(float outputVolume);
   // Renders the host's scene offscreen into a PNG; false with a reason when it cannot.
   bool (*captureScreenshot)(Host& host, const std::string& pngPath, std::string* error);
 };

@@ -1,6 +1,7 @@
 // GL error checks, program building and the owning wrappers' deleters.
 #include "platform/gl.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
@@ -58,6 +59,19 @@ GLuint program(const char* vertexSource, const char* fragmentSource, const std::
     throw std::runtime_error("program " + name + ": " + log.data());
   }
   return p;
+}
+
+bool hasExtension(const char* name) {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> out;
+    GLint n = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &n);
+    for (GLint i = 0; i < n; ++i)
+      if (const auto* s = glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)))
+        out.emplace_back(reinterpret_cast<const char*>(s));
+    return out;
+  }();
+  return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 void deleteBuffer(GLuint id) { glDeleteBuffers(1, &id); }

@@ -15,6 +15,9 @@ namespace gloam::gl {
 void check(const char* where);
 int errorCount();
 
+// Whether the current context offers an extension (read once per process).
+bool hasExtension(const char* name);
+
 // Compiles and links a program; throws std::runtime_error with the log on failure.
 GLuint program(const char* vertexSource, const char* fragmentSource, const std::string& name);
 

@@ -159,9 +159,18 @@ void Painter::polygon(const std::vector<Vec2>& tris, Rect r, GLuint texture, Col
   }
 }
 
-void Painter::text(std::string_view s, Rect r, int pixelSize, FontStyle style, TextAnchor anchor, Color c, bool wrap) {
+void Painter::text(std::string_view s, Rect r, int pixelSize, FontStyle style, TextAnchor anchor, Color c, bool wrap,
+                   float outline) {
   if (s.empty() || c.a <= 0) return;
-  layout(text_.layout(s, pixelSize, style, wrap ? r.width : 0), r, anchor, c);
+  const TextLayout& lay = text_.layout(s, pixelSize, style, wrap ? r.width : 0);
+  if (outline > 0) {
+    const Color edge{0.02f, 0.02f, 0.02f, c.a * 0.85f};
+    constexpr float kRing[8][2] = {{1, 0},       {-1, 0},       {0, 1},        {0, -1},
+                                   {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+    for (const auto& d : kRing)
+      layout(lay, {r.x + d[0] * outline, r.y + d[1] * outline, r.width, r.height}, anchor, edge);
+  }
+  layout(lay, r, anchor, c);
 }
 
 void Painter::layout(const TextLayout& lay, Rect r, TextAnchor anchor, Color c) {

@@ -22,8 +22,10 @@ class Painter {
   void image(Rect r, GLuint texture, Vec2 uv0, Vec2 uv1, Color c);
   // A filled triangle list with uvs taken from where each point sits in `r`.
   void polygon(const std::vector<Vec2>& triangles, Rect r, GLuint texture, Color c);
-  // Lays out and draws text inside r; `wrap` wraps at the rect's width.
-  void text(std::string_view s, Rect r, int pixelSize, FontStyle style, TextAnchor anchor, Color c, bool wrap);
+  // Lays out and draws text inside r; `wrap` wraps at the rect's width. An `outline` of n
+  // pixels rings every glyph in a dark edge first, so the text reads on light and dark alike.
+  void text(std::string_view s, Rect r, int pixelSize, FontStyle style, TextAnchor anchor, Color c, bool wrap,
+            float outline = 0);
   void layout(const TextLayout& layout, Rect r, TextAnchor anchor, Color c);
 
   // A scissor rect (width 0: none) and whether colours blend with what is below.

@@ -1,4 +1,4 @@
-// The blur chain on quarter-size targets and the full-screen copy.
+// The blur chain on quarter-size targets, the full-screen copy and the finish.
 #include "platform/post_pass.h"
 
 #include <algorithm>
@@ -13,8 +13,12 @@ PostPass::PostPass() {
   fourTap_.reset(gl::program(shaders::kScreenVertex, shaders::kFourTapFragment, "four-tap"));
   texelLoc_ = glGetUniformLocation(fourTap_.get(), "uTexel");
   offsetLoc_ = glGetUniformLocation(fourTap_.get(), "uOffset");
+  finish_.reset(gl::program(shaders::kScreenVertex, shaders::kFinishFragment, "finish"));
+  finishTexel_ = glGetUniformLocation(finish_.get(), "uTexel");
+  finishSeed_ = glGetUniformLocation(finish_.get(), "uSeed");
+  finishScreen_ = glGetUniformLocation(finish_.get(), "uScreen");
   vao_ = gl::newVertexArray();
-  for (GLuint p : {copy_.get(), fourTap_.get()}) {
+  for (GLuint p : {copy_.get(), fourTap_.get(), finish_.get()}) {
     glUseProgram(p);
     glUniform1i(glGetUniformLocation(p, "uSource"), 0);
   }
@@ -63,6 +67,22 @@ void PostPass::copy(GLuint texture, GLuint targetFbo, int w, int h) {
   glBindVertexArray(vao_.get());
   glDrawArrays(GL_TRIANGLES, 0, 3);
   gl::check("copy");
+}
+
+void PostPass::finish(GLuint texture, int sw, int sh, GLuint targetFbo, int w, int h, float seed) {
+  glBindFramebuffer(GL_FRAMEBUFFER, targetFbo);
+  glViewport(0, 0, w, h);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glUseProgram(finish_.get());
+  glUniform2f(finishTexel_, 1.0f / static_cast<float>(std::max(1, sw)), 1.0f / static_cast<float>(std::max(1, sh)));
+  glUniform1f(finishSeed_, seed);
+  glUniform2f(finishScreen_, static_cast<float>(w), static_cast<float>(h));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glBindVertexArray(vao_.get());
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  gl::check("finish");
 }
 
 }  // namespace gloam

@@ -18,11 +18,14 @@ class PostPass {
   GLuint blur(GLuint source, int w, int h, float iterations, float spread, int& passes);
   // Draws `texture` stretched over the bound framebuffer's w × h viewport.
   void copy(GLuint texture, GLuint targetFbo, int w, int h);
+  // Like copy, with the finish on the way: edges smoothed (texture is sw × sh), a vignette
+  // and film grain drawn from `seed`.
+  void finish(GLuint texture, int sw, int sh, GLuint targetFbo, int w, int h, float seed);
 
  private:
   void fourTap(GLuint source, int sw, int sh, gl::RenderTarget& to, float offset);
-  gl::Program copy_, fourTap_;
-  GLint texelLoc_ = -1, offsetLoc_ = -1;
+  gl::Program copy_, fourTap_, finish_;
+  GLint texelLoc_ = -1, offsetLoc_ = -1, finishTexel_ = -1, finishSeed_ = -1, finishScreen_ = -1;
   gl::VertexArray vao_;
   gl::RenderTarget a_, b_;
 };

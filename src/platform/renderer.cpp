@@ -18,12 +18,12 @@ namespace gloam {
 
 QualitySettings qualitySettings(int level) {
   static constexpr QualitySettings kLevels[] = {
-      {0.5f, 4, 0, false},       // 0: half resolution, few lights, no shadows
-      {0.75f, 8, 0, false},      // 1
-      {1.0f, 8, 0, false},       // 2
-      {0.75f, 12, 1024, false},  // 3: medium: three-quarter resolution, a hard shadow for the main light
-      {1.0f, 16, 1024, false},   // 4: high: full resolution
-      {1.0f, 16, 2048, true},    // 5: full: a finer shadow map with soft edges
+      {0.5f, 4, 0, false, 1, false},      // 0: low: half resolution, few lights, no shadows
+      {0.75f, 8, 0, false, 2, false},     // 1
+      {1.0f, 8, 0, false, 4, false},      // 2
+      {0.75f, 12, 1024, false, 4, true},  // 3: medium: a filtered shadow for the main light, the finish
+      {1.0f, 16, 1024, false, 8, true},   // 4: full resolution
+      {1.0f, 16, 2048, true, 16, true},   // 5: high: a finer shadow map with softer edges
   };
   return kLevels[std::clamp(level, 0, 5)];
 }
@@ -36,6 +36,7 @@ struct Renderer::Impl {
   PostPass post;
   gl::RenderTarget view;
   RenderStats stats;
+  unsigned frames = 0;
 };
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
@@ -59,9 +60,14 @@ void Renderer::draw(Host& host, int width, int height, unsigned target) {
     im.scene.draw(host, camera, im.view, im.painter, im.stats);
     GLuint shown = im.view.color.get();
     const BlurEffect* blur = camera.entity->get<BlurEffect>();
-    if (blur && blur->enabled)
-      shown = im.post.blur(shown, sw, sh, blur->iterations, blur->blurSpread, im.stats.blurPasses);
-    im.post.copy(shown, target, width, height);
+    bool blurred = blur && blur->enabled;
+    if (blurred) shown = im.post.blur(shown, sw, sh, blur->iterations, blur->blurSpread, im.stats.blurPasses);
+    im.stats.finish = q.finish;
+    if (q.finish)  // the blur leaves a quarter-size picture
+      im.post.finish(shown, blurred ? std::max(1, sw / 4) : sw, blurred ? std::max(1, sh / 4) : sh, target, width,
+                     height, static_cast<float>(++im.frames % 977));
+    else
+      im.post.copy(shown, target, width, height);
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, width, height);

@@ -18,6 +18,7 @@ struct RenderStats {
   int blurPasses = 0;
   int drawCalls2d = 0;
   float resolutionScale = 1;
+  bool finish = false;
 };
 
 // What each quality level 0..5 turns on.
@@ -25,7 +26,10 @@ struct QualitySettings {
   float resolutionScale;
   int maxLights;
   int shadowMapSize;  // 0: no shadows
-  bool softShadows;
+  bool softShadows;   // nine filtered shadow taps rather than four
+  int anisotropy;     // most samples a material texture takes along a grazing view
+  bool finish;        // edge smoothing, tone mapping, vignette and film grain on the way out
+  bool highlights;    // specular highlights of the lights
 };
 QualitySettings qualitySettings(int level);
 

@@ -26,15 +26,29 @@ void ScenePass::shadowPass(const CameraView& camera, int size, RenderStats& stat
   const LightData& l = lights_[static_cast<std::size_t>(shadowLight_)];
   Vec3 dir = Vec3(l.direction);
   Vec3 up = std::abs(dir.y) > 0.95f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+  // A receiver moves about one and a half texels along its normal before its lookup.
+  const float texels = 1.5f / static_cast<float>(size);
   Mat4 viewProjection;
   if (l.position.w > 1.5f) {
-    Vec3 centre = camera.position;
+    // The sun's square follows the camera in whole texels, so edges do not crawl as one
+    // walks and turns.
+    constexpr float kHalf = 20, kDepth = 60;
+    Mat4 turn = glm::lookAt(Vec3(0), dir, up);
+    Vec3 c = Vec3(turn * Vec4(camera.position, 1));
+    float texel = 2 * kHalf / static_cast<float>(size);
+    c.x = std::floor(c.x / texel) * texel;
+    c.y = std::floor(c.y / texel) * texel;
     viewProjection =
-        glm::ortho(-25.0f, 25.0f, -25.0f, 25.0f, 0.1f, 120.0f) * glm::lookAt(centre - dir * 60.0f, centre, up);
+        glm::ortho(c.x - kHalf, c.x + kHalf, c.y - kHalf, c.y + kHalf, -c.z - kDepth, -c.z + kDepth) * turn;
+    shadowSource_ = Vec4(0);
+    shadowNormalOffset_ = {2 * kHalf * texels, 0};
   } else {
-    float angle = std::acos(std::clamp(l.direction.w, -1.0f, 1.0f)) * 2.0f;
-    viewProjection = glm::perspective(std::min(angle + 0.1f, 3.0f), 1.0f, 0.05f, l.color.w) *
-                     glm::lookAt(Vec3(l.position), Vec3(l.position) + dir, up);
+    float angle = std::min(std::acos(std::clamp(l.direction.w, -1.0f, 1.0f)) * 2.0f + 0.1f, 3.0f);
+    viewProjection =
+        glm::perspective(angle, 1.0f, 0.05f, l.color.w) * glm::lookAt(Vec3(l.position), Vec3(l.position) + dir, up);
+    shadowSource_ = Vec4(Vec3(l.position), 1);
+    // A texel at distance d spans 2 d tan(angle / 2) / size.
+    shadowNormalOffset_ = {0.005f, 2 * std::tan(angle * 0.5f) * texels};
   }
   shadow_.ensure(size, size, true, true);
   glBindFramebuffer(GL_FRAMEBUFFER, shadow_.fbo.get());
@@ -62,7 +76,7 @@ void ScenePass::shadowPass(const CameraView& camera, int size, RenderStats& stat
 
 void ScenePass::outlinePass(Host& host, const CameraView& camera, const gl::RenderTarget& target) {
   (void)host;
-  bool any = std::any_of(items_.begin(), items_.end(), [](const Item& i) { return i.highlighted; });
+  bool any = std::any_of(items_.begin(), items_.end(), [](const Item& i) { return i.outline != nullptr; });
   if (!any) return;
   auto& p = programs_->outline;
   glUseProgram(p.p.get());
@@ -77,7 +91,7 @@ void ScenePass::outlinePass(Host& host, const CameraView& camera, const gl::Rend
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
   glUniform2f(p.pixels, 0, 0);
   for (const Item& item : items_) {
-    if (!item.highlighted) continue;
+    if (!item.outline) continue;
     glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
     glUniform3fv(p.centre, 1, glm::value_ptr((item.mesh->boundsMin + item.mesh->boundsMax) * 0.5f));
     glBindVertexArray(item.mesh->vao.get());
@@ -88,8 +102,9 @@ void ScenePass::outlinePass(Host& host, const CameraView& camera, const gl::Rend
   glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
   float scale = static_cast<float>(target.height) / static_cast<float>(std::max(1, host.screenHeight));
   for (const Item& item : items_) {
-    if (!item.highlighted) continue;
-    const OutlineHighlight* o = item.renderer->entity().get<OutlineHighlight>();
+    const OutlineHighlight* o = item.outline;
+    if (!o) continue;
+    glFrontFace(item.mirrored ? GL_CCW : GL_CW);
     float px = std::max(1.0f, o->width * scale);
     glUniform2f(p.pixels, px * 2 / static_cast<float>(target.width), px * 2 / static_cast<float>(target.height));
     glUniform4f(p.color, o->color.r, o->color.g, o->color.b, 1);

@@ -40,6 +40,13 @@ struct Frustum {
 
 Vec3 rgb(Color c) { return {c.r, c.g, c.b}; }
 
+// A highlight outlines its entity's meshes and those of every entity below it.
+const OutlineHighlight* outlineOf(const Entity& e) {
+  for (const Entity* at = &e; at; at = at->parent())
+    if (const OutlineHighlight* o = at->get<OutlineHighlight>(); o && o->enabled) return o;
+  return nullptr;
+}
+
 }  // namespace
 
 CameraView findCamera(Host& host, float aspect) {
@@ -78,7 +85,9 @@ ScenePass::ScenePass(TextureCache& textures) : programs_(std::make_unique<Progra
   glBindVertexArray(0);
 }
 
-ScenePass::~ScenePass() = default;
+ScenePass::~ScenePass() {
+  if (sampler_) glDeleteSamplers(1, &sampler_);
+}
 
 const ScenePass::GpuMesh* ScenePass::mesh(Host& host, const std::string& name) {
   auto found = meshes_.find(name);
@@ -128,8 +137,9 @@ void ScenePass::gather(Host& host, const CameraView& camera, RenderStats& stats)
     if (!e->activeInHierarchy()) continue;
     auto renderers = e->getAll<MeshRenderer>();
     if (renderers.empty()) continue;
-    const OutlineHighlight* outline = e->get<OutlineHighlight>();
+    const OutlineHighlight* outline = outlineOf(*e);
     Mat4 model = e->worldMatrix();
+    bool mirrored = glm::determinant(glm::mat3(model)) < 0;
     Vec3 scale = e->lossyScale();
     float maxScale = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
     for (const MeshRenderer* r : renderers) {
@@ -143,8 +153,7 @@ void ScenePass::gather(Host& host, const CameraView& camera, RenderStats& stats)
         ++stats.meshesCulled;
         continue;
       }
-      items_.push_back(
-          {r, m, model, centre, radius, glm::length(centre - camera.position), outline && outline->enabled});
+      items_.push_back({r, m, model, centre, radius, glm::length(centre - camera.position), outline, mirrored});
     }
   }
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
@@ -174,30 +183,26 @@ void ScenePass::gatherLights(Host& host, const CameraView& camera, int maxLights
   if (static_cast<int>(lights_.size()) > maxLights) lights_.resize(static_cast<std::size_t>(maxLights));
 }
 
-void ScenePass::itemLights(const Item& item) {
-  auto& p = programs_->lit;
-  Vec4 pos[shaders::kMaxLights], dir[shaders::kMaxLights], col[shaders::kMaxLights];
-  int n = 0, shadow = -1;
-  for (std::size_t i = 0; i < lights_.size() && n < shaders::kMaxLights; ++i) {
+ScenePass::ItemLights ScenePass::itemLights(const Item& item) const {
+  ItemLights out;
+  for (std::size_t i = 0; i < lights_.size() && out.count < shaders::kMaxLights; ++i) {
     const LightData& l = lights_[i];
     if (l.position.w < 1.5f && glm::length(Vec3(l.position) - item.centre) > l.color.w + item.radius) continue;
-    if (static_cast<int>(i) == shadowLight_) shadow = n;
-    pos[n] = l.position;
-    dir[n] = l.direction;
-    col[n] = l.color;
-    ++n;
+    if (static_cast<int>(i) == shadowLight_) out.shadow = out.count;
+    out.position[out.count] = l.position;
+    out.direction[out.count] = l.direction;
+    out.color[out.count] = l.color;
+    ++out.count;
   }
-  glUniform1i(p.lightCount, n);
-  glUniform1i(p.shadowLight, shadow);
-  if (n == 0) return;
-  glUniform4fv(p.lightPosition, n, glm::value_ptr(pos[0]));
-  glUniform4fv(p.lightDirection, n, glm::value_ptr(dir[0]));
-  glUniform4fv(p.lightColor, n, glm::value_ptr(col[0]));
+  return out;
 }
 
-void ScenePass::litPass(Host& host, const CameraView& camera, bool soft) {
-  auto& p = programs_->lit;
+ScenePass::LitProgram& ScenePass::litProgram(Host& host, const CameraView& camera, const QualitySettings& q,
+                                             int lights) {
+  auto& p = programs_->litFor(lights, q.highlights);
   glUseProgram(p.p.get());
+  if (p.frame == frame_) return p;
+  p.frame = frame_;
   glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(camera.viewProjection));
   glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix_));
   const Atmosphere& a = host.atmosphere;
@@ -206,11 +211,43 @@ void ScenePass::litPass(Host& host, const CameraView& camera, bool soft) {
   glUniform1f(p.fogDensity, std::max(0.0f, a.fogDensity));
   glUniform3fv(p.cameraPosition, 1, glm::value_ptr(camera.position));
   glUniform1f(p.shadowTexel, shadow_.width > 0 ? 1.0f / static_cast<float>(shadow_.width) : 0.0f);
-  glUniform1i(p.softShadow, soft ? 1 : 0);
+  glUniform1i(p.softShadow, q.softShadows ? 1 : 0);
+  glUniform1i(p.toneMap, q.finish ? 1 : 0);
+  glUniform4fv(p.shadowSource, 1, glm::value_ptr(shadowSource_));
+  glUniform2fv(p.shadowNormalOffset, 1, glm::value_ptr(shadowNormalOffset_));
+  return p;
+}
+
+GLuint ScenePass::materialSampler(int anisotropy) {
+  if (!sampler_) {
+    glGenSamplers(1, &sampler_);
+    glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  }
+  if (anisotropy != samplerAnisotropy_) {
+    samplerAnisotropy_ = anisotropy;
+    float most = 1;
+    if (gl::hasExtension("GL_EXT_texture_filter_anisotropic") || gl::hasExtension("GL_ARB_texture_filter_anisotropic"))
+      glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+    if (most > 1)
+      glSamplerParameterf(sampler_, GL_TEXTURE_MAX_ANISOTROPY_EXT,
+                          std::clamp(static_cast<float>(anisotropy), 1.0f, most));
+  }
+  return sampler_;
+}
+
+void ScenePass::litPass(Host& host, const CameraView& camera, const QualitySettings& q) {
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowLight_ >= 0 ? shadow_.depth.get() : 0);
   glActiveTexture(GL_TEXTURE0);
-  bool blending = false;
+  glBindSampler(0, materialSampler(q.anisotropy));
+  // Back faces of closed meshes are hidden behind their front faces: skipping them halves
+  // what a software renderer rasterises. Mirrored models wind the other way.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  bool blending = false, mirrored = false;
   for (const Item& item : items_) {
     const Material& m = item.renderer->materials[0];
     bool see = m.color.a < 0.999f;
@@ -222,7 +259,18 @@ void ScenePass::litPass(Host& host, const CameraView& camera, bool soft) {
         glDepthMask(GL_FALSE);
       }
     }
-    itemLights(item);
+    if (item.mirrored != mirrored) {
+      mirrored = item.mirrored;
+      glFrontFace(mirrored ? GL_CCW : GL_CW);
+    }
+    ItemLights lights = itemLights(item);
+    auto& p = litProgram(host, camera, q, lights.count);
+    glUniform1i(p.shadowLight, lights.shadow);
+    if (lights.count > 0) {
+      glUniform4fv(p.lightPosition, lights.count, glm::value_ptr(lights.position[0]));
+      glUniform4fv(p.lightDirection, lights.count, glm::value_ptr(lights.direction[0]));
+      glUniform4fv(p.lightColor, lights.count, glm::value_ptr(lights.color[0]));
+    }
     glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
     glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
     glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
@@ -236,12 +284,16 @@ void ScenePass::litPass(Host& host, const CameraView& camera, bool soft) {
   }
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+  glBindSampler(0, 0);
   gl::check("lit pass");
 }
 
 void ScenePass::draw(Host& host, const CameraView& camera, gl::RenderTarget& target, Painter& painter,
                      RenderStats& stats) {
   QualitySettings q = qualitySettings(host.quality.level);
+  ++frame_;
   gather(host, camera, stats);
   gatherLights(host, camera, q.maxLights);
   stats.lights = static_cast<int>(lights_.size());
@@ -258,7 +310,7 @@ void ScenePass::draw(Host& host, const CameraView& camera, gl::RenderTarget& tar
   glDisable(GL_CULL_FACE);
   // The left-handed world reaches the screen mirrored, so outward faces wind clockwise.
   glFrontFace(GL_CW);
-  litPass(host, camera, q.softShadows);
+  litPass(host, camera, q);
   outlinePass(host, camera, target);
   textPass(host, camera, painter);
   glBindVertexArray(0);

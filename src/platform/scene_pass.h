@@ -18,6 +18,7 @@ struct Host;
 struct Texture;
 class Entity;
 class MeshRenderer;
+class OutlineHighlight;
 class Painter;
 
 struct CameraView {
@@ -52,19 +53,30 @@ class ScenePass {
     Vec3 centre;
     float radius;
     float distance;
-    bool highlighted;
+    const OutlineHighlight* outline;  // the entity's own or its nearest ancestor's, when enabled
+    bool mirrored;                    // a negative scale turns the winding around
   };
   struct LightData;
+  struct LitProgram;
   struct Programs;
 
   const GpuMesh* mesh(Host& host, const std::string& name);
   void gather(Host& host, const CameraView& camera, RenderStats& stats);
   void gatherLights(Host& host, const CameraView& camera, int maxLights);
   void shadowPass(const CameraView& camera, int size, RenderStats& stats);
-  void litPass(Host& host, const CameraView& camera, bool soft);
-  // Uploads the lights that reach the item (all directional ones, point and spot lights
-  // whose range meets its bounds): a software renderer pays per light per pixel.
-  void itemLights(const Item& item);
+  void litPass(Host& host, const CameraView& camera, const QualitySettings& q);
+  // The sampler the lit pass reads material textures through: trilinear, anisotropic where
+  // the quality level asks for it and the driver offers it.
+  GLuint materialSampler(int anisotropy);
+  // The lights that reach the item (all directional ones, point and spot lights whose range
+  // meets its bounds): a software renderer pays per light per pixel.
+  struct ItemLights {
+    int count = 0, shadow = -1;
+    Vec4 position[16], direction[16], color[16];
+  };
+  ItemLights itemLights(const Item& item) const;
+  // The lit program for a light count, with this frame's shared uniforms set.
+  LitProgram& litProgram(Host& host, const CameraView& camera, const QualitySettings& q, int lights);
   void outlinePass(Host& host, const CameraView& camera, const gl::RenderTarget& target);
   void textPass(Host& host, const CameraView& camera, Painter& painter);
 
@@ -76,6 +88,11 @@ class ScenePass {
   gl::RenderTarget shadow_;
   int shadowLight_ = -1;
   Mat4 shadowMatrix_{1};
+  Vec4 shadowSource_{0, 0, 0, 0};  // the shadow light's position, w: 1 for a spot
+  Vec2 shadowNormalOffset_{0, 0};  // how far a receiver moves along its normal before the lookup
+  GLuint sampler_ = 0;
+  int samplerAnisotropy_ = -1;
+  unsigned frame_ = 0;
   gl::VertexArray textVao_;
   gl::Buffer textVbo_;
 };

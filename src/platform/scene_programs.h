@@ -2,6 +2,10 @@
 // frame; shared by the files of the scene pass.
 #pragma once
 
+#include <algorithm>
+#include <memory>
+#include <string>
+
 #include "platform/gl.h"
 #include "platform/scene_pass.h"
 #include "platform/shaders.h"
@@ -18,12 +22,19 @@ struct ScenePass::LightData {
   const Light* light;
 };
 
+struct ScenePass::LitProgram {
+  gl::Program p;
+  GLint model, normalMatrix, viewProjection, shadowMatrix, color, emission, hasTexture, ambient, fogColor, fogDensity,
+      cameraPosition, lightPosition, lightDirection, lightColor, shadowLight, shadowTexel, softShadow, toneMap,
+      shadowSource, shadowNormalOffset;
+  unsigned frame = 0;  // the frame whose shared uniforms the program holds
+};
+
 struct ScenePass::Programs {
-  struct Lit {
-    gl::Program p;
-    GLint model, normalMatrix, viewProjection, shadowMatrix, color, emission, hasTexture, ambient, fogColor, fogDensity,
-        cameraPosition, lightCount, lightPosition, lightDirection, lightColor, shadowLight, shadowTexel, softShadow;
-  } lit;
+  using Lit = LitProgram;
+  // One lit program per light count, with and without highlights, built when a mesh first
+  // needs it.
+  std::unique_ptr<Lit> lit[2][shaders::kMaxLights + 1];
   struct Depth {
     gl::Program p;
     GLint model, viewProjection;
@@ -37,31 +48,45 @@ struct ScenePass::Programs {
     GLint model, viewProjection, color, fogColor, fogDensity, cameraPosition;
   } text;
 
+  static GLint u(const gl::Program& p, const char* n) { return glGetUniformLocation(p.get(), n); }
+
+  Lit& litFor(int lights, bool specular) {
+    lights = std::clamp(lights, 0, shaders::kMaxLights);
+    auto& slot = lit[specular ? 1 : 0][lights];
+    if (slot) return *slot;
+    slot = std::make_unique<Lit>();
+    Lit& l = *slot;
+    std::string fragment = std::string("#version 330 core\n") + (specular ? "#define SPECULAR 1\n" : "") +
+                           "#define LIGHT_COUNT " + std::to_string(lights) + "\n" + shaders::kLitFragment;
+    l.p.reset(gl::program(shaders::kLitVertex, fragment.c_str(), "lit " + std::to_string(lights)));
+    l.model = u(l.p, "uModel");
+    l.normalMatrix = u(l.p, "uNormalMatrix");
+    l.viewProjection = u(l.p, "uViewProjection");
+    l.shadowMatrix = u(l.p, "uShadowMatrix");
+    l.color = u(l.p, "uColor");
+    l.emission = u(l.p, "uEmission");
+    l.hasTexture = u(l.p, "uHasTexture");
+    l.ambient = u(l.p, "uAmbient");
+    l.fogColor = u(l.p, "uFogColor");
+    l.fogDensity = u(l.p, "uFogDensity");
+    l.cameraPosition = u(l.p, "uCameraPosition");
+    l.lightPosition = u(l.p, "uLightPosition");
+    l.lightDirection = u(l.p, "uLightDirection");
+    l.lightColor = u(l.p, "uLightColor");
+    l.shadowLight = u(l.p, "uShadowLight");
+    l.shadowTexel = u(l.p, "uShadowTexel");
+    l.softShadow = u(l.p, "uSoftShadow");
+    l.toneMap = u(l.p, "uToneMap");
+    l.shadowSource = u(l.p, "uShadowSource");
+    l.shadowNormalOffset = u(l.p, "uShadowNormalOffset");
+    glUseProgram(l.p.get());
+    glUniform1i(u(l.p, "uTexture"), 0);
+    glUniform1i(u(l.p, "uShadowMap"), 1);
+    gl::check("lit program");
+    return l;
+  }
+
   Programs() {
-    lit.p.reset(gl::program(shaders::kLitVertex, shaders::kLitFragment, "lit"));
-    auto u = [](const gl::Program& p, const char* n) { return glGetUniformLocation(p.get(), n); };
-    GLuint l = lit.p.get();
-    lit.model = u(lit.p, "uModel");
-    lit.normalMatrix = u(lit.p, "uNormalMatrix");
-    lit.viewProjection = u(lit.p, "uViewProjection");
-    lit.shadowMatrix = u(lit.p, "uShadowMatrix");
-    lit.color = u(lit.p, "uColor");
-    lit.emission = u(lit.p, "uEmission");
-    lit.hasTexture = u(lit.p, "uHasTexture");
-    lit.ambient = u(lit.p, "uAmbient");
-    lit.fogColor = u(lit.p, "uFogColor");
-    lit.fogDensity = u(lit.p, "uFogDensity");
-    lit.cameraPosition = u(lit.p, "uCameraPosition");
-    lit.lightCount = u(lit.p, "uLightCount");
-    lit.lightPosition = u(lit.p, "uLightPosition");
-    lit.lightDirection = u(lit.p, "uLightDirection");
-    lit.lightColor = u(lit.p, "uLightColor");
-    lit.shadowLight = u(lit.p, "uShadowLight");
-    lit.shadowTexel = u(lit.p, "uShadowTexel");
-    lit.softShadow = u(lit.p, "uSoftShadow");
-    glUseProgram(l);
-    glUniform1i(u(lit.p, "uTexture"), 0);
-    glUniform1i(u(lit.p, "uShadowMap"), 1);
     depth.p.reset(gl::program(shaders::kDepthVertex, shaders::kDepthFragment, "depth"));
     depth.model = u(depth.p, "uModel");
     depth.viewProjection = u(depth.p, "uViewProjection");

@@ -69,7 +69,8 @@ void drawCommand(Painter& p, TextureCache& textures, const GuiCommand& c, int de
   int size = fontSizeOf(s, defaultFontSize);
   switch (c.kind) {
     case GuiCommand::Kind::Label:
-      p.text(c.text, c.rect, size, s.fontStyle, s.alignment, text, s.wordWrap);
+      p.text(c.text, c.rect, size, s.fontStyle, s.alignment, text, s.wordWrap,
+             c.outline ? std::max(1.0f, std::round(static_cast<float>(size) / 18)) : 0);
       break;
     case GuiCommand::Kind::Box:
     case GuiCommand::Kind::Button: {
@@ -101,8 +102,10 @@ float groupAlpha(const Entity& e) {
   return a;
 }
 
-void drawImage(Painter& p, TextureCache& textures, const UiImage& img, Rect r, float alpha) {
-  Color c = withAlpha(img.color, alpha);
+void drawImage(Painter& p, TextureCache& textures, const UiImage& img, Rect r, float alpha, Color tint) {
+  Color c = withAlpha({std::min(1.0f, img.color.r * tint.r), std::min(1.0f, img.color.g * tint.g),
+                       std::min(1.0f, img.color.b * tint.b), img.color.a},
+                      alpha);
   GLuint t = textures.get(img.texture);
   float fill = std::clamp(img.fillAmount, 0.0f, 1.0f);
   if (img.fillMethod == "horizontal") {
@@ -167,14 +170,16 @@ void drawElement(Painter& p, TextureCache& textures, Host& host, const Entity& e
   Rect r = ui::screenRect(e, host.screenWidth, host.screenHeight);
   float alpha = groupAlpha(e);
   if (alpha <= 0) return;
+  const Color tint = ui::stateTint(host, e);
+  alpha *= tint.a;
   const UiImage* img = e.get<UiImage>();
-  if (img && img->enabled) drawImage(p, textures, *img, r, alpha);
+  if (img && img->enabled) drawImage(p, textures, *img, r, alpha, tint);
   if (auto* b = e.get<UiButton>(); b && b->enabled && !img) {
     p.rect(r, {0.2f, 0.2f, 0.22f, 0.85f * alpha});
     p.frame(r, {0.5f, 0.5f, 0.55f, 0.8f * alpha}, 1);
   }
   if (auto* s = e.get<UiSlider>(); s && s->enabled) drawSlider(p, *s, r, alpha, img && img->enabled);
-  if (auto* t = e.get<UiToggle>(); t && t->enabled) drawToggle(p, *t, r, alpha);
+  if (auto* t = e.get<UiToggle>(); t && t->enabled && t->checkmark) drawToggle(p, *t, r, alpha);
   if (auto* j = e.get<VirtualJoystick>(); j && j->enabled) drawJoystick(p, *j, r, alpha);
   if (auto* m = e.get<MoveButton>(); m && m->enabled) drawMoveButton(p, *m, r, alpha);
   if (auto* t = e.get<UiText>(); t && t->enabled && !t->text.empty()) {
@@ -183,6 +188,7 @@ void drawElement(Painter& p, TextureCache& textures, Host& host, const Entity& e
                       ? static_cast<float>(host.screenHeight) / canvas->referenceResolution.y
                       : 1;
     int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(t->fontSize) * scale)));
+    if (t->shrinkToFit) size = p.textEngine().fitSize(t->text, size, FontStyle::Normal, r.width, r.height, t->wordWrap);
     p.text(t->text, r, size, FontStyle::Normal, t->alignment, withAlpha(t->color, alpha), t->wordWrap);
   }
 }

@@ -78,7 +78,12 @@ class SdlAudioDevice : public AudioDevice {
   }
 
   void setMasterVolume(float volume) override {
-    Mix_MasterVolume(static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    master_ = std::clamp(volume, 0.0f, 1.0f);
+    Mix_MasterVolume(static_cast<int>(std::lround(master_ * output_ * MIX_MAX_VOLUME)));
+  }
+  void setOutputVolume(float volume) {
+    output_ = std::clamp(volume, 0.0f, 1.0f);
+    setMasterVolume(master_);
   }
 
   void setListener(Vec3 position, Quat rotation) override {
@@ -165,16 +170,18 @@ class SdlAudioDevice : public AudioDevice {
   std::map<VoiceId, Voice> voices_;
   std::map<const AudioClip*, Chunk> chunks_;
   Vec3 listener_{0, 0, 0}, listenerRight_{1, 0, 0};
+  float master_ = 1, output_ = 1;  // the game's volume and the desktop's output volume
 };
 
 }  // namespace
 
-std::unique_ptr<AudioDevice> makeSdlAudioDevice() {
+std::unique_ptr<AudioDevice> makeSdlAudioDevice(float outputVolume) {
   auto device = std::make_unique<SdlAudioDevice>();
   if (!device->open()) {
     std::fprintf(stderr, "audio: no sound device (%s); playing silently\n", SDL_GetError());
     return nullptr;
   }
+  device->setOutputVolume(outputVolume);
   return device;
 }
 

@@ -9,7 +9,8 @@
 namespace gloam {
 
 // Null when no audio device can be opened (the caller falls back to the null device).
-std::unique_ptr<AudioDevice> makeSdlAudioDevice();
+// `outputVolume` (0..1, the desktop setting) scales everything on top of the game's own volume.
+std::unique_ptr<AudioDevice> makeSdlAudioDevice(float outputVolume = 1.0f);
 
 // Gain of a sound at `distance` from the listener: 1 up to 1 unit, falling linearly to 0
 // at 30 units.

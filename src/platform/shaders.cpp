@@ -13,6 +13,8 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
+uniform vec4 uShadowSource;  // xyz: the shadow light's position, w: 1 for a spot, 0 for a sun
+uniform vec2 uShadowNormalOffset;  // world units: x constant, y per unit of distance to a spot
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -22,12 +24,19 @@ void main() {
   vWorld = world.xyz;
   vNormal = uNormalMatrix * aNormal;
   vUv = aUv;
-  vShadow = uShadowMatrix * world;
+  // The receiver is looked up a texel or two off its surface, so a lit face never shadows
+  // itself (acne) however grazing the light.
+  vec3 n = normalize(vNormal);
+  float reach = uShadowNormalOffset.x + uShadowNormalOffset.y * uShadowSource.w * distance(uShadowSource.xyz, world.xyz);
+  vShadow = uShadowMatrix * vec4(world.xyz + n * reach, 1.0);
   gl_Position = uViewProjection * world;
 }
 )";
 
-const char* const kLitFragment = R"(#version 330 core
+// Compiled once per light count (LIGHT_COUNT, defined ahead of this text), with and without
+// highlights (SPECULAR): a loop of a fixed length unrolls with constant array indices, where
+// a uniform-bounded one runs on a SIMD software renderer as masked iterations with gathers.
+const char* const kLitFragment = R"(
 #define MAX_LIGHTS 16
 in vec3 vWorld;
 in vec3 vNormal;
@@ -41,7 +50,6 @@ uniform vec3 uAmbient;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform vec3 uCameraPosition;
-uniform int uLightCount;
 uniform vec4 uLightPosition[MAX_LIGHTS];   // xyz, w: 0 point, 1 spot, 2 directional
 uniform vec4 uLightDirection[MAX_LIGHTS];  // xyz, w: cosine of the outer cone
 uniform vec4 uLightColor[MAX_LIGHTS];      // rgb × intensity, w: range
@@ -49,16 +57,30 @@ uniform int uShadowLight;                  // index of the light with the shadow
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
 uniform bool uSoftShadow;
+uniform bool uToneMap;
 out vec4 fragColor;
 
+// Linear up to the knee, so dark rooms stay as dark as they were lit; above it the light
+// rolls off toward white rather than clipping into flat patches.
+vec3 toneCurve(vec3 c) {
+  const float knee = 0.6;
+  vec3 over = max(c - knee, 0.0);
+  return min(c, vec3(knee)) + (1.0 - knee) * (1.0 - exp(-over / (1.0 - knee)));
+}
+
+// Every tap is a filtered comparison of four texels: four taps half a texel apart already
+// give a smooth tent over three texels, nine a wider one.
 float shadowFactor() {
   vec3 p = vShadow.xyz / vShadow.w;
   if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
-  p.z -= 0.0025;
-  if (!uSoftShadow) return texture(uShadowMap, p);
+  p.z -= 0.0004;
+  float t = uShadowTexel;
+  if (!uSoftShadow)
+    return 0.25 * (texture(uShadowMap, p + vec3(-0.5, -0.5, 0.0) * t) + texture(uShadowMap, p + vec3(0.5, -0.5, 0.0) * t) +
+                   texture(uShadowMap, p + vec3(-0.5, 0.5, 0.0) * t) + texture(uShadowMap, p + vec3(0.5, 0.5, 0.0) * t));
   float sum = 0.0;
   for (int x = -1; x <= 1; ++x)
-    for (int y = -1; y <= 1; ++y) sum += texture(uShadowMap, p + vec3(x, y, 0.0) * uShadowTexel);
+    for (int y = -1; y <= 1; ++y) sum += texture(uShadowMap, p + vec3(x, y, 0.0) * t);
   return sum / 9.0;
 }
 
@@ -71,37 +93,29 @@ void main() {
   vec3 light = uAmbient;
   // Sampled once: a texture read inside the loop would run for every light on a SIMD renderer.
   float mainShadow = uShadowLight >= 0 ? shadowFactor() : 1.0;
-  for (int i = 0; i < uLightCount; ++i) {
-    vec3 l;
-    float attenuation = 1.0;
-    float kind = uLightPosition[i].w;
-    if (kind > 1.5) {
-      l = -uLightDirection[i].xyz;
-    } else {
-      vec3 d = uLightPosition[i].xyz - vWorld;
-      float range = uLightColor[i].w;
-      float distSq = dot(d, d);
-      if (distSq >= range * range) continue;  // most pixels are out of most lights' reach
-      float dist = sqrt(distSq);
-      l = d / max(dist, 1e-4);
-      float r = dist / max(range, 1e-3);
-      float window = clamp(1.0 - r * r * r * r, 0.0, 1.0);
-      attenuation = window * window / (1.0 + 8.0 * r * r);
-      if (kind > 0.5) {
-        float cosOuter = uLightDirection[i].w;
-        float cosAngle = dot(-l, uLightDirection[i].xyz);
-        attenuation *= smoothstep(cosOuter, mix(cosOuter, 1.0, 0.2), cosAngle);
-      }
-    }
+  // Without branches: a SIMD renderer runs both sides of a branch its lanes disagree on.
+  for (int i = 0; i < LIGHT_COUNT; ++i) {
+    vec4 place = uLightPosition[i], aim = uLightDirection[i], tint = uLightColor[i];
+    float sun = step(1.5, place.w), spot = step(0.5, place.w) * (1.0 - sun);
+    vec3 d = place.xyz - vWorld;
+    float distSq = dot(d, d);
+    vec3 l = mix(d * inversesqrt(max(distSq, 1e-8)), -aim.xyz, sun);
+    float r2 = distSq / max(tint.w * tint.w, 1e-6);  // (distance / range)^2
+    float window = clamp(1.0 - r2 * r2, 0.0, 1.0);
+    float attenuation = window * window / (1.0 + 8.0 * r2);
+    attenuation *= mix(1.0, smoothstep(aim.w, mix(aim.w, 1.0, 0.2), dot(-l, aim.xyz)), spot);
+    attenuation = mix(attenuation, 1.0, sun);
     float diffuse = max(dot(n, l), 0.0);
-    if (diffuse <= 0.0 || attenuation <= 0.0) continue;
+#ifdef SPECULAR
     float h = max(dot(n, normalize(l + toEye)), 0.0);
     float h2 = h * h, h4 = h2 * h2, h8 = h4 * h4, h16 = h8 * h8;
-    float specular = h16 * h16 * 0.15;
+    diffuse += h16 * h16 * 0.15 * step(1e-4, diffuse);
+#endif
     float shadow = i == uShadowLight ? mainShadow : 1.0;
-    light += uLightColor[i].rgb * (diffuse + specular) * attenuation * shadow;
+    light += tint.rgb * (diffuse * attenuation * shadow);
   }
   vec3 color = albedo.rgb * light + uEmission;
+  if (uToneMap) color = toneCurve(color);
   float fog = exp(-uFogDensity * length(uCameraPosition - vWorld));
   fragColor = vec4(mix(uFogColor, color, clamp(fog, 0.0, 1.0)), albedo.a);
 }
@@ -187,6 +201,44 @@ in vec2 vUv;
 uniform sampler2D uSource;
 out vec4 fragColor;
 void main() { fragColor = vec4(texture(uSource, vUv).rgb, 1.0); }
+)";
+
+// The finish: edges smoothed along their direction where the luminance steps (five taps and
+// two along the edge), a vignette, and film grain that changes every frame. (The tone curve
+// runs in the lit pass, before an 8-bit target would clip the highlights.)
+const char* const kFinishFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uSource;
+uniform vec2 uTexel;  // of the source
+uniform float uSeed;
+uniform vec2 uScreen;
+out vec4 fragColor;
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+  vec3 m = texture(uSource, vUv).rgb;
+  float lm = luma(m);
+  float nw = luma(texture(uSource, vUv + vec2(-1.0, -1.0) * uTexel).rgb);
+  float ne = luma(texture(uSource, vUv + vec2(1.0, -1.0) * uTexel).rgb);
+  float sw = luma(texture(uSource, vUv + vec2(-1.0, 1.0) * uTexel).rgb);
+  float se = luma(texture(uSource, vUv + vec2(1.0, 1.0) * uTexel).rgb);
+  float lo = min(lm, min(min(nw, ne), min(sw, se))), hi = max(lm, max(max(nw, ne), max(sw, se)));
+  vec3 c = m;
+  if (hi - lo > max(0.04, hi * 0.12)) {
+    vec2 dir = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
+    float reduce = max((nw + ne + sw + se) * 0.03, 1.0 / 128.0);
+    dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -4.0, 4.0) * uTexel;
+    vec3 a = 0.5 * (texture(uSource, vUv - dir / 6.0).rgb + texture(uSource, vUv + dir / 6.0).rgb);
+    vec3 b = 0.5 * a + 0.25 * (texture(uSource, vUv - dir * 0.5).rgb + texture(uSource, vUv + dir * 0.5).rgb);
+    float lb = luma(b);
+    c = (lb < lo || lb > hi) ? a : b;
+  }
+  vec2 q = vUv - 0.5;
+  c *= 1.0 - 0.55 * smoothstep(0.25, 0.75, length(q * vec2(uScreen.x / uScreen.y, 1.0)) * 0.85);
+  vec2 px = floor(vUv * uScreen);
+  float grain = fract(sin(dot(px + uSeed, vec2(12.9898, 78.233))) * 43758.5453) - 0.5;
+  c += grain * 0.035 * (1.0 - luma(c));
+  fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
+}
 )";
 
 // Four taps at ±offset texels on both axes, averaged.

@@ -15,6 +15,7 @@ extern const char* const kText3dVertex;
 extern const char* const kText3dFragment;
 extern const char* const kScreenVertex;
 extern const char* const kCopyFragment;
+extern const char* const kFinishFragment;
 extern const char* const kFourTapFragment;
 extern const char* const k2dVertex;
 extern const char* const k2dFragment;

@@ -67,6 +67,10 @@ class TextEngine {
   // a line. The layout stays valid until the next beginFrame() that resets the atlas.
   const TextLayout& layout(std::string_view text, int pixelSize, FontStyle style = FontStyle::Normal,
                            float wrapWidth = 0);
+  // The largest size up to `pixelSize` (and down to 40 % of it) at which the text fits a box
+  // of w × h, wrapped at w when `wrap` is set: captions that run long in some languages shrink
+  // rather than spill over their buttons.
+  int fitSize(std::string_view text, int pixelSize, FontStyle style, float w, float h, bool wrap);
   // Call once per frame: starts over when the atlas is nearly full.
   void beginFrame();
 

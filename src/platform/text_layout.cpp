@@ -2,6 +2,7 @@
 // and placed line by line; cached per text, size, style and wrap width.
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/text.h"
 #include "platform/text_fonts.h"
@@ -10,7 +11,24 @@ namespace gloam {
 
 namespace {
 
-// Splits into wrap pieces: a piece ends after spaces, at a newline, or around a CJK character.
+// Closing punctuation never starts a line and opening punctuation never ends one: the Chinese
+// rules, which also keep French "!" and "?" (set after a space) and the Devanagari danda with
+// the word before them.
+bool noLineStart(char32_t c) {
+  static constexpr std::u32string_view kClosing =
+      U"\u3002\uFF0C\u3001\uFF0E\uFF01\uFF1F\uFF1A\uFF1B\uFF09\u300D\u300F\u3011\u3009\u300B\u3015\uFF5D"
+      U"\u201D\u2019\u2026\u2025\u30FC\uFF5E\u00BB!),.:;?]}%\u0964\u0965";
+  return kClosing.find(c) != std::u32string_view::npos;
+}
+bool noLineEnd(char32_t c) {
+  static constexpr std::u32string_view kOpening =
+      U"\uFF08\u300C\u300E\u3010\u3008\u300A\u3014\uFF5B\u201C\u2018\u00AB([{";
+  return kOpening.find(c) != std::u32string_view::npos;
+}
+
+// Splits into wrap pieces: a piece ends after spaces, at a newline, or around a CJK character,
+// except where the break would put closing punctuation first on a line or leave opening
+// punctuation last.
 std::vector<std::pair<std::size_t, std::size_t>> splitPieces(const std::u32string& cps,
                                                              std::vector<bool>& newlineAfter) {
   std::vector<std::pair<std::size_t, std::size_t>> pieces;
@@ -27,6 +45,7 @@ std::vector<std::pair<std::size_t, std::size_t>> splitPieces(const std::u32strin
       continue;
     }
     bool next = i + 1 < cps.size();
+    if (next && (noLineStart(cps[i + 1]) || (noLineEnd(c) && !isSpace(c)))) continue;
     if (isSpace(c) && (!next || !isSpace(cps[i + 1])))
       close(i + 1, false);
     else if (isCjk(c) || (next && isCjk(cps[i + 1]) && !isSpace(c)))
@@ -37,6 +56,22 @@ std::vector<std::pair<std::size_t, std::size_t>> splitPieces(const std::u32strin
 }
 
 }  // namespace
+
+int TextEngine::fitSize(std::string_view text, int pixelSize, FontStyle style, float w, float h, bool wrap) {
+  if (text.empty() || w <= 0 || h <= 0) return pixelSize;
+  auto fits = [&](int size) {
+    const TextLayout& l = layout(text, size, style, wrap ? w : 0);
+    return l.width <= w + 0.5f && l.height <= h + 0.5f;
+  };
+  if (fits(pixelSize)) return pixelSize;
+  int lo = std::max(1, pixelSize * 2 / 5), hi = pixelSize;  // the answer is in [lo, hi)
+  if (!fits(lo)) return lo;
+  while (hi - lo > 1) {
+    const int mid = (lo + hi) / 2;
+    (fits(mid) ? lo : hi) = mid;
+  }
+  return lo;
+}
 
 const TextLayout& TextEngine::layout(std::string_view text, int pixelSize, FontStyle style, float wrapWidth) {
   if (pixelSize < 1) pixelSize = 1;

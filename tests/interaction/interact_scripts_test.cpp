@@ -41,7 +41,7 @@ class FakeHandler : public FakeHandlerBase {
 
 template <FixedName Name>
 void addFake(Registry& r, const char* op) {
-  r.add<FakeHandler<Name>>("test");
+  r.replace<FakeHandler<Name>>("test");
   if (*op) r.operation<FakeHandler<Name>>(op, &FakeHandlerBase::handle);
 }
 

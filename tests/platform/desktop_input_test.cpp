@@ -2,6 +2,7 @@
 // look, how mouse motion becomes a look rate, and how sound fades with distance.
 #include <gtest/gtest.h>
 
+#include "host/controls/touch_controls.h"
 #include "host/physics/character_body.h"
 #include "platform/input_rules.h"
 #include "platform/sdl_audio.h"
@@ -27,6 +28,26 @@ TEST(DesktopInput, MouseDegreesTurnIntoTheLookRateOfOneFrame) {
   EXPECT_NEAR(look.x * 120 / 60, 12, 1e-4);
   EXPECT_NEAR(look.y * 120 / 60, -6, 1e-4);
   EXPECT_EQ(lookForDegrees({5, 5}, 120, 0), Vec2(0, 0));
+}
+
+// The stored sensitivity reaches the mouse and the stick through the look pad; a full turn
+// takes 800 to 2000 px over the slider's range, and values outside it are held to its ends.
+TEST(DesktopInput, MouseAndStickFollowTheLookPadSensitivity) {
+  struct Case {
+    float sensitivity, pixelsPerTurn, stick;
+  } cases[] = {{10, 2000, 0.5f}, {35, 1142.86f, 1}, {60, 800, 1.5f}, {0, 2000, 0.5f}, {90, 800, 1.5f}};
+  for (const Case& c : cases) {
+    EXPECT_NEAR(360 / mouseDegreesPerPixel(c.sensitivity), c.pixelsPerTurn, 0.5f) << c.sensitivity;
+    EXPECT_NEAR(stickLookScale(c.sensitivity), c.stick, 1e-5) << c.sensitivity;
+  }
+  testing::TestHost t;
+  EXPECT_EQ(lookSensitivity(*t), kDefaultLookSensitivity) << "no look pad";
+  Entity& pad = t.entity("TouchPad");
+  auto& look = pad.add<LookPad>();
+  look.speedX = 48;
+  EXPECT_EQ(lookSensitivity(*t), 48);
+  look.speedX = 0;
+  EXPECT_EQ(lookSensitivity(*t), kDefaultLookSensitivity) << "a pad never set";
 }
 
 TEST(SdlAudio, SoundFadesLinearlyFromOneToThirtyUnits) {

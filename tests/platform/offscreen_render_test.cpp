@@ -188,17 +188,28 @@ TEST_F(OffscreenRender, BlurSoftensThePictureMoreWithMoreIterations) {
   EXPECT_EQ(offscreenStats().blurPasses, 6);
 }
 
-TEST_F(OffscreenRender, OutlineHighlightDrawsItsColourAroundTheMesh) {
-  camera();
-  Entity& b = box({0, 1, 0}, {0.3f, 0.3f, 0.3f, 1});
-  pointLight({0, 2, -2});
+// Shipped highlights sit on a parent whose meshes are its children (a door leaf and its knobs),
+// so the outline follows the hierarchy down.
+TEST_F(OffscreenRender, OutlineHighlightDrawsItsColourAroundTheMeshesOfItsEntityAndItsChildren) {
   auto green = [](const unsigned char* p) { return p[1] > 150 && p[0] < 80 && p[2] < 80; };
-  EXPECT_EQ(render().countWhere(green), 0);
-  OutlineHighlight& o = b.add<OutlineHighlight>();
-  o.enabled = true;
-  o.color = {0, 1, 0, 1};
-  o.width = 3;
-  EXPECT_GT(render().countWhere(green), 50);
+  for (int depth : {0, 1, 2}) {
+    SCOPED_TRACE("outline " + std::to_string(depth) + " levels above the mesh");
+    t.host = std::move(TestHost(kW, kH).host);
+    t->atmosphere.fogDensity = 0.0f;
+    camera();
+    pointLight({0, 2, -2});
+    Entity* holder = &t.entity("Holder");
+    holder->localPosition = {0, 1, 0};
+    Entity* meshAt = holder;
+    for (int i = 0; i < depth; ++i) meshAt = &t.entity("Child", meshAt);
+    meshAt->add<MeshRenderer>().materials[0].color = {0.3f, 0.3f, 0.3f, 1};
+    EXPECT_EQ(render().countWhere(green), 0);
+    OutlineHighlight& o = holder->add<OutlineHighlight>();
+    o.enabled = true;
+    o.color = {0, 1, 0, 1};
+    o.width = 3;
+    EXPECT_GT(render().countWhere(green), 50);
+  }
 }
 
 bool yellow(const unsigned char* p) { return p[0] > 120 && p[1] > 120 && p[2] < 60; }
@@ -267,6 +278,43 @@ TEST_F(OffscreenRender, ShadowMapDarkensTheFloorBehindABoxFromQualityThreeOn) {
   double shadowed = brightness(render());
   EXPECT_TRUE(offscreenStats().shadowMap);
   EXPECT_LT(shadowed, unshadowed * 0.99) << "the shadow covers a few per cent of the picture";
+}
+
+// A sun low over a floor that casts shadows itself: without enough bias the floor shadows
+// itself in stripes (acne) and comes out darker than the same floor kept out of the map.
+TEST_F(OffscreenRender, ALitFloorDoesNotShadowItselfAtAnyShadowedLevel) {
+  camera({0, 2, -5}).setLocalEuler({20, 0, 0});
+  Entity& floor = box({0, -0.05f, 0}, {0.6f, 0.6f, 0.6f, 1});
+  floor.localScale = {30, 0.1f, 30};
+  Entity& sun = t.entity("Sun");
+  sun.setLocalEuler({12, 30, 0});  // grazing
+  sun.add<Light>().kind = "directional";
+  auto brightness = [](const Image& img) {
+    double sum = 0;
+    for (std::size_t i = 0; i < img.rgba.size(); i += 4) sum += img.rgba[i] + img.rgba[i + 1] + img.rgba[i + 2];
+    return sum / static_cast<double>(img.rgba.size() / 4);
+  };
+  for (int level : {3, 4, 5}) {
+    t->quality.set(level);
+    floor.get<MeshRenderer>()->castShadows = false;
+    double clean = brightness(render());
+    floor.get<MeshRenderer>()->castShadows = true;
+    double cast = brightness(render());
+    EXPECT_TRUE(offscreenStats().shadowMap);
+    EXPECT_NEAR(cast, clean, clean * 0.01) << "quality " << level;
+  }
+}
+
+// Back faces are culled; a mirroring scale turns the winding around, and the mesh must still show.
+TEST_F(OffscreenRender, MirroredMeshesStillShowTheirFrontFaces) {
+  camera();
+  pointLight({0, 2, -2}, 3);
+  Entity& b = box({0, 1, 0}, {1, 0, 0, 1});
+  for (Vec3 scale : {Vec3{1, 1, 1}, Vec3{-1, 1, 1}, Vec3{-1, -1, 1}, Vec3{1, 1, -1}}) {
+    b.localScale = scale;
+    const unsigned char* c = render().at(kW / 2, kH / 2);
+    EXPECT_GT(c[0], 100) << scale.x << " " << scale.y << " " << scale.z;
+  }
 }
 
 TEST_F(OffscreenRender, EveryPrimitiveMeshDraws) {

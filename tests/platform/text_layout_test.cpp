@@ -34,6 +34,29 @@ TEST_F(TextLayoutTest, ChineseWrapsBetweenCharactersWithoutSpaces) {
   EXPECT_GE(engine().layout("打开门找到钥匙灯灭了", 20, FontStyle::Normal, one.width / 2).lines.size(), 2u);
 }
 
+// A width of two characters: a plain break would start the second line with "。"; the
+// character before it goes down with it instead. An opening bracket stays with what follows.
+TEST_F(TextLayoutTest, ChinesePunctuationKeepsToItsCharacter) {
+  const float two = engine().layout("钥匙", 20).width + 0.5f;
+  struct Case {
+    const char* text;
+    const char* secondLineStart;
+  } cases[] = {{"钥匙。灯灭了", "匙"}, {"钥匙（灯）灭", "（"}, {"Bonjour !", "Bonjour"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const bool latin = c.text[0] == 'B';
+    const float width = latin ? engine().layout("Bonj", 20).width : two;
+    const TextLayout& wrapped = engine().layout(c.text, 20, FontStyle::Normal, width);
+    const std::size_t line = latin ? 0 : 1;
+    ASSERT_GT(wrapped.lines.size(), line);
+    const PlacedGlyph& first = wrapped.glyphs[wrapped.lines[line].first];
+    const PlacedGlyph& expected = engine().layout(c.secondLineStart, 20).glyphs.front();
+    EXPECT_FLOAT_EQ(first.u0, expected.u0);
+    EXPECT_FLOAT_EQ(first.v0, expected.v0);
+    if (latin) EXPECT_EQ(wrapped.lines.size(), 1u) << "the ! stays on the word's line";
+  }
+}
+
 TEST_F(TextLayoutTest, NewlineBreaksAndAWordLongerThanTheWidthStaysWhole) {
   EXPECT_EQ(engine().layout("one\ntwo\n\nfour", 16).lines.size(), 4u);
   const TextLayout& longWord = engine().layout("Donaudampfschifffahrt", 16, FontStyle::Normal, 10);
@@ -89,6 +112,38 @@ TEST(GlyphAtlasTest, FillsShelvesAndRefusesWhenFull) {
   EXPECT_GT(atlas.generation, generation);
   EXPECT_TRUE(atlas.place(15, 15, x, y));
   EXPECT_FALSE(atlas.place(80, 4, x, y));
+}
+
+}  // namespace
+}  // namespace gloam
+
+namespace gloam {
+namespace {
+
+// A caption that fits keeps its size; a long one shrinks until it fits its box, width and
+// wrapped height alike, but not below 40 %.
+TEST_F(TextLayoutTest, FitSizeShrinksLongCaptionsIntoTheirBox) {
+  struct Case {
+    const char* text;
+    float w, h;
+    bool wrap;
+  } cases[] = {{"Resume", 260, 56, false},
+               {"Blickempfindlichkeit", 300, 50, false},
+               {"वापस मुख्य मेनू पर जाएँ", 200, 56, true},
+               {"返回主菜单", 100, 40, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const int size = engine().fitSize(c.text, 40, FontStyle::Normal, c.w, c.h, c.wrap);
+    const TextLayout& l = engine().layout(c.text, size, FontStyle::Normal, c.wrap ? c.w : 0);
+    EXPECT_LE(l.width, c.w + 0.5f);
+    EXPECT_LE(l.height, c.h + 0.5f);
+    if (size < 40) {
+      const TextLayout& bigger = engine().layout(c.text, size + 1, FontStyle::Normal, c.wrap ? c.w : 0);
+      EXPECT_TRUE(bigger.width > c.w || bigger.height > c.h) << "shrunk further than needed: " << size;
+    }
+  }
+  EXPECT_EQ(engine().fitSize("Resume", 40, FontStyle::Normal, 260, 56, false), 40);
+  EXPECT_EQ(engine().fitSize("a very long caption indeed", 40, FontStyle::Normal, 10, 10, false), 16);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/run/dump.h"
 
+#include "host/animation/animator.h"
 #include "host/behaviour/behaviour.h"
 #include "host/content/field_json.h"
 #include "host/host.h"
@@ -19,6 +20,7 @@ json entityJson(Entity& e) {
     if (part->pendingDestroy()) continue;
     json pj{{"type", part->typeName()}, {"fields", dumpFields(*part)}};
     if (auto* b = dynamic_cast<Behaviour*>(part.get())) pj["enabled"] = b->enabled();
+    if (auto* a = dynamic_cast<Animator*>(part.get())) pj["state"] = a->currentStateName();
     parts.push_back(std::move(pj));
   }
   return {{"name", e.name},
@@ -27,13 +29,14 @@ json entityJson(Entity& e) {
           {"activeInHierarchy", e.activeInHierarchy()},
           {"position", {p.x, p.y, p.z}},
           {"localRotation", {r.x, r.y, r.z}},
+          {"localScale", {e.localScale.x, e.localScale.y, e.localScale.z}},
           {"parent", e.parent() ? json(e.parent()->name) : json(nullptr)},
           {"parts", parts}};
 }
 
 json storeJson(Host& host) {
   json out = json::object();
-  for (auto& [k, v] : host.store->all()) std::visit([&](auto& x) { out[k] = x; }, v);
+  for (auto& [k, v] : host.store->all()) std::visit([&out, &key = k](auto& x) { out[key] = x; }, v);
   return out;
 }
 
@@ -44,10 +47,15 @@ json dumpState(Host& host) {
   for (Entity* e : host.scene().entities()) entities.push_back(entityJson(*e));
   json repaint = json::array();
   for (const auto& c : host.gui.lastRepaint())
-    repaint.push_back({{"kind", static_cast<int>(c.kind)},
-                       {"rect", {c.rect.x, c.rect.y, c.rect.width, c.rect.height}},
-                       {"text", c.text},
-                       {"depth", c.depth}});
+    repaint.push_back(
+        {{"kind", static_cast<int>(c.kind)},
+         {"rect", {c.rect.x, c.rect.y, c.rect.width, c.rect.height}},
+         {"text", c.text},
+         {"fontSize", c.style.fontSize > 0 ? c.style.fontSize : host.gui.skin.defaultFontSize},
+         {"alignment", static_cast<int>(c.style.alignment)},
+         {"textColor", {c.style.textColor.r, c.style.textColor.g, c.style.textColor.b, c.style.textColor.a}},
+         {"color", {c.color.r, c.color.g, c.color.b, c.color.a}},
+         {"depth", c.depth}});
   json log = json::array();
   for (const auto& l : host.log.recent()) log.push_back({{"level", levelName(l.level)}, {"text", l.text}});
   json ads = json::array();
@@ -59,6 +67,10 @@ json dumpState(Host& host) {
             {"realTime", host.time.realTime},
             {"frames", host.time.frameCount}}},
           {"language", host.texts.currentLanguage()},
+          {"host",
+           {{"quality", host.quality.level},
+            {"masterVolume", host.audio.masterVolume()},
+            {"targetFrameRate", host.time.targetFrameRate}}},
           {"store", storeJson(host)},
           {"entities", entities},
           {"repaint", repaint},

@@ -1,16 +1,17 @@
-#include "app/run/expectations.h"
-
+// Playtest expectations on the store, entities, their parts and fields, and the host's state;
+// and the `set` command, which writes a field the way these read one.
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "app/run/run_actions.h"
+#include "app/run/runner.h"
+#include "host/animation/animator.h"
 #include "host/audio/audio.h"
-#include "host/content/assets.h"
 #include "host/content/content_error.h"
 #include "host/content/field_json.h"
 #include "host/host.h"
 #include "host/render/render_parts.h"
 #include "host/scene/scene.h"
-#include "host/ui/ui.h"
 
 namespace gloam {
 
@@ -18,14 +19,21 @@ using nlohmann::json;
 
 namespace {
 
+std::string str(float f) { return std::to_string(f); }
+std::string str(Vec3 v) { return str(v.x) + " " + str(v.y) + " " + str(v.z); }
+float num(const StepArgs& a, const char* name, double otherwise = 0) {
+  return static_cast<float>(a.number(name, otherwise));
+}
+Vec3 xyz(const StepArgs& a) { return {num(a, "X"), num(a, "Y"), num(a, "Z")}; }
+
 // ENTITY.TYPE.FIELD, split from the right so that entity names may hold dots.
 bool splitPath(const std::string& path, std::string& entity, std::string& type, std::string* field) {
   std::size_t last = path.rfind('.');
   if (last == std::string::npos) return false;
   if (field) {
     *field = path.substr(last + 1);
-    std::size_t mid = path.rfind('.', last - 1);
-    if (mid == std::string::npos || last == 0) return false;
+    std::size_t mid = last == 0 ? std::string::npos : path.rfind('.', last - 1);
+    if (mid == std::string::npos) return false;
     type = path.substr(mid + 1, last - mid - 1);
     entity = path.substr(0, mid);
   } else {
@@ -35,16 +43,22 @@ bool splitPath(const std::string& path, std::string& entity, std::string& type, 
   return !entity.empty() && !type.empty();
 }
 
-Part* findPart(Host& host, const std::string& entity, const std::string& type, const FailFn& fail) {
-  Entity* e = host.scene().find(entity, true);
-  if (!e) {
-    fail("an entity named '" + entity + "'", "none in scene '" + host.scenes.currentName() + "'");
-    return nullptr;
-  }
-  for (auto& p : e->parts())
+Part* partOf(Entity& e, const std::string& type) {
+  for (auto& p : e.parts())
     if (!p->pendingDestroy() && p->typeName() == type) return p.get();
-  fail("a " + type + " on '" + entity + "'", "none");
   return nullptr;
+}
+
+const char* article(std::string_view noun) {
+  return !noun.empty() && std::string_view("aeiou").find(noun[0]) != std::string_view::npos ? "an " : "a ";
+}
+
+Part* findPart(StepContext& c, const std::string& entity, const std::string& type) {
+  Entity* e = c.runner.entity(c, entity);
+  if (!e) return nullptr;
+  Part* p = partOf(*e, type);
+  if (!p) c.fail(article(type) + type + " on '" + entity + "'", "none");
+  return p;
 }
 
 // Parses an expected value as JSON; bare words become texts.
@@ -68,37 +82,25 @@ bool sameJson(const json& a, const json& b) {
   return a == b;
 }
 
-bool truth(const std::string& s) { return s == "true" || s == "1" || s == "yes"; }
-
-// Everything drawn as text this frame: GUI labels and buttons, and visible UI texts.
-std::vector<std::string> drawnTexts(Host& host) {
-  std::vector<std::string> out;
-  for (const auto& c : host.gui.lastRepaint())
-    if (!c.text.empty()) out.push_back(c.text);
-  for (Entity* e : host.scene().entities())
-    if (auto* t = e->get<UiText>(); t && t->enabled && ui::visible(*e)) out.push_back(t->text);
-  return out;
+// A text field also matches the expected word as written, so that "90" is the text 90.
+bool sameValue(const json& actual, const std::string& written) {
+  return sameJson(actual, parseValue(written)) || (actual.is_string() && actual.get<std::string>() == written);
 }
 
-bool anyContains(const std::vector<std::string>& list, const std::string& fragment) {
-  for (const auto& s : list)
-    if (s.find(fragment) != std::string::npos) return true;
-  return false;
+template <typename T>
+T* partNamed(StepContext& c, const char* what) {
+  Entity* e = c.runner.entity(c, c.args.word("ENTITY"));
+  T* p = e ? e->get<T>() : nullptr;
+  if (e && !p) c.fail(std::string(article(what)) + what + " on '" + e->name + "'", "none");
+  return p;
 }
 
-std::string joinShort(const std::vector<std::string>& list) {
-  std::string out;
-  for (const auto& s : list) {
-    if (out.size() > 300) return out + " ...";
-    out += (out.empty() ? "\"" : ", \"") + s + "\"";
-  }
-  return out.empty() ? "nothing" : out;
-}
+}  // namespace
 
-void expectStore(Host& host, const std::vector<std::string>& a, const FailFn& fail) {
-  const std::string& key = a[1];
-  const std::string want = a.size() > 3 && a[2] == "==" ? a[3] : (a.size() > 2 ? a[2] : "");
-  auto all = host.store->all();
+void expectStore(StepContext& c) {
+  const std::string& key = c.args.word("KEY");
+  const std::string& want = c.args.word("VALUE");
+  auto all = c.host.store->all();
   auto it = all.find(key);
   std::string actual = "never written";
   bool ok = false;
@@ -107,11 +109,9 @@ void expectStore(Host& host, const std::vector<std::string>& a, const FailFn& fa
       actual = std::to_string(*i);
       ok = want == actual;
     } else if (auto* f = std::get_if<float>(&it->second)) {
-      actual = std::to_string(*f);
-      try {
-        ok = std::abs(std::stod(want) - *f) < 1e-3;
-      } catch (...) {
-      }
+      actual = str(*f);
+      double d = 0;
+      ok = parseNumber(want, d) && std::abs(d - *f) < 1e-3;
     } else {
       actual = "\"" + std::get<std::string>(it->second) + "\"";
       ok = std::get<std::string>(it->second) == want;
@@ -119,50 +119,90 @@ void expectStore(Host& host, const std::vector<std::string>& a, const FailFn& fa
   } else {
     ok = want == "unset";
   }
-  if (!ok) fail(key + " = " + want, actual);
+  if (!ok) c.fail(key + " = " + want, actual);
 }
 
-}  // namespace
-
-namespace {
-
-using Args = std::vector<std::string>;
-
-void expectActive(Host& host, const Args& a, const FailFn& fail) {
-  if (a.size() != 3 || (a[2] != "true" && a[2] != "false"))
-    return fail("'expect " + a[0] + " NAME true|false' (quote a name with spaces)", joinShort(a));
-  Entity* e = host.scene().find(a[1], true);
-  const bool exists = a[0] == "exists";
-  const bool actual = exists ? e != nullptr : (e && e->activeInHierarchy());
-  if (actual != truth(a[2]))
-    fail(a[1] + (exists ? " exists " : " active ") + a[2], actual ? "true" : (e ? "false" : "no such entity"));
+void expectActive(StepContext& c) {
+  const std::string& name = c.args.word("ENTITY");
+  const bool want = c.args.flag("STATE");
+  Entity* e = c.host.scene().find(name, true);
+  const std::string_view what = c.step.spec->name;
+  if (!e && what == "expect own-active") return c.fail("an entity named '" + name + "'", "none");
+  bool actual = false;
+  if (what == "expect exists")
+    actual = e != nullptr;
+  else if (what == "expect own-active")
+    actual = e && e->activeSelf();
+  else
+    actual = e && e->activeInHierarchy();
+  if (actual != want)
+    c.fail(name + " " + std::string(what.substr(7)) + " " + (want ? "true" : "false"),
+           actual ? "true" : (e ? "false" : "no such entity"));
 }
 
-void expectPosition(Host& host, const Args& a, const FailFn& fail) {
-  Entity* e = host.scene().find(a[1], true);
-  if (!e) return fail("an entity named '" + a[1] + "'", "none");
-  const Vec3 want{std::stof(a[2]), std::stof(a[3]), std::stof(a[4])};
-  const float within = a.size() >= 7 && a[5] == "within" ? std::stof(a[6]) : 0.05f;
-  const Vec3 p = e->position();
-  if (glm::length(p - want) > within)
-    fail(a[1] + " at " + a[2] + " " + a[3] + " " + a[4] + " (within " + std::to_string(within) + ")",
-         std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(p.z));
+void expectPosition(StepContext& c) {
+  Entity* e = c.runner.entity(c, c.args.word("ENTITY"));
+  if (!e) return;
+  const Vec3 want = xyz(c.args);
+  const float within = num(c.args, "D", 0.05);
+  if (glm::length(e->position() - want) > within)
+    c.fail(e->name + " at " + str(want) + " (within " + str(within) + ")", str(e->position()));
 }
 
-void expectNear(Host& host, const Args& a, const FailFn& fail) {
-  Entity* e1 = host.scene().find(a[1], true);
-  Entity* e2 = host.scene().find(a[2], true);
-  if (!e1 || !e2) return fail("entities '" + a[1] + "' and '" + a[2] + "'", "missing");
+void expectRotation(StepContext& c) {
+  Entity* e = c.runner.entity(c, c.args.word("ENTITY"));
+  if (!e) return;
+  const Quat want = fromEuler(xyz(c.args));
+  const bool local = c.args.has("local");
+  const Quat actual = local ? e->localRotation : e->rotation();
+  const float dot = std::min(1.0f, std::abs(glm::dot(glm::normalize(want), glm::normalize(actual))));
+  const float degrees = glm::degrees(2 * std::acos(dot));
+  const float within = num(c.args, "DEGREES", 0.5);
+  if (degrees > within)
+    c.fail(e->name + (local ? " rotated locally " : " rotated ") + str(xyz(c.args)) + " (within " + str(within) +
+               " degrees)",
+           str(toEuler(actual)) + ", " + str(degrees) + " degrees off");
+}
+
+void expectFacing(StepContext& c) {
+  Entity* e = c.runner.entity(c, c.args.word("ENTITY"));
+  if (!e) return;
+  const Vec3 want = xyz(c.args);
+  if (glm::length(want) < 1e-6f) return c.fail("a direction", "the zero vector");
+  const Vec3 f = e->forward();
+  const float cosine = std::clamp(glm::dot(glm::normalize(want), glm::normalize(f)), -1.0f, 1.0f);
+  const float degrees = glm::degrees(std::acos(cosine));
+  const float within = num(c.args, "DEGREES", 1);
+  if (degrees > within)
+    c.fail(e->name + " facing " + str(want) + " (within " + str(within) + " degrees)",
+           str(f) + ", " + str(degrees) + " degrees off");
+}
+
+void expectScale(StepContext& c) {
+  Entity* e = c.runner.entity(c, c.args.word("ENTITY"));
+  if (!e) return;
+  const Vec3 want = c.args.has("S") ? Vec3(num(c.args, "S")) : xyz(c.args);
+  const float within = num(c.args, "D", 1e-3);
+  if (glm::length(e->localScale - want) > within)
+    c.fail(e->name + " scaled " + str(want) + " (within " + str(within) + ")", str(e->localScale));
+}
+
+void expectNear(StepContext& c) {
+  const std::string &a = c.args.word("A"), &b = c.args.word("B");
+  Entity* e1 = c.host.scene().find(a, true);
+  Entity* e2 = c.host.scene().find(b, true);
+  if (!e1 || !e2) return c.fail("entities '" + a + "' and '" + b + "'", "missing");
   const float d = glm::length(e1->position() - e2->position());
-  if (d > std::stof(a[3])) fail(a[1] + " within " + a[3] + " of " + a[2], std::to_string(d));
+  if (d > num(c.args, "D")) c.fail(a + " within " + c.args.word("D") + " of " + b, str(d));
 }
 
-void expectField(Host& host, const Args& a, const FailFn& fail) {
-  const bool enabledOnly = a[0] == "enabled";
+void expectField(StepContext& c) {
+  const bool enabledOnly = c.step.spec->name == "expect enabled";
+  const std::string& path = c.args.word("PATH");
   std::string ent, type, field;
-  if (!splitPath(a[1], ent, type, enabledOnly ? nullptr : &field))
-    return fail(enabledOnly ? "ENTITY.TYPE" : "ENTITY.TYPE.FIELD", a[1]);
-  Part* p = findPart(host, ent, type, fail);
+  if (!splitPath(path, ent, type, enabledOnly ? nullptr : &field))
+    return c.fail(enabledOnly ? "ENTITY.TYPE" : "ENTITY.TYPE.FIELD", path);
+  Part* p = findPart(c, ent, type);
   if (!p) return;
   json actual;
   if (enabledOnly) {
@@ -170,169 +210,109 @@ void expectField(Host& host, const Args& a, const FailFn& fail) {
     actual = b ? json(b->enabled()) : dumpFields(*p).value("enabled", json(true));
   } else {
     json all = dumpFields(*p);
-    if (!all.contains(field)) return fail(type + " to have a field " + field, "no such field");
+    if (!all.contains(field)) return c.fail(type + " to have a field " + field, "no such field");
     actual = all[field];
   }
-  const json want = parseValue(a[2]);
-  if (!sameJson(actual, want)) fail(a[1] + " = " + want.dump(), actual.dump());
+  const std::string& want = c.args.word("VALUE");
+  if (!sameValue(actual, want)) c.fail(path + " = " + parseValue(want).dump(), actual.dump());
 }
 
-void expectTimeScale(Host& host, const Args& a, const FailFn& fail) {
-  if (std::abs(host.time.timeScale - std::stof(a[1])) > 1e-6)
-    fail("time scale " + a[1], std::to_string(host.time.timeScale));
+void expectPart(StepContext& c) {
+  Entity* e = c.runner.entity(c, c.args.word("ENTITY"));
+  if (!e) return;
+  const std::string& type = c.args.word("TYPE");
+  const bool want = c.args.flag("STATE");
+  const bool actual = partOf(*e, type) != nullptr;
+  if (actual != want)
+    c.fail(e->name + (want ? " has " + std::string(article(type)) : " has no ") + type, actual ? "it has one" : "none");
 }
 
-void expectScene(Host& host, const Args& a, const FailFn& fail) {
-  if (a[1] != host.scenes.currentName() && a[1] != std::to_string(host.scenes.currentIndex()))
-    fail("scene " + a[1], host.scenes.currentName() + " (index " + std::to_string(host.scenes.currentIndex()) + ")");
+void expectTimeScale(StepContext& c) {
+  if (std::abs(c.host.time.timeScale - num(c.args, "SCALE")) > 1e-6)
+    c.fail("time scale " + c.args.word("SCALE"), str(c.host.time.timeScale));
 }
 
-void expectLabel(Host& host, const Args& a, const FailFn& fail) {
-  const bool wanted = a[0] == "label";
-  auto texts = drawnTexts(host);
-  if (anyContains(texts, a[1]) != wanted)
-    fail((wanted ? "drawn: \"" : "not drawn: \"") + a[1] + "\"", joinShort(texts));
+void expectScene(StepContext& c) {
+  const std::string& want = c.args.word("SCENE");
+  const auto& scenes = c.host.scenes;
+  if (want != scenes.currentName() && want != std::to_string(scenes.currentIndex()))
+    c.fail("scene " + want, scenes.currentName() + " (index " + std::to_string(scenes.currentIndex()) + ")");
 }
 
-void expectTexture(Host& host, const Args& a, const FailFn& fail) {
-  const bool wanted = a[0] == "texture";
-  bool found = false;
-  for (const auto& c : host.gui.lastRepaint())
-    if (c.texture && c.texture->path.find(a[1]) != std::string::npos) found = true;
-  if (found != wanted)
-    fail((wanted ? "a texture drawn: " : "no texture drawn: ") + a[1], found ? "drawn" : "not drawn");
+void expectLanguage(StepContext& c) {
+  if (c.host.texts.currentLanguage() != c.args.word("CODE"))
+    c.fail("language " + c.args.word("CODE"), c.host.texts.currentLanguage());
 }
 
-void expectLog(Host& host, const Args& a, const FailFn& fail) {
-  const bool found = host.log.contains(a[1]);
-  if (found != (a[0] == "log")) fail(a[0] + " \"" + a[1] + "\"", found ? "found" : "not in the log");
+void expectPlaying(StepContext& c) {
+  auto* src = partNamed<AudioSource>(c, "audio source");
+  if (!src) return;
+  const bool want = c.args.flag("ON", true);
+  if (src->isPlaying() != want)
+    c.fail(c.args.word("ENTITY") + (want ? " playing" : " silent"), src->isPlaying() ? "playing" : "silent");
 }
 
-void expectAd(Host& host, const Args& a, const FailFn& fail) {
-  std::vector<std::string> calls;
-  for (const auto& c : host.ads.calls()) calls.push_back(c.what);
-  if (!anyContains(calls, a[1])) fail("an ad call \"" + a[1] + "\"", joinShort(calls));
+void expectLight(StepContext& c) {
+  auto* l = partNamed<Light>(c, "light");
+  if (!l) return;
+  const Vec3 want{num(c.args, "R"), num(c.args, "G"), num(c.args, "B")};
+  const Vec3 actual{l->color.r, l->color.g, l->color.b};
+  if (std::abs(want.x - actual.x) > 1e-3 || std::abs(want.y - actual.y) > 1e-3 || std::abs(want.z - actual.z) > 1e-3)
+    c.fail("light colour " + str(want), str(actual));
 }
 
-void expectEvent(Host& host, const Args& a, const FailFn& fail) {
-  std::vector<std::string> ev(host.analytics.events().begin(), host.analytics.events().end());
-  if (std::find(ev.begin(), ev.end(), a[1]) == ev.end()) fail("an analytics event \"" + a[1] + "\"", joinShort(ev));
+void expectUrl(StepContext& c) {
+  const auto& u = c.host.device.openedUrls();
+  if (std::find(u.begin(), u.end(), c.args.word("URL")) != u.end()) return;
+  std::string opened;
+  for (const auto& s : u) opened += (opened.empty() ? "" : ", ") + s;
+  c.fail("opened " + c.args.word("URL"), opened.empty() ? "nothing" : opened);
 }
 
-void expectPlaying(Host& host, const Args& a, const FailFn& fail) {
-  Entity* e = host.scene().find(a[1], true);
-  AudioSource* src = e ? e->get<AudioSource>() : nullptr;
-  const bool want = a.size() < 3 || truth(a[2]);
-  if (!src) return fail("an audio source on '" + a[1] + "'", "none");
-  if (src->isPlaying() != want) fail(a[1] + (want ? " playing" : " silent"), src->isPlaying() ? "playing" : "silent");
-}
-
-void expectSound(Host& host, const Args& a, const FailFn& fail) {
-  if (!anyContains(host.audio.history(), a[1])) fail("a sound started: " + a[1], joinShort(host.audio.history()));
-}
-
-void expectLight(Host& host, const Args& a, const FailFn& fail) {
-  Entity* e = host.scene().find(a[1], true);
-  Light* l = e ? e->get<Light>() : nullptr;
-  if (!l) return fail("a light on '" + a[1] + "'", "none");
-  const Color want{std::stof(a[2]), std::stof(a[3]), std::stof(a[4]), l->color.a};
-  if (std::abs(want.r - l->color.r) > 1e-3 || std::abs(want.g - l->color.g) > 1e-3 ||
-      std::abs(want.b - l->color.b) > 1e-3)
-    fail("light colour " + a[2] + " " + a[3] + " " + a[4],
-         std::to_string(l->color.r) + " " + std::to_string(l->color.g) + " " + std::to_string(l->color.b));
-}
-
-void expectUrl(Host& host, const Args& a, const FailFn& fail) {
-  const auto& u = host.device.openedUrls();
-  if (std::find(u.begin(), u.end(), a[1]) == u.end()) fail("opened " + a[1], joinShort(u));
-}
-
-void expectLanguage(Host& host, const Args& a, const FailFn& fail) {
-  if (host.texts.currentLanguage() != a[1]) fail("language " + a[1], host.texts.currentLanguage());
-}
-
-struct Expectation {
-  std::string_view name;
-  std::size_t words;  // including the name
-  void (*check)(Host&, const Args&, const FailFn&);
-};
-
-constexpr Expectation kExpectations[] = {
-    {"store", 3, expectStore},
-    {"active", 3, expectActive},
-    {"exists", 3, expectActive},
-    {"position", 5, expectPosition},
-    {"near", 4, expectNear},
-    {"field", 3, expectField},
-    {"enabled", 3, expectField},
-    {"timescale", 2, expectTimeScale},
-    {"scene", 2, expectScene},
-    {"label", 2, expectLabel},
-    {"no-label", 2, expectLabel},
-    {"texture", 2, expectTexture},
-    {"no-texture", 2, expectTexture},
-    {"log", 2, expectLog},
-    {"no-log", 2, expectLog},
-    {"ad", 2, expectAd},
-    {"event", 2, expectEvent},
-    {"playing", 2, expectPlaying},
-    {"sound", 2, expectSound},
-    {"light", 5, expectLight},
-    {"url", 2, expectUrl},
-    {"language", 2, expectLanguage},
-};
-
-}  // namespace
-
-void checkExpectation(Host& host, const PlaytestStep& step, const FailFn& fail) {
-  const Args& a = step.args;
-  for (const Expectation& e : kExpectations) {
-    if (e.name != a[0]) continue;
-    if (a.size() < e.words)
-      return fail("'expect " + a[0] + "' with " + std::to_string(e.words - 1) + " value(s)", step.text);
-    try {
-      return e.check(host, a, fail);
-    } catch (const std::exception&) {  // a number that is not one
-      return fail("numbers where numbers go", step.text);
-    }
+void expectHost(StepContext& c) {
+  const std::string_view what = c.step.spec->name;
+  if (what == "expect quality") {
+    if (c.host.quality.level != c.args.integer("LEVEL"))
+      c.fail("quality level " + c.args.word("LEVEL"), std::to_string(c.host.quality.level));
+  } else if (what == "expect volume") {
+    if (std::abs(c.host.audio.masterVolume() - num(c.args, "VOLUME")) > 1e-3)
+      c.fail("master volume " + c.args.word("VOLUME"), str(c.host.audio.masterVolume()));
+  } else if (c.host.time.targetFrameRate != c.args.integer("RATE")) {
+    c.fail("target frame rate " + c.args.word("RATE"), std::to_string(c.host.time.targetFrameRate));
   }
-  std::string known;
-  for (const Expectation& e : kExpectations) known += (known.empty() ? "" : ", ") + std::string(e.name);
-  fail("a known expectation (" + known + ")", a[0]);
 }
 
-void setField(Host& host, const PlaytestStep& step, const FailFn& fail) {
+void expectAnimator(StepContext& c) {
+  auto* a = partNamed<Animator>(c, "animator");
+  if (!a) return;
+  const std::string& param = c.args.word("PARAMETER");
+  const bool want = c.args.flag("STATE");
+  if (a->getBool(param) != want)
+    c.fail(param + " = " + (want ? "true" : "false"), a->getBool(param) ? "true" : "false");
+}
+
+void expectAnimatorState(StepContext& c) {
+  auto* a = partNamed<Animator>(c, "animator");
+  if (a && a->currentStateName() != c.args.word("STATE"))
+    c.fail("animator state " + c.args.word("STATE"), "\"" + a->currentStateName() + "\"");
+}
+
+void runSet(StepContext& c) {
+  const std::string& path = c.args.word("PATH");
   std::string ent, type, field;
-  if (!splitPath(step.args[0], ent, type, &field)) return fail("ENTITY.TYPE.FIELD", step.args[0]);
-  Part* p = findPart(host, ent, type, fail);
+  if (!splitPath(path, ent, type, &field)) return c.fail("ENTITY.TYPE.FIELD", path);
+  Part* p = findPart(c, ent, type);
   if (!p) return;
-  std::string value = step.args[1] == "=" && step.args.size() > 2 ? step.args[2] : step.args[1];
   FieldLoadContext ctx;
-  ctx.file = step.text;
-  ctx.where = step.args[0];
-  ctx.assets = &host.assets;
+  ctx.file = c.step.text;
+  ctx.where = path;
+  ctx.assets = &c.host.assets;
   ctx.allowUnknown = false;
-  ctx.resolve = [&](const std::string& n) { return host.scene().find(n, true); };
+  ctx.resolve = [&](const std::string& n) { return c.host.scene().find(n, true); };
   try {
-    loadFields(*p, json{{field, parseValue(value)}}, ctx);
+    loadFields(*p, json{{field, parseValue(c.args.word("VALUE"))}}, ctx);
   } catch (const ContentError& e) {
-    fail("a value for " + step.args[0], e.what());
-  }
-}
-
-void writeStore(Host& host, const PlaytestStep& step, const FailFn& fail) {
-  const auto& a = step.args;
-  try {
-    if (a[0] == "int")
-      host.store->setInt(a[1], std::stoi(a[2]));
-    else if (a[0] == "float")
-      host.store->setFloat(a[1], std::stof(a[2]));
-    else if (a[0] == "text")
-      host.store->setString(a[1], a[2]);
-    else
-      fail("store int|float|text KEY VALUE", step.text);
-  } catch (const std::exception&) {
-    fail("a " + a[0] + " value", a[2]);
+    c.fail("a value for " + path, e.what());
   }
 }
 

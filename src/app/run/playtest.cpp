@@ -1,8 +1,9 @@
 #include "app/run/playtest.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <fstream>
-#include <set>
 
 namespace gloam {
 
@@ -36,27 +37,71 @@ std::vector<std::string> splitWords(const std::string& line, bool& ok) {
   return out;
 }
 
+bool parseNumber(std::string_view s, double& out) {
+  // from_chars takes no sign but '-', no spaces and no hex here; it reads the same in every locale.
+  double d = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), d, std::chars_format::general);
+  if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(d)) return false;
+  out = d;
+  return true;
+}
+
+bool parseInteger(std::string_view s, int& out) {
+  int i = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), i);
+  if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return false;
+  out = i;
+  return true;
+}
+
 namespace {
 
-// How many words each verb needs at least.
-const std::vector<std::pair<std::string, std::size_t>> kVerbs = {
-    {"tap", 0},    {"down", 0},      {"up", 0},       {"press", 1},   {"release", 1}, {"key", 1},
-    {"hold", 3},   {"walk-to", 1},   {"turn-to", 1},  {"button", 1},  {"shot", 1},    {"expect", 1},
-    {"set", 2},    {"timescale", 1}, {"store", 3},    {"log", 1},     {"load", 1},    {"toggle", 1},
-    {"slider", 2}, {"call", 3},      {"activate", 2}, {"move-to", 2}, {"look", 1},
-};
-
-}  // namespace
-
-bool parseNumber(const std::string& s, double& out) {
-  try {
-    std::size_t used = 0;
-    out = std::stod(s, &used);
-    return used == s.size();
-  } catch (...) {
-    return false;
+// Header lines set up the run rather than happen at a time.
+void applyHeader(Playtest& out, const PlaytestStep& h) {
+  const StepArgs& a = h.args;
+  if (h.verb == "scene") {
+    out.scene = a.word("SCENE");
+  } else if (h.verb == "end") {
+    out.end = a.number("SECONDS");
+  } else if (h.verb == "seed") {
+    out.storeSeedKinds.push_back(h.words[0]);
+    out.storeSeed.emplace_back(a.word("KEY"), a.word("VALUE"));
+  } else if (h.verb == "random-seed") {
+    out.randomSeed = static_cast<unsigned>(a.integer("N"));
+  } else if (h.verb == "device-language") {
+    out.deviceLanguage = a.word("CODE");
+  } else if (h.verb == "staged-loads") {
+    out.stagedLoadStep = static_cast<float>(a.number("STEP", 0.1));
   }
 }
+
+// A '#' outside quotes starts a comment.
+std::string withoutComment(const std::string& line) {
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '\\' && quoted)
+      ++i;
+    else if (line[i] == '"')
+      quoted = !quoted;
+    else if (line[i] == '#' && !quoted)
+      return line.substr(0, i);
+  }
+  return line;
+}
+
+// A step's own checks beyond its words: a load step is a fraction, and a time window ends no
+// later than the step runs.
+std::string rangeError(const PlaytestStep& s) {
+  if (s.verb == "staged-loads" && s.args.has("STEP") && !(s.args.number("STEP") > 0 && s.args.number("STEP") <= 1))
+    return "a load step is above 0 and at most 1";
+  if (!s.args.has("between")) return "";
+  const double from = s.args.number("FROM"), to = s.args.number("TO");
+  if (from > to) return "the window 'between " + s.args.word("FROM") + " " + s.args.word("TO") + "' runs backwards";
+  if (to > s.at + 1e-9) return "the window ends at " + s.args.word("TO") + " s, after this line runs";
+  return "";
+}
+
+}  // namespace
 
 bool parsePlaytest(const std::string& path, Playtest& out, PlaytestError& error) {
   out.file = path;
@@ -67,49 +112,54 @@ bool parsePlaytest(const std::string& path, Playtest& out, PlaytestError& error)
   }
   std::string raw;
   int lineNo = 0;
+  auto bad = [&](const std::string& message) {
+    error = {path, lineNo, message};
+    return false;
+  };
   while (std::getline(in, raw)) {
     ++lineNo;
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-    std::string line = raw;
-    if (auto hash = line.find('#'); hash != std::string::npos && line.find('"') > hash) line = line.substr(0, hash);
+    const std::string line = withoutComment(raw);
     bool ok = true;
     auto words = splitWords(line, ok);
-    if (!ok) {
-      error = {path, lineNo, "unclosed quote"};
-      return false;
-    }
+    if (!ok) return bad("unclosed quote");
     if (words.empty()) continue;
-    if (words[0] == "scene") {
-      if (words.size() != 2) return error = {path, lineNo, "scene takes one scene (file, index or name)"}, false;
-      out.scene = words[1];
-      continue;
-    }
-    if (words[0] == "end") {
-      if (words.size() != 2 || !parseNumber(words[1], out.end))
-        return error = {path, lineNo, "end takes a time in seconds"}, false;
-      continue;
-    }
-    if (words[0] == "seed") {
-      if (words.size() != 4 || (words[1] != "int" && words[1] != "float" && words[1] != "text"))
-        return error = {path, lineNo, "seed takes: int|float|text KEY VALUE"}, false;
-      out.storeSeedKinds.push_back(words[1]);
-      out.storeSeed.emplace_back(words[2], words[3]);
-      continue;
-    }
-    if (words[0] != "at" || words.size() < 3)
-      return error = {path, lineNo, "expected 'at SECONDS VERB ...', 'scene', 'seed' or 'end'"}, false;
     PlaytestStep step;
     step.line = lineNo;
     step.text = raw;
-    if (!parseNumber(words[1], step.at) || step.at < 0)
-      return error = {path, lineNo, "'" + words[1] + "' is not a time in seconds"}, false;
-    step.verb = words[2];
-    step.args.assign(words.begin() + 3, words.end());
-    auto verb = std::find_if(kVerbs.begin(), kVerbs.end(), [&](auto& v) { return v.first == step.verb; });
-    if (verb == kVerbs.end()) return error = {path, lineNo, "unknown command '" + step.verb + "'"}, false;
-    if (step.args.size() < verb->second)
-      return error = {path, lineNo, "'" + step.verb + "' needs " + std::to_string(verb->second) + " more word(s)"},
-             false;
+    std::size_t first = 1;
+    if (words[0] == "at") {
+      if (words.size() < 3) return bad("expected 'at SECONDS COMMAND ...'");
+      if (!parseNumber(words[1], step.at) || step.at < 0) return bad("'" + words[1] + "' is not a time in seconds");
+      step.verb = words[2];
+      first = 3;
+    } else {
+      step.verb = words[0];
+    }
+    std::string name = step.verb;
+    if (step.verb == "expect") {
+      if (words.size() <= first) return bad("'expect' needs what to expect");
+      name += " " + words[first++];
+    }
+    step.words.assign(words.begin() + static_cast<std::ptrdiff_t>(first), words.end());
+    step.spec = findVerb(name);
+    if (!step.spec || (words[0] == "at") == (step.spec->kind == VerbKind::Header)) {
+      if (words[0] != "at" && (!step.spec || step.spec->kind != VerbKind::Header))
+        return bad(
+            "expected 'at SECONDS COMMAND ...' or a header line (scene, end, seed, random-seed, "
+            "device-language, staged-loads)");
+      if (!step.spec)
+        return bad("unknown " + std::string(step.verb == "expect" ? "expectation" : "command") + " '" +
+                   name.substr(step.verb == "expect" ? 7 : 0) + "'");
+      return bad("'" + name + "' is a header line, without 'at'");
+    }
+    std::string why;
+    if (!matchVerb(*step.spec, step.words, step.args, why)) return bad(why);
+    if (auto w = rangeError(step); !w.empty()) return bad(w);
+    if (step.spec->kind == VerbKind::Header) {
+      applyHeader(out, step);
+      continue;
+    }
     out.steps.push_back(std::move(step));
   }
   std::stable_sort(out.steps.begin(), out.steps.end(), [](auto& a, auto& b) { return a.at < b.at; });

@@ -2,10 +2,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "app/run/dump.h"
 #include "app/run/runner.h"
 #include "app/run/test_behaviours.h"
+#include "app/run/verb_table.h"
 #include "app/verbs.h"
 #include "host/content/content_error.h"
 #include "host/content/content_setup.h"
@@ -27,47 +29,100 @@ void loadFirstScene(Host& host, const std::string& scene) {
     return host.scenes.loadNow(scene, -1, std::filesystem::path(scene).stem().string());
   }
   const BuildEntry* e = nullptr;
-  try {
-    std::size_t used = 0;
-    int index = std::stoi(scene, &used);
-    if (used == scene.size()) e = host.scenes.entry(index);
-  } catch (...) {
-  }
+  if (int index = 0; parseInteger(scene, index)) e = host.scenes.entry(index);
   if (!e) e = host.scenes.entry(scene);
   if (!e) throw ContentError(scene, "", "not a scene file, build index or build-list name");
   host.scenes.loadNow(e->file, e->index, e->name);
 }
 
 void seedStore(Host& host, const Playtest& test) {
+  // The parser checked the numbers.
   for (std::size_t i = 0; i < test.storeSeed.size(); ++i) {
     const auto& [key, value] = test.storeSeed[i];
     const std::string& kind = test.storeSeedKinds[i];
-    if (kind == "int")
-      host.store->setInt(key, std::stoi(value));
-    else if (kind == "float")
-      host.store->setFloat(key, std::stof(value));
+    double d = 0;
+    int n = 0;
+    if (kind == "int" && parseInteger(value, n))
+      host.store->setInt(key, n);
+    else if (kind == "float" && parseNumber(value, d))
+      host.store->setFloat(key, static_cast<float>(d));
     else
       host.store->setString(key, value);
   }
 }
 
+// The options that may also come from the script's header; the command line wins.
+struct RunSetup {
+  double dt = 1.0 / 60.0;
+  std::optional<unsigned> seed;
+  std::string deviceLanguage;
+  float stagedLoadStep = 0;
+};
+
+bool setUp(const RunOptions& o, const Playtest& test, RunSetup& out) {
+  const double longest = Clock{}.maxFrameTime;
+  if (!o.dt.empty() && (!parseNumber(o.dt, out.dt) || out.dt <= 0 || out.dt > longest + 1e-9)) {
+    std::cerr << "--dt: expected seconds per frame above 0 and at most " << longest << " (the longest frame step), got "
+              << o.dt << "\n";
+    return false;
+  }
+  out.seed = test.randomSeed;
+  int seed = 0;
+  if (!o.seed.empty()) {
+    if (!parseInteger(o.seed, seed) || seed < 0) {
+      std::cerr << "--seed: expected a whole number from 0, got " << o.seed << "\n";
+      return false;
+    }
+    out.seed = static_cast<unsigned>(seed);
+  }
+  out.deviceLanguage = !o.deviceLanguage.empty() ? o.deviceLanguage : test.deviceLanguage.value_or("");
+  out.stagedLoadStep = test.stagedLoadStep;
+  if (!o.stagedLoads.empty()) {
+    double step = 0;
+    if (!parseNumber(o.stagedLoads, step) || !(step > 0 && step <= 1)) {
+      std::cerr << "--staged-loads: expected a step above 0 and at most 1, got " << o.stagedLoads << "\n";
+      return false;
+    }
+    out.stagedLoadStep = static_cast<float>(step);
+  }
+  return true;
+}
+
+void writeDump(Host& host, const std::string& path) { std::ofstream(path) << dumpState(host).dump(2) << "\n"; }
+
 }  // namespace
 
 int runPlaytest(const RunOptions& o) {
+  if (o.listVerbs) {
+    std::cout << verbReference();
+    return 0;
+  }
+  if (o.script.empty()) {
+    std::cerr << "gloam run: --script FILE is required\n";
+    return 2;
+  }
   Playtest test;
   PlaytestError perr;
   if (!parsePlaytest(o.script, test, perr)) {
     std::cerr << perr.file << ":" << perr.line << ": " << perr.message << "\n";
     return 2;
   }
+  if (o.checkOnly) return 0;
   int w = 0, h = 0;
   if (!parseSize(o.screen, w, h)) {
     std::cerr << "--screen: expected WxH, got " << o.screen << "\n";
     return 2;
   }
+  RunSetup setup;
+  if (!setUp(o, test, setup)) return 2;
   Registry registry;
-  registerEverything(registry);
-  if (o.testBehaviours) registerTestBehaviours(registry);
+  try {
+    registerEverything(registry);
+    if (o.testBehaviours) registerTestBehaviours(registry);
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << "\n";
+    return 2;
+  }
   HostOptions ho;
   ho.contentDir = o.contentDir;
   ho.storePath = o.storePath;
@@ -79,8 +134,11 @@ int runPlaytest(const RunOptions& o) {
     host = std::make_unique<Host>(registry, std::move(ho));
     host->device.launchOpener = false;
     host->scenes.deterministicLoads = true;
-    prepareContent(*host, "");  // the machine's locale never decides what a playtest sees
+    host->scenes.stagedLoadStep = setup.stagedLoadStep;
+    if (setup.seed) host->random.reseed(*setup.seed);
+    // Seeded values are in the store before the catalogue picks its start language.
     seedStore(*host, test);
+    prepareContent(*host, setup.deviceLanguage);  // the machine's locale never decides what a playtest sees
     const std::string scene = o.scene.empty() ? test.scene : o.scene;
     if (scene.empty()) throw ContentError(o.script, "", "no scene: give one on the command line or a 'scene' line");
     loadFirstScene(*host, scene);
@@ -89,7 +147,7 @@ int runPlaytest(const RunOptions& o) {
     return 2;
   }
 
-  PlaytestRunner runner(*host, test, o.dt);
+  PlaytestRunner runner(*host, test, setup.dt);
 #ifdef GLOAM_HAS_PLATFORM
   if (!o.shotsDir.empty()) {
     // Only a run that takes screenshots loads the renderer.
@@ -105,8 +163,19 @@ int runPlaytest(const RunOptions& o) {
     };
   }
 #endif
+  if (!o.dumpsDir.empty()) {
+    runner.dump = [dir = o.dumpsDir](Host& h, const std::string& name, std::string* error) {
+      std::error_code ec;
+      std::filesystem::create_directories(dir, ec);
+      const std::string path = dir + "/" + name + ".json";
+      writeDump(h, path);
+      if (std::filesystem::exists(path)) return true;
+      *error = "cannot write " + path;
+      return false;
+    };
+  }
   std::vector<Failure> failures = runner.run();
-  if (!o.dumpPath.empty()) std::ofstream(o.dumpPath) << dumpState(*host).dump(2) << "\n";
+  if (!o.dumpPath.empty()) writeDump(*host, o.dumpPath);
   for (const auto& f : failures) std::cerr << o.script << ":" << f.line << ": " << f.text << "\n";
   std::cout << o.script << ": " << runner.expectations() << " expectations, " << failures.size() << " failure(s)"
             << (failures.empty() ? "" : ", FAILED") << "\n";

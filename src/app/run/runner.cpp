@@ -1,40 +1,35 @@
 #include "app/run/runner.h"
 
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
-#include "app/run/expectations.h"
-#include "host/content/field_json.h"
 #include "host/host.h"
 #include "host/physics/character_body.h"
 #include "host/scene/scene.h"
 #include "host/ui/ui.h"
+#include "kit/subtitle_style.h"
 
 namespace gloam {
-
-namespace {
-
-bool number(const std::string& s, float& out) {
-  double d = 0;
-  if (!parseNumber(s, d)) return false;
-  out = static_cast<float>(d);
-  return true;
-}
-
-}  // namespace
 
 std::vector<Failure> PlaytestRunner::run() {
   std::size_t next = 0;
   const auto& steps = test_.steps;
+  records_.collect(host_, now_);  // what the scene's loading did
   while (true) {
     // Steps due at this time run before the frame, in script order.
-    while (next < steps.size() && steps[next].at <= now_ + 1e-9) execute(steps[next++]);
+    while (next < steps.size() && steps[next].at <= now_ + 1e-9) {
+      execute(steps[next++]);
+      records_.collect(host_, now_);
+    }
     if (now_ >= test_.end - 1e-9) break;
     driveWalk();
     host_.frame(static_cast<float>(dt_));
+    records_.collect(host_, now_);
+    checkSubtitles();
     now_ += dt_;
     if (releasePointer_) {
-      host_.input.pointerUpAt({pointerX_, pointerY_});
+      host_.input.pointerUpAt(pointer_);
       releasePointer_ = false;
     }
     if (releaseKey_) {
@@ -47,7 +42,7 @@ std::vector<Failure> PlaytestRunner::run() {
   }
   // A quit ends the run; expectations still to come would otherwise pass unseen.
   for (; next < steps.size(); ++next)
-    if (steps[next].verb == "expect") {
+    if (steps[next].spec->kind == VerbKind::Expectation) {
       ++expectations_;
       failures_.push_back(
           {steps[next].line, steps[next].text + "\n    not run: the game quit at " + std::to_string(now_) + " s"});
@@ -56,13 +51,41 @@ std::vector<Failure> PlaytestRunner::run() {
   return failures_;
 }
 
+void PlaytestRunner::execute(const PlaytestStep& s) {
+  if (s.spec->kind == VerbKind::Expectation) ++expectations_;
+  StepContext c{host_, *this, s, s.args,
+                [&](const std::string& expected, const std::string& actual) { fail(s, expected, actual); }};
+  s.spec->run(c);
+}
+
+// Two different lines in the subtitle band at once draw over each other: every playtest
+// fails on it (once per pair of lines), wherever the script looks.
+void PlaytestRunner::checkSubtitles() {
+  const Rect band = subtitleRect(host_.screenWidth, host_.screenHeight);
+  std::vector<const std::string*> lines;
+  for (const GuiCommand& c : host_.gui.lastRepaint()) {
+    if (c.kind != GuiCommand::Kind::Label || c.text.empty()) continue;
+    if (std::abs(c.rect.y - band.y) > 0.5f || std::abs(c.rect.height - band.height) > 0.5f) continue;
+    bool seen = false;
+    for (const std::string* l : lines) seen = seen || *l == c.text;
+    if (!seen) lines.push_back(&c.text);
+  }
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    std::string pair = "\"" + *lines[0] + "\" and \"" + *lines[i] + "\"";
+    if (!overlapsSeen_.insert(pair).second) continue;
+    char at[32];
+    std::snprintf(at, sizeof at, "%.2f", now_);
+    failures_.push_back({0, std::string("two subtitles share the subtitle rectangle at ") + at + " s: " + pair});
+  }
+}
+
 void PlaytestRunner::fail(const PlaytestStep& s, const std::string& expected, const std::string& actual) {
   failures_.push_back({s.line, s.text + "\n    expected: " + expected + "\n    actual:   " + actual});
 }
 
-Entity* PlaytestRunner::entity(const PlaytestStep& s, const std::string& name, bool includeInactive) {
+Entity* PlaytestRunner::entity(StepContext& c, const std::string& name, bool includeInactive) {
   Entity* e = host_.scene().find(name, includeInactive);
-  if (!e) fail(s, "an entity named '" + name + "'", "none in scene '" + host_.scenes.currentName() + "'");
+  if (!e) c.fail("an entity named '" + name + "'", "none in scene '" + host_.scenes.currentName() + "'");
   return e;
 }
 
@@ -87,167 +110,58 @@ void PlaytestRunner::face(Entity& p, float x, float y, float z) {
   }
 }
 
+void PlaytestRunner::tapAt(Vec2 at) {
+  host_.input.pointerDownAt(at);
+  releasePointer_ = true;
+  pointer_ = at;
+}
+
+void PlaytestRunner::tapKey(int key) {
+  host_.input.keyPressed(static_cast<Key>(key));
+  releaseKey_ = true;
+  releaseKeyCode_ = key;
+}
+
+void PlaytestRunner::holdMove(Vec2 axis, double seconds) {
+  host_.input.heldMove = axis;
+  moveUntil_ = seconds >= 0 ? now_ + seconds : -1;
+}
+
+void PlaytestRunner::holdLook(Vec2 axis, double seconds) {
+  host_.input.heldLook = axis;
+  lookUntil_ = seconds >= 0 ? now_ + seconds : -1;
+}
+
+void PlaytestRunner::walkTo(const std::string& target, float within, int line) {
+  walkTarget_ = target;
+  walkWithin_ = within;
+  walkDeadline_ = now_ + 30;
+  walkLine_ = line;
+}
+
 void PlaytestRunner::driveWalk() {
   if (walkTarget_.empty()) return;
   Entity* p = player();
   Entity* target = host_.scene().find(walkTarget_, true);
-  if (!p || !target) {
-    failures_.push_back({walkLine_, "walk-to " + walkTarget_ + ": no player or no such entity"});
+  auto stop = [&] {
     walkTarget_.clear();
     host_.input.heldMove = {0, 0};
-    return;
+  };
+  if (!p || !target) {
+    failures_.push_back({walkLine_, "walk-to " + walkTarget_ + ": no player or no such entity"});
+    return stop();
   }
   Vec3 d = target->position() - p->position();
   d.y = 0;
-  if (glm::length(d) <= walkWithin_) {
-    walkTarget_.clear();
-    host_.input.heldMove = {0, 0};
-    return;
-  }
+  if (glm::length(d) <= walkWithin_) return stop();
   if (now_ > walkDeadline_) {
     failures_.push_back({walkLine_, "walk-to " + walkTarget_ + " did not arrive within 30 s; stopped " +
                                         std::to_string(glm::length(d)) + " units away"});
-    walkTarget_.clear();
-    host_.input.heldMove = {0, 0};
-    return;
+    return stop();
   }
   const Vec3 t = target->position();
   face(*p, t.x, p->position().y + 1.5f, t.z);
   host_.input.heldMove = {0, 1};
-}
-
-void PlaytestRunner::execute(const PlaytestStep& s) {
-  const auto& a = s.args;
-  Input& in = host_.input;
-  auto point = [&](std::size_t i) {
-    float x = host_.screenWidth / 2.0f, y = host_.screenHeight / 2.0f;
-    if (a.size() >= i + 2 && (!number(a[i], x) || !number(a[i + 1], y)))
-      fail(s, "pixel coordinates", a[i] + " " + a[i + 1]);
-    return Vec2{x, y};
-  };
-  auto key = [&](const std::string& name) {
-    Key k = keyFromName(name);
-    if (k == Key::Count) fail(s, "a key name (E, Back, W, A, S, D, ...)", name);
-    return k;
-  };
-  const std::string& v = s.verb;
-  if (v == "tap") {
-    Vec2 p = point(0);
-    in.pointerDownAt(p);
-    releasePointer_ = true;
-    pointerX_ = p.x;
-    pointerY_ = p.y;
-  } else if (v == "down") {
-    in.pointerDownAt(point(0));
-  } else if (v == "up") {
-    in.pointerUpAt(point(0));
-  } else if (v == "press" || v == "release" || v == "key") {
-    Key k = key(a[0]);
-    if (k == Key::Count) return;
-    if (v == "release") {
-      in.keyReleased(k);
-    } else {
-      in.keyPressed(k);
-      if (v == "key") releaseKey_ = true, releaseKeyCode_ = static_cast<int>(k);
-    }
-  } else if (v == "hold") {
-    float x = 0, y = 0, secs = -1;
-    if ((a[0] != "move" && a[0] != "look") || !number(a[1], x) || !number(a[2], y) ||
-        (a.size() >= 5 && (a[3] != "for" || !number(a[4], secs))))
-      return fail(s, "hold move|look X Y [for SECONDS]", s.text);
-    if (a[0] == "move") {
-      in.heldMove = {x, y};
-      moveUntil_ = secs >= 0 ? now_ + secs : -1;
-    } else {
-      in.heldLook = {x, y};
-      lookUntil_ = secs >= 0 ? now_ + secs : -1;
-    }
-  } else if (v == "walk-to") {
-    walkTarget_ = a[0];
-    walkWithin_ = 0.6f;
-    if (a.size() >= 3 && a[1] == "within") number(a[2], walkWithin_);
-    walkDeadline_ = now_ + 30;
-    walkLine_ = s.line;
-    if (!player()) fail(s, "an entity named Player", "none");
-  } else if (v == "turn-to" || v == "move-to") {
-    Entity* p = player();
-    if (!p) return fail(s, "an entity named Player", "none");
-    Vec3 target;
-    float x, y, z;
-    if (a.size() >= 3 && number(a[0], x) && number(a[1], y) && number(a[2], z)) {
-      target = {x, y, z};
-    } else if (Entity* e = entity(s, a[0])) {
-      target = e->position();
-    } else {
-      return;
-    }
-    if (v == "turn-to") return face(*p, target.x, target.y, target.z);
-    if (auto* body = p->get<CharacterBody>())
-      body->teleport(target);
-    else
-      p->setPosition(target);
-  } else if (v == "look") {
-    Entity* p = player();
-    float yaw = 0, pitch = 0;
-    if (!p || !number(a[0], yaw) || (a.size() > 1 && !number(a[1], pitch)))
-      return fail(s, "look YAW [PITCH] with a Player", s.text);
-    CharacterBody* body = p->get<CharacterBody>();
-    p->setRotation(fromEuler({body && body->view ? 0 : pitch, yaw, 0}));
-    if (body && body->view) body->view->localRotation = fromEuler({pitch, 0, 0});
-  } else if (v == "button" || v == "toggle") {
-    if (Entity* e = entity(s, a[0], false))
-      if (!ui::press(host_, *e)) fail(s, "a visible, interactable button '" + a[0] + "'", "not pressable");
-  } else if (v == "slider") {
-    float value = 0;
-    Entity* e = entity(s, a[0], false);
-    UiSlider* sl = e ? e->get<UiSlider>() : nullptr;
-    if (!sl || !number(a[1], value)) return fail(s, "a slider and a value", s.text);
-    sl->setValue(value);
-  } else if (v == "call") {
-    Entity* e = entity(s, a[0]);
-    if (!e) return;
-    Part* part = nullptr;
-    for (auto& p : e->parts())
-      if (p->typeName() == a[1]) part = p.get();
-    if (!part) return fail(s, "a " + a[1] + " on '" + a[0] + "'", "none");
-    OperationArg arg;
-    float f;
-    if (a.size() > 3) {
-      if (a[3].find('.') == std::string::npos && number(a[3], f))
-        arg = static_cast<int>(f);
-      else if (number(a[3], f))
-        arg = f;
-      else
-        arg = a[3];
-    }
-    if (auto err = callOperation(host_.registry, *part, a[2], arg)) fail(s, "a bound operation", *err);
-  } else if (v == "activate") {
-    if (Entity* e = entity(s, a[0])) e->setActive(a[1] == "true" || a[1] == "1");
-  } else if (v == "set") {
-    setField(host_, s, [&](const std::string& exp, const std::string& act) { fail(s, exp, act); });
-  } else if (v == "timescale") {
-    float t;
-    if (!number(a[0], t)) return fail(s, "a time scale", a[0]);
-    host_.time.timeScale = t;
-  } else if (v == "store") {
-    writeStore(host_, s, [&](const std::string& exp, const std::string& act) { fail(s, exp, act); });
-  } else if (v == "load") {
-    float idx;
-    const bool ok = number(a[0], idx) ? host_.scenes.load(static_cast<int>(idx)) : host_.scenes.load(a[0]);
-    if (!ok) fail(s, "a scene in the build list", a[0]);
-  } else if (v == "log") {
-    host_.log.info("playtest: " + a[0]);
-  } else if (v == "shot") {
-    std::string error;
-    if (!screenshot) {
-      host_.log.warn("playtest: no --shots folder given; skipped screenshot " + a[0]);
-    } else if (!screenshot(host_, a[0], &error)) {
-      fail(s, "a screenshot", error);
-    }
-  } else if (v == "expect") {
-    ++expectations_;
-    checkExpectation(host_, s, [&](const std::string& exp, const std::string& act) { fail(s, exp, act); });
-  }
 }
 
 }  // namespace gloam

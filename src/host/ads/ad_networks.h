@@ -3,6 +3,7 @@
 // is recorded for playtests and dumps.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -76,6 +77,8 @@ class Ads {
   static constexpr std::size_t kCalls = 1000;
   void record(std::string what);
   const std::deque<AdCall>& calls() const { return calls_; }
+  // How many calls were ever made (calls() keeps only the last of them).
+  std::uint64_t callCount() const { return callCount_; }
   // Whether a full-screen card shows now.
   bool cardShowing() const { return now_ < cardUntil; }
 
@@ -83,6 +86,7 @@ class Ads {
   std::unique_ptr<BannerNetwork> banner_;
   std::unique_ptr<VideoNetwork> video_;
   std::deque<AdCall> calls_;
+  std::uint64_t callCount_ = 0;
   double now_ = 0;
   friend class SimulatedBanner;
   friend class SimulatedVideo;

@@ -21,6 +21,7 @@ void Ads::update(double realStep) {
 
 void Ads::record(std::string what) {
   calls_.push_back({now_, std::move(what)});
+  ++callCount_;
   while (calls_.size() > kCalls) calls_.pop_front();
 }
 

@@ -9,6 +9,7 @@
 #include "host/animation/clip_pose.h"
 #include "host/content/assets.h"
 #include "host/content/content_error.h"
+#include "host/content/json_file.h"
 
 namespace gloam::animation_detail {
 
@@ -111,11 +112,7 @@ json parse(const std::filesystem::path& full, const std::string& file) {
   if (!in) throw ContentError(file, "", "animator controller file not found (looked at " + full.string() + ")");
   std::stringstream text;
   text << in.rdbuf();
-  try {
-    return json::parse(text.str());
-  } catch (const json::parse_error& e) {
-    throw ContentError(file, "", std::string("not valid JSON: ") + e.what());
-  }
+  return parseJsonText(text.str(), file);
 }
 
 }  // namespace
@@ -128,7 +125,8 @@ std::string controllerPath(const std::string& controller) {
 
 void loadController(const std::string& contentDir, const std::string& controller, Animator& into) {
   Reader r{controllerPath(controller)};
-  if (!Assets::isContentPath(controller)) r.fail("", "a controller name may not leave the animations folder");
+  if (!Assets::isContentPath(controller) || (!contentDir.empty() && !Assets::staysInside(contentDir, r.file)))
+    r.fail("", "a controller name may not leave the animations folder");
   std::filesystem::path full =
       contentDir.empty() ? std::filesystem::path(r.file) : std::filesystem::path(contentDir) / r.file;
   json j = parse(full, r.file);

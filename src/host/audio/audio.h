@@ -78,12 +78,15 @@ class AudioSystem {
   // The names of the clips started, oldest first, the last kHistory of them, for playtests.
   static constexpr std::size_t kHistory = 1000;
   const std::vector<std::string>& history() const { return history_; }
+  // How many clips were ever started (the history keeps only the last of them).
+  std::uint64_t started() const { return started_; }
   double now() const { return now_; }
 
  private:
   std::unique_ptr<AudioDevice> device_;
   std::vector<Voice> voices_;
   std::vector<std::string> history_;
+  std::uint64_t started_ = 0;
   VoiceId next_ = 1;
   double now_ = 0;
   float master_ = 1;

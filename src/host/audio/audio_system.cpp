@@ -34,6 +34,7 @@ VoiceId AudioSystem::play(const VoiceRequest& request) {
   voices_.push_back({id, request, now_, now_ + request.clip->length});
   device_->start(id, request);
   history_.push_back(request.clip->name);
+  ++started_;
   if (history_.size() > kHistory) history_.erase(history_.begin(), history_.begin() + (history_.size() - kHistory));
   return id;
 }

@@ -10,6 +10,12 @@
 
 namespace gloam::audio_detail {
 
+// Bounds on what a file may claim: a clip longer than this is refused before it is decoded in
+// full, so that a damaged header cannot make the decoder allocate without bound.
+constexpr double kMaxClipSeconds = 600;
+constexpr long kMinSampleRate = 8000;
+constexpr long kMaxSampleRate = 192000;
+
 // RIFF/WAVE with PCM samples, 8 or 16 bits, mono or stereo.
 void decodeWav(const std::vector<std::uint8_t>& bytes, const std::string& file, AudioClip& out);
 // Ogg Vorbis.

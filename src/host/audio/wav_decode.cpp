@@ -46,9 +46,13 @@ Format readFormat(const std::uint8_t* p, std::uint32_t size, const std::string& 
   return f;
 }
 
-void readSamples(const std::uint8_t* p, std::uint32_t size, const Format& f, AudioClip& out) {
+void readSamples(const std::uint8_t* p, std::uint32_t size, const Format& f, const std::string& file, AudioClip& out) {
   std::size_t bytesPerFrame = f.channels * (f.bits / 8u);
   std::size_t frames = size / bytesPerFrame;
+  if (static_cast<double>(frames) / f.rate > kMaxClipSeconds)
+    throw ContentError(
+        file, "data chunk",
+        "longer than the limit of " + std::to_string(static_cast<long long>(kMaxClipSeconds)) + " s for a clip");
   std::size_t count = frames * f.channels;
   out.samples.resize(count);
   for (std::size_t i = 0; i < count; ++i) {
@@ -80,7 +84,7 @@ void decodeWav(const std::vector<std::uint8_t>& bytes, const std::string& file, 
       format = readFormat(bytes.data() + bodyAt, size, file);
     } else if (id == "data") {
       if (!format.seen) throw ContentError(file, "data chunk", "comes before the fmt chunk");
-      readSamples(bytes.data() + bodyAt, size, format, out);
+      readSamples(bytes.data() + bodyAt, size, format, file, out);
       return;
     }
     pos = bodyAt + size + (size & 1u);  // chunks are padded to an even size

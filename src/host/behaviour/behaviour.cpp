@@ -1,5 +1,6 @@
 #include "host/behaviour/behaviour.h"
 
+#include "host/behaviour/guarded_call.h"
 #include "host/host.h"
 #include "host/scene/scene.h"
 
@@ -10,9 +11,9 @@ void Behaviour::setEnabled(bool on) {
   enabled_ = on;
   if (!entity().activeInHierarchy() || pendingDestroy()) return;
   if (on)
-    onEnabled();
+    guardedCall(*this, "enable hook", [&] { onEnabled(); });
   else
-    onDisabled();
+    guardedCall(*this, "disable hook", [&] { onDisabled(); });
 }
 
 bool Behaviour::isActiveAndEnabled() const { return enabled_ && !pendingDestroy() && entity().activeInHierarchy(); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -47,6 +48,13 @@ class FieldVisitor {
   virtual void field(std::string_view name, const AudioClip*& v) = 0;
   virtual void field(std::string_view name, const Texture*& v) = 0;
   virtual void partRef(std::string_view name, Part*& v, const PartClass& cls) = 0;
+
+  // A number that picks one of `count` choices, 0 to count - 1, and a text that must be one
+  // of `names`. Loaders refuse anything else; every other visitor sees a plain field.
+  virtual void choice(std::string_view name, int& v, int /*count*/) { field(name, v); }
+  virtual void choice(std::string_view name, std::string& v, std::initializer_list<std::string_view> /*names*/) {
+    field(name, v);
+  }
 
   // Lists: the visitor may change `size` (a loader sets it to the authored length);
   // elements are then visited with an empty name. Returns false to skip the list.

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -34,14 +35,24 @@ struct PartKind {
 
 class Registry {
  public:
+  // Registers T under its type name. A second registration under one name is refused: the
+  // first would silently lose its factory and content would build the wrong class.
   template <class T>
   PartKind& add(std::string subsystem) {
     PartKind& k = kinds_[std::string(T::kTypeName)];
+    if (k.make) throw std::logic_error(twiceMessage(T::kTypeName, k.subsystem, subsystem));
     k.name = std::string(T::kTypeName);
     k.isBehaviour = std::is_base_of_v<Behaviour, T>;
     k.subsystem = std::move(subsystem);
     k.make = [] { return std::make_unique<T>(); };
     return k;
+  }
+
+  // Registers T in place of whatever holds its name (tests put stand-ins for real classes).
+  template <class T>
+  PartKind& replace(std::string subsystem) {
+    kinds_.erase(std::string(T::kTypeName));
+    return add<T>(std::move(subsystem));
   }
 
   // Binds a member operation of T under `name`.
@@ -81,6 +92,7 @@ class Registry {
     if (it == kinds_.end()) return add<T>("");
     return it->second;
   }
+  static std::string twiceMessage(std::string_view name, const std::string& first, const std::string& second);
   std::map<std::string, PartKind, std::less<>> kinds_;
 };
 

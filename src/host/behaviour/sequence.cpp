@@ -50,9 +50,9 @@ void Scheduler::resume(SequenceTask& task) {
   }
 }
 
-void Scheduler::resumeDue(double scaledTime, std::uint64_t frame) {
-  now_ = scaledTime;
-  frame_ = frame;
+void Scheduler::resumeDue() {
+  const double scaledTime = now();
+  const std::uint64_t frame = this->frame();
   // Index loop: sequences started while resuming are appended and wait for the next frame.
   const std::size_t count = tasks_.size();
   for (std::size_t i = 0; i < count && i < tasks_.size(); ++i) {

@@ -1,6 +1,8 @@
 // Timed sequences: C++20 coroutines owned by a behaviour. `co_await wait(s)` waits s seconds
 // of scaled time (standing still while the time scale is 0); `co_await nextFrame()` waits
-// one frame. Sequences resume once per frame, after the frame hooks.
+// one frame. Sequences resume once per frame, after the frame hooks. Every wait reads the
+// live clock it was given (the scene's), so a wait started in any hook, at any point of the
+// frame, is measured from the time and frame it was started in.
 #pragma once
 
 #include <coroutine>
@@ -9,6 +11,8 @@
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "host/time/clock.h"
 
 namespace gloam {
 
@@ -81,18 +85,22 @@ inline WaitFrame nextFrame() { return WaitFrame{}; }
 // The scene's sequence scheduler. Tasks are owned here and keyed by their behaviour.
 class Scheduler {
  public:
+  explicit Scheduler(const Clock& clock) : clock_(&clock) {}
   ~Scheduler();
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
   // Adopts the sequence and runs it at once up to its first wait. Returns its id.
   unsigned start(Behaviour& owner, Sequence sequence);
   // Resumes every task whose wait is over; tasks that suspended in this same frame wait.
-  void resumeDue(double scaledTime, std::uint64_t frame);
+  void resumeDue();
   void stop(unsigned id);
   void stopAll(const Behaviour& owner);
   std::size_t running() const;
   std::size_t running(const Behaviour& owner) const;
 
-  double now() const { return now_; }
-  std::uint64_t frame() const { return frame_; }
+  // The clock's scaled time and frame, read live.
+  double now() const { return clock_->time; }
+  std::uint64_t frame() const { return clock_->frameCount; }
 
   // Called when a sequence throws: the error is reported and the sequence ends.
   void (*onError)(Behaviour& owner, std::exception_ptr) = nullptr;
@@ -100,9 +108,8 @@ class Scheduler {
  private:
   void resume(SequenceTask& task);
   void compact();
+  const Clock* clock_;
   std::vector<std::unique_ptr<SequenceTask>> tasks_;
-  double now_ = 0;
-  std::uint64_t frame_ = 0;
   unsigned nextId_ = 1;
   int resuming_ = 0;
   bool dirty_ = false;

@@ -1,14 +1,13 @@
 #include "host/content/assets.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <mutex>
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#include <stb/stb_image.h>
 
 #include "host/audio/audio.h"
 #include "host/content/content_error.h"
+#include "host/content/png_decode.h"
 
 namespace gloam {
 
@@ -17,10 +16,27 @@ std::mutex& assetsMutex() {
   static std::mutex m;  // scenes load on a worker thread too
   return m;
 }
-void checkInside(const std::string& path) {
-  if (!Assets::isContentPath(path)) throw ContentError(path, "", "asset paths stay inside the content folder");
-}
 }  // namespace
+
+bool Assets::staysInside(const std::string& dir, const std::string& path) {
+  namespace fs = std::filesystem;
+  if (!isContentPath(path)) return false;
+  std::error_code error;
+  const fs::path root = fs::weakly_canonical(dir, error);
+  if (error) return false;
+  const fs::path full = fs::weakly_canonical(root / path, error);
+  if (error) return false;
+  // Compare whole components: "content-old/x" is not inside "content".
+  auto r = root.begin(), f = full.begin();
+  for (; r != root.end(); ++r, ++f)
+    if (f == full.end() || *r != *f) return false;
+  return f != full.end();
+}
+
+std::string Assets::resolveInside(const std::string& path) const {
+  if (!staysInside(dir_, path)) throw ContentError(path, "", "the path leads outside the content folder");
+  return resolve(path);
+}
 
 bool Assets::isContentPath(const std::string& path) {
   if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
@@ -37,23 +53,21 @@ bool Assets::isContentPath(const std::string& path) {
 const Texture* Assets::texture(const std::string& path) {
   std::lock_guard lock(assetsMutex());
   if (auto it = textures_.find(path); it != textures_.end()) return it->second.get();
-  checkInside(path);
-  int w = 0, h = 0, n = 0;
-  unsigned char* data = stbi_load(resolve(path).c_str(), &w, &h, &n, 4);
-  if (!data) throw ContentError(path, "", std::string("cannot read the image: ") + stbi_failure_reason());
-  auto tex = std::make_unique<Texture>();
+  const std::string full = resolveInside(path);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(full, ec)) throw ContentError(path, "", "texture file not found");
+  std::ifstream in(full, std::ios::binary);
+  if (!in) throw ContentError(path, "", "texture file cannot be opened");
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  auto tex = std::make_unique<Texture>(decodePng(bytes, path));
   tex->path = path;
-  tex->width = w;
-  tex->height = h;
-  tex->rgba.assign(data, data + static_cast<std::size_t>(w) * h * 4);
-  stbi_image_free(data);
   return (textures_[path] = std::move(tex)).get();
 }
 
 const AudioClip* Assets::clip(const std::string& path) {
   std::lock_guard lock(assetsMutex());
   if (auto it = clips_.find(path); it != clips_.end()) return it->second.get();
-  checkInside(path);
+  resolveInside(path);
   auto clip = decodeAudioClip(dir_, path);
   return (clips_[path] = std::move(clip)).get();
 }

@@ -24,8 +24,13 @@ class Assets {
   const Texture* texture(const std::string& path);
   const AudioClip* clip(const std::string& path);
   std::string resolve(const std::string& path) const { return dir_ + "/" + path; }
+  // The full path of an authored file, once it is known to stay inside the content folder
+  // (as written and after following symlinks); otherwise a ContentError naming `path`.
+  std::string resolveInside(const std::string& path) const;
   // Whether an authored path stays inside the content folder: relative, no ".." component.
   static bool isContentPath(const std::string& path);
+  // Whether `path` (relative to the folder) names a file inside `dir` once symlinks are followed.
+  static bool staysInside(const std::string& dir, const std::string& path);
 
  private:
   std::string dir_;

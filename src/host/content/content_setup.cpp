@@ -10,15 +10,36 @@ namespace gloam {
 
 namespace {
 
+// Each setting has one type; anything else names the file and the key.
+struct SettingsReader {
+  const nlohmann::json& j;
+  const std::string& file;
+  std::string prefix;
+  const nlohmann::json* take(const char* key, bool (nlohmann::json::*is)() const noexcept, const char* expected) const {
+    auto it = j.find(key);
+    if (it == j.end()) return nullptr;
+    if (!((*it).*is)())
+      throw ContentError(file, prefix + key, std::string("expected ") + expected + ", found " + jsonKindOf(*it));
+    return &*it;
+  }
+  void text(const char* key, std::string& out) const {
+    if (auto* v = take(key, &nlohmann::json::is_string, "a text")) out = v->get<std::string>();
+  }
+  void flag(const char* key, bool& out) const {
+    if (auto* v = take(key, &nlohmann::json::is_boolean, "true or false")) out = v->get<bool>();
+  }
+  void seconds(const char* key, double& out) const {
+    if (auto* v = take(key, &nlohmann::json::is_number, "a number of seconds")) out = v->get<double>();
+  }
+};
+
 void readAdSettings(AdSettings& ads, const nlohmann::json& j, const std::string& file) {
-  auto text = [&](const char* key, std::string& out) {
-    if (!j.contains(key)) return;
-    if (!j[key].is_string()) throw ContentError(file, std::string("ads.") + key, "expected a text");
-    out = j[key].get<std::string>();
-  };
-  if (j.contains("enabled")) ads.enabled = j["enabled"].get<bool>();
-  if (j.contains("loadDelay")) ads.loadDelay = j["loadDelay"].get<double>();
-  if (j.contains("cardSeconds")) ads.cardSeconds = j["cardSeconds"].get<double>();
+  if (!j.is_object()) throw ContentError(file, "ads", "expected an object, found " + jsonKindOf(j));
+  SettingsReader r{j, file, "ads."};
+  auto text = [&](const char* key, std::string& out) { r.text(key, out); };
+  r.flag("enabled", ads.enabled);
+  r.seconds("loadDelay", ads.loadDelay);
+  r.seconds("cardSeconds", ads.cardSeconds);
   text("bannerId", ads.bannerId);
   text("interstitialId", ads.interstitialId);
   text("videoAppId", ads.videoAppId);
@@ -41,13 +62,11 @@ void prepareContent(Host& host, const std::string& deviceLanguage) {
   const std::string settingsFile = "settings.json";
   if (fs::exists(dir + "/" + settingsFile)) {
     const nlohmann::json s = readJsonFile(dir + "/" + settingsFile, settingsFile);
-    try {
-      if (s.contains("ads")) readAdSettings(host.ads.settings, s["ads"], settingsFile);
-      defaultLanguage = s.value("defaultLanguage", defaultLanguage);
-      followDevice = s.value("followDeviceLanguage", followDevice);
-    } catch (const nlohmann::json::exception& e) {
-      throw ContentError(settingsFile, "", e.what());
-    }
+    if (!s.is_object()) throw ContentError(settingsFile, "", "expected an object of settings");
+    if (s.contains("ads")) readAdSettings(host.ads.settings, s["ads"], settingsFile);
+    SettingsReader r{s, settingsFile, ""};
+    r.text("defaultLanguage", defaultLanguage);
+    r.flag("followDeviceLanguage", followDevice);
   }
   if (const char* ads = std::getenv("GLOAM_ADS"); ads && std::string(ads) == "off") host.ads.settings.enabled = false;
   host.texts.chooseAtStart(defaultLanguage, followDevice, deviceLanguage);

@@ -1,5 +1,8 @@
 #include "host/content/field_json.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include "host/audio/audio.h"
@@ -24,7 +27,7 @@ class JsonLoader final : public FieldVisitor {
     if (ctx_.allowUnknown) return;
     const Frame& f = frames_.front();
     for (auto& [key, _] : f.node->items())
-      if (key != "type" && !f.seen.count(key)) unknown(f, key);
+      if (key != "type" && (ctx_.builderKey.empty() || key != ctx_.builderKey) && !f.seen.count(key)) unknown(f, key);
   }
 
   void field(std::string_view n, bool& v) override {
@@ -41,15 +44,13 @@ class JsonLoader final : public FieldVisitor {
     read(
         n, v,
         [](const json& j, int& o) {
-          if (j.is_number_integer()) {
-            o = j.get<int>();
-            return true;
-          }
-          if (j.is_number_float() && j.get<double>() == static_cast<int>(j.get<double>())) {
-            o = static_cast<int>(j.get<double>());
-            return true;
-          }
-          return false;
+          if (!j.is_number()) return false;
+          // Whole numbers only, and only those an int holds: 1e10 is not silently cut.
+          const double d = j.get<double>();
+          if (d != std::floor(d) || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
+            return false;
+          o = j.is_number_float() ? static_cast<int>(d) : j.get<int>();
+          return true;
         },
         "a whole number");
   }
@@ -57,7 +58,7 @@ class JsonLoader final : public FieldVisitor {
     read(
         n, v,
         [](const json& j, float& o) {
-          if (!j.is_number()) return false;
+          if (!j.is_number() || !std::isfinite(j.get<float>())) return false;
           o = j.get<float>();
           return true;
         },
@@ -72,6 +73,29 @@ class JsonLoader final : public FieldVisitor {
           return true;
         },
         "a text");
+  }
+  void choice(std::string_view n, int& v, int count) override {
+    read(
+        n, v,
+        [count](const json& j, int& o) {
+          if (!j.is_number_integer() || j.get<long long>() < 0 || j.get<long long>() >= count) return false;
+          o = j.get<int>();
+          return true;
+        },
+        ("a whole number from 0 to " + std::to_string(count - 1)).c_str());
+  }
+  void choice(std::string_view n, std::string& v, std::initializer_list<std::string_view> names) override {
+    std::string known;
+    for (auto name : names) known += (known.empty() ? "\"" : ", \"") + std::string(name) + "\"";
+    read(
+        n, v,
+        [names](const json& j, std::string& o) {
+          if (!j.is_string() || std::find(names.begin(), names.end(), j.get_ref<const std::string&>()) == names.end())
+            return false;
+          o = j.get<std::string>();
+          return true;
+        },
+        ("one of " + known).c_str());
   }
   void field(std::string_view n, Vec2& v) override {
     read(
@@ -194,19 +218,27 @@ class JsonLoader final : public FieldVisitor {
   static bool floats(const json& j, std::size_t minN, std::size_t maxN, float* out) {
     if (!j.is_array() || j.size() < minN || j.size() > maxN) return false;
     for (std::size_t i = 0; i < j.size(); ++i) {
-      if (!j[i].is_number()) return false;
+      if (!j[i].is_number() || !std::isfinite(j[i].get<float>())) return false;
       out[i] = j[i].get<float>();
     }
     return true;
   }
+  // "#rrggbb" or "#rrggbbaa", every digit hexadecimal.
   static bool parseHex(const std::string& s, Color& o) {
     if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
-    auto byte = [&](std::size_t i) { return std::stoi(s.substr(i, 2), nullptr, 16) / 255.0f; };
-    try {
-      o = {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f};
-    } catch (...) {
-      return false;
+    auto digit = [](char c) {
+      if (c >= '0' && c <= '9') return c - '0';
+      if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+      if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+      return -1;
+    };
+    float c[4] = {0, 0, 0, 1};
+    for (std::size_t i = 1; i < s.size(); i += 2) {
+      const int hi = digit(s[i]), lo = digit(s[i + 1]);
+      if (hi < 0 || lo < 0) return false;
+      c[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
     }
+    o = {c[0], c[1], c[2], c[3]};
     return true;
   }
 

@@ -21,7 +21,8 @@ struct FieldLoadContext {
   std::string where;  // e.g. "entity 'Door1' / DoorScript"
   EntityResolver resolve;
   Assets* assets = nullptr;
-  bool allowUnknown = false;  // playtest setters may name only some fields
+  bool allowUnknown = false;    // playtest setters may name only some fields
+  std::string_view builderKey;  // a key the caller reads itself ("enabled" of a behaviour)
 };
 
 // Reads the fields of `part` from `object` (a JSON object whose keys are field names; "type"

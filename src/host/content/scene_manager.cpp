@@ -1,5 +1,9 @@
 #include "host/content/scene_manager.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "host/content/assets.h"
 #include "host/content/content_error.h"
 #include "host/content/scene_file.h"
 #include "host/host.h"
@@ -22,6 +26,8 @@ void SceneManager::loadBuildList(const std::string& contentDir) {
   nlohmann::json doc = readJsonFile(contentDir + "/build.json", shown);
   if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array())
     throw ContentError(shown, "", "expected {\"scenes\": [...]}");
+  for (auto& [key, _] : doc.items())
+    if (key != "scenes") throw ContentError(shown, key, "unknown key");
   std::vector<BuildEntry> list;
   for (std::size_t i = 0; i < doc["scenes"].size(); ++i) {
     const auto& s = doc["scenes"][i];
@@ -29,7 +35,13 @@ void SceneManager::loadBuildList(const std::string& contentDir) {
     if (!s.is_object() || !s.contains("index") || !s["index"].is_number_integer() || !s.contains("name") ||
         !s["name"].is_string() || !s.contains("file") || !s["file"].is_string())
       throw ContentError(shown, where, "each scene has an integer \"index\", a \"name\" and a \"file\"");
+    for (auto& [key, _] : s.items())
+      if (key != "index" && key != "name" && key != "file") throw ContentError(shown, where + "." + key, "unknown key");
+    if (s["index"].get<long long>() < 0 || s["index"].get<long long>() > std::numeric_limits<int>::max())
+      throw ContentError(shown, where + ".index", "a build index is a whole number from 0");
     BuildEntry e{s["index"].get<int>(), s["name"].get<std::string>(), s["file"].get<std::string>()};
+    if (!Assets::staysInside(contentDir, e.file))
+      throw ContentError(shown, where + ".file", "'" + e.file + "' leads outside the content folder");
     for (auto& other : list)
       if (other.index == e.index || other.name == e.name) throw ContentError(shown, where, "index or name used twice");
     list.push_back(std::move(e));
@@ -86,12 +98,15 @@ LoadOperation* SceneManager::loadInBackground(int index) {
   pending_->index_ = e->index;
   LoadOperation* op = pending_.get();
   BuildEntry copy = *e;
+  op->staged_ = deterministicLoads && stagedLoadStep > 0;
   op->worker = std::thread([this, op, copy] {
+    std::atomic<float> unseen{0};
     try {
-      op->scene = buildSceneFile(host_, copy.file, copy.index, copy.name, &op->progress_);
+      op->scene = buildSceneFile(host_, copy.file, copy.index, copy.name, op->staged_ ? &unseen : &op->progress_);
     } catch (const std::exception& ex) {
       op->error = ex.what();
     }
+    if (op->staged_) return;
     op->progress_.store(0.9f);
     op->built_.store(true);
   });
@@ -120,13 +135,22 @@ void SceneManager::startScene(std::unique_ptr<Scene> scene) {
   old.reset();
   host_.atmosphere = current_->atmosphere;
   host_.audio.stopAll();
+  host_.time.startScene();
   ++switches_;
   current_->activate();
 }
 
+void SceneManager::stepStagedLoad(LoadOperation& op) const {
+  const float next = std::min(0.9f, op.progress_.load() + stagedLoadStep);
+  op.progress_.store(next);
+  if (next >= 0.9f) op.built_.store(true);
+}
+
 void SceneManager::applyPending() {
   finished_.reset();
-  if (pending_ && pending_->built_.load() && pending_->allowActivation) {
+  if (pending_ && pending_->staged_ && !pending_->built_.load()) {
+    stepStagedLoad(*pending_);
+  } else if (pending_ && pending_->built_.load() && pending_->allowActivation) {
     if (pending_->worker.joinable()) pending_->worker.join();
     auto op = std::move(pending_);
     if (!op->error.empty()) {

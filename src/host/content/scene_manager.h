@@ -34,6 +34,7 @@ class LoadOperation {
   std::atomic<float> progress_{0};
   std::atomic<bool> built_{false};
   std::atomic<bool> done_{false};
+  bool staged_ = false;  // built already; progress and built_ follow the staged steps
   int index_ = -1;
   std::unique_ptr<Scene> scene;
   std::string error;
@@ -67,6 +68,10 @@ class SceneManager {
   // Headless runs build background loads to the end before the frame goes on, so that
   // what a playtest sees does not depend on how fast the machine is.
   bool deterministicLoads = false;
+  // With deterministic loads, a step above 0 makes a background load report 0 when it starts
+  // and then k × step after the k-th frame's end, up to 0.9, when it is ready (the scene itself
+  // is built at once), so that what a loading bar does over the frames of a load can be seen.
+  float stagedLoadStep = 0;
 
   // Loads a scene file at once (tests, `gloam run`), outside the build list when needed.
   void loadNow(const std::string& file, int index = -1, const std::string& name = "");
@@ -79,6 +84,7 @@ class SceneManager {
 
  private:
   void startScene(std::unique_ptr<Scene> scene);
+  void stepStagedLoad(LoadOperation& op) const;
   Host& host_;
   std::vector<BuildEntry> build_;
   std::unique_ptr<Scene> current_;

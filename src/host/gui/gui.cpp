@@ -46,7 +46,35 @@ void Gui::beginPass(GuiPassKind kind, const InputEvent* event) {
   }
 }
 
+void Gui::slotLabel(int slot, Rect r, std::string_view text) { slotLabel(slot, r, text, skin.label); }
+void Gui::slotLabel(int slot, Rect r, std::string_view text, const GuiStyle& style) {
+  const std::size_t before = commands_.size();
+  label(r, text, style);
+  if (commands_.size() > before && !text.empty()) commands_.back().slot = slot;
+}
+
+void Gui::resolveSlots() {
+  ++frameNumber_;
+  std::vector<SlotLine> seen;
+  for (const GuiCommand& c : commands_) {
+    if (c.slot == 0) continue;
+    auto same = [&](const SlotLine& l) { return l.slot == c.slot && l.text == c.text; };
+    if (std::any_of(seen.begin(), seen.end(), same)) continue;
+    auto was = std::find_if(slotLines_.begin(), slotLines_.end(), same);
+    seen.push_back({c.slot, c.text, was != slotLines_.end() ? was->since : frameNumber_});
+  }
+  slotLines_ = seen;  // a line that is gone for a frame is new when it comes back
+  auto newest = [&](int slot) {
+    const SlotLine* best = nullptr;
+    for (const SlotLine& l : slotLines_)
+      if (l.slot == slot && (!best || l.since >= best->since)) best = &l;
+    return best;
+  };
+  std::erase_if(commands_, [&](const GuiCommand& c) { return c.slot != 0 && newest(c.slot)->text != c.text; });
+}
+
 void Gui::endFrame() {
+  resolveSlots();
   lastRepaint_.swap(commands_);
   commands_.clear();
 }
@@ -55,6 +83,7 @@ void Gui::resetState() {
   contentColor = {1, 1, 1, 1};
   color = {1, 1, 1, 1};
   depth = 0;
+  outline = false;
   // The skin is shared: its styles and font stay as the last behaviour left them.
 }
 
@@ -82,6 +111,7 @@ void Gui::record(GuiCommand::Kind kind, Rect r, std::string_view text, const Gui
   c.scaleMode = mode;
   c.alphaBlend = alpha;
   c.depth = depth;
+  c.outline = outline;
   if (!clips_.empty()) c.clip = clips_.back();
   commands_.push_back(std::move(c));
 }

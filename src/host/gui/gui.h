@@ -61,6 +61,8 @@ struct GuiCommand {
   bool alphaBlend = true;
   int depth = 0;          // lower depth draws on top
   Rect clip{0, 0, 0, 0};  // scroll view clip; width 0 means none
+  int slot = 0;           // a shared place on screen (slotLabel); 0: none
+  bool outline = false;   // text drawn with a dark outline, to read on any background
 };
 
 enum class GuiPassKind : std::uint8_t { Input, Layout, Repaint };
@@ -83,10 +85,16 @@ class Gui {
   Color contentColor{1, 1, 1, 1};
   Color color{1, 1, 1, 1};
   int depth = 0;
+  bool outline = false;  // labels drawn from now on get a dark outline
   void resetState();
 
   void label(Rect r, std::string_view text);
   void label(Rect r, std::string_view text, const GuiStyle& style);
+  // A label in a place several behaviours share (the subtitle line): of the different texts
+  // given one slot in a frame, only the one that appeared last is drawn; when it goes, the
+  // one before it shows again.
+  void slotLabel(int slot, Rect r, std::string_view text);
+  void slotLabel(int slot, Rect r, std::string_view text, const GuiStyle& style);
   bool button(Rect r, std::string_view text);
   bool button(Rect r, std::string_view text, const GuiStyle& style);
   void box(Rect r, std::string_view text);
@@ -141,6 +149,14 @@ class Gui {
   std::size_t areaCount_ = 0;
   std::vector<Vec2> offsets_;  // scroll offsets, innermost last
   std::vector<Rect> clips_;
+  struct SlotLine {
+    int slot;
+    std::string text;
+    long since;  // the frame it first showed in
+  };
+  std::vector<SlotLine> slotLines_;
+  long frameNumber_ = 0;
+  void resolveSlots();
   Vec2 downAt_{-1, -1};
   bool down_ = false;
   bool upSeen_ = false;

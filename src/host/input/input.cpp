@@ -29,6 +29,7 @@ void Input::beginFrame() {
   pointerWentDown_ = pointerWentUp_ = false;
   addedMove_ = addedLook_ = {0, 0};
   pointerOverUi = false;
+  pointerDownOnUi = false;
   for (const auto& e : events_) {
     switch (e.kind) {
       case InputEvent::Kind::PointerDown:

@@ -58,6 +58,10 @@ class Input {
 
   // A UI element that took the pointer this frame (touch controls, buttons) marks it here.
   bool pointerOverUi = false;
+  // The pointer went down on a retained UI element this frame: the UI takes that press.
+  bool pointerDownOnUi = false;
+  // A press that reaches the world (interaction and pick-up rays): one that no UI element took.
+  bool worldTap() const { return pointerWentDown_ && !pointerDownOnUi; }
 
  private:
   static std::size_t idx(Key k) { return static_cast<std::size_t>(k); }

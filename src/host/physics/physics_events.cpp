@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "host/behaviour/behaviour.h"
+#include "host/behaviour/guarded_call.h"
 #include "host/physics/character_body.h"
 #include "host/physics/physics.h"
 
@@ -43,13 +44,13 @@ void deliver(const Event& e) {
     if (!stillThere(e.receiver.part) || b->pendingDestroy()) return;
     switch (e.kind) {
       case Kind::Entered:
-        b->onBodyEntered(*e.other.entity);
+        guardedCall(*b, "trigger entry", [&] { b->onBodyEntered(*e.other.entity); });
         break;
       case Kind::Exited:
-        b->onBodyExited(*e.other.entity);
+        guardedCall(*b, "trigger exit", [&] { b->onBodyExited(*e.other.entity); });
         break;
       case Kind::Collided:
-        b->onCollision(e.collision);
+        guardedCall(*b, "collision", [&] { b->onCollision(e.collision); });
         break;
     }
   }

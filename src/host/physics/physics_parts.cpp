@@ -62,11 +62,11 @@ void CollisionShape::onLoaded() {
 }
 
 std::shared_ptr<const CollisionMesh> CollisionShape::meshData() const {
-  if (!Assets::isContentPath(mesh))
+  const Assets& assets = scene().host().assets;
+  if (!Assets::staysInside(assets.contentDir(), mesh))
     throw ContentError(
         scene().file, whereOf(*this, "mesh"),
         mesh.empty() ? "a mesh shape needs a mesh file" : "'" + mesh + "' must be a path inside the content folder");
-  const Assets& assets = scene().host().assets;
   return loadObjMesh(assets.resolve(mesh), mesh, "mesh of " + whereOf(*this, "mesh") + " in " + scene().file);
 }
 

@@ -38,7 +38,7 @@ std::string place(const Part& p, const char* field) {
 
 // A mesh file must lie inside the content folder and exist.
 bool meshFileExists(const Host& host, const std::string& mesh) {
-  if (!Assets::isContentPath(mesh)) return false;
+  if (!Assets::staysInside(host.assets.contentDir(), mesh)) return false;
   std::error_code ec;
   return std::filesystem::is_regular_file(host.assets.resolve(mesh), ec);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "host/behaviour/guarded_call.h"
 #include "host/scene/scene.h"
 
 namespace gloam {
@@ -61,6 +62,7 @@ void Entity::setParent(Entity* parent, bool keepWorldTransform) {
   detachFromParent();
   parent_ = parent;
   if (parent) parent->children_.push_back(this);
+  scene_->hierarchyChanged();
   if (keepWorldTransform) {
     setPosition(wp);
     setRotation(wr);
@@ -136,7 +138,7 @@ Part& Entity::attach(std::unique_ptr<Part> part) {
 void Entity::destroyPart(Part& part) {
   if (part.pendingDestroy_ || part.entity_ != this) return;
   part.pendingDestroy_ = true;
-  if (activeInHierarchy_) part.onDeactivated();
+  if (activeInHierarchy_) guardedCall(part, "leaving the scene", [&] { part.onDeactivated(); });
   scene_->partDetached(part);
   scene_->schedulePartPurge(*this);
 }

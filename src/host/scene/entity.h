@@ -135,6 +135,7 @@ class Entity {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool pendingDestroy_ = false;
+  bool activationPending_ = false;  // marked active by the scene's activation, hooks not run yet
   Entity* parent_ = nullptr;
   std::vector<Entity*> children_;
   std::vector<std::unique_ptr<Part>> parts_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/behaviour/behaviour.h"
+#include "host/behaviour/guarded_call.h"
 #include "host/content/scene_copy.h"
 #include "host/gui/gui.h"
 #include "host/host.h"
@@ -11,19 +12,12 @@ namespace gloam {
 
 namespace {
 void reportSequenceError(Behaviour& owner, std::exception_ptr error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    owner.host().log.error(std::string(owner.typeName()) + " on '" + owner.entity().name +
-                           "': timed sequence failed: " + e.what());
-  } catch (...) {
-    owner.host().log.error(std::string(owner.typeName()) + " on '" + owner.entity().name + "': timed sequence failed");
-  }
+  reportCallFailure(owner, "timed sequence", error);
 }
 }  // namespace
 
 Scene::Scene(Host& host, std::string name, int buildIndex)
-    : host_(&host), name_(std::move(name)), buildIndex_(buildIndex) {
+    : host_(&host), name_(std::move(name)), buildIndex_(buildIndex), scheduler_(host.time) {
   scheduler_.onError = reportSequenceError;
 }
 
@@ -31,7 +25,8 @@ Scene::~Scene() {
   // Parts leave their systems while the world still exists; sequences die with the scheduler.
   for (auto* e : order_)
     for (auto& p : e->parts_)
-      if (e->activeInHierarchy_ && !p->pendingDestroy_) p->onDeactivated();
+      if (e->activeInHierarchy_ && !p->pendingDestroy_)
+        guardedCall(*p, "leaving the scene", [&] { p->onDeactivated(); });
   for (auto* e : order_) e->activeInHierarchy_ = false;
   owned_.clear();
   physics_.reset();
@@ -49,11 +44,18 @@ Entity& Scene::create(std::string name, Entity* parent) {
   Entity& ref = *e;
   owned_.push_back(std::move(e));
   if (parent) {
-    // Keep scene order: after the parent's last descendant.
-    auto it = std::find(order_.begin(), order_.end(), parent);
-    if (it != order_.end()) ++it;
-    while (it != order_.end() && (*it)->isDescendantOf(*parent)) ++it;
-    order_.insert(it, &ref);
+    // Keep scene order: after the parent's last descendant. Loading creates every child right
+    // after its parent's subtree so far, which is the end of the list: no search needed then.
+    const bool atEnd =
+        treeOrdered_ && !order_.empty() && (order_.back() == parent || order_.back()->isDescendantOf(*parent));
+    if (atEnd) {
+      order_.push_back(&ref);
+    } else {
+      auto it = std::find(order_.begin(), order_.end(), parent);
+      if (it != order_.end()) ++it;
+      while (it != order_.end() && (*it)->isDescendantOf(*parent)) ++it;
+      order_.insert(it, &ref);
+    }
     ref.parent_ = parent;
     parent->children_.push_back(&ref);
   } else {
@@ -104,6 +106,12 @@ void Scene::destroy(Entity& e) {
   pendingDestroy_.push_back(&e);
 }
 
+bool Scene::noteFailure(const std::string& line) {
+  constexpr std::size_t kRemembered = 1024;  // past this, every failure is logged again
+  if (failures_.size() >= kRemembered) return !failures_.contains(line);
+  return failures_.insert(line).second;
+}
+
 void Scene::schedulePartPurge(Entity& e) { pendingPartPurge_.push_back(&e); }
 
 void Scene::applyDestroys() {
@@ -147,11 +155,24 @@ void Scene::applyDestroys() {
 }
 
 void Scene::activate() {
+  // The whole scene is active before any hook runs, so a load hook finds every entity wherever
+  // it stands in the file; then the hooks run in scene order. Entities created or switched on
+  // by a hook meanwhile are inserted after their parent and reached in turn.
   activated_ = true;
-  std::vector<Entity*> roots;
-  for (auto* e : order_)
-    if (!e->parent_) roots.push_back(e);
-  for (auto* r : roots) r->refreshActive(true);
+  activating_ = true;
+  for (auto* e : order_) {
+    const bool parentActive = e->parent_ ? e->parent_->activeInHierarchy_ : true;
+    if (!parentActive || !e->activeSelf_ || e->pendingDestroy_) continue;
+    e->activeInHierarchy_ = true;
+    e->activationPending_ = true;
+  }
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    Entity* e = order_[i];
+    if (!e->activationPending_) continue;
+    e->activationPending_ = false;
+    entityActivated(*e);
+  }
+  activating_ = false;
 }
 
 void Scene::partAttached(Part& p) {
@@ -166,19 +187,19 @@ void Scene::partAttached(Part& p) {
   if (auto* t = dynamic_cast<TickingPart*>(&p)) ticking_.push_back(t);
   if (auto* c = dynamic_cast<Camera*>(&p)) cameras_.push_back(c);
   Entity& e = p.entity();
-  if (!e.activeInHierarchy_) return;
-  p.onActivated();
+  if (!e.activeInHierarchy_ || e.activationPending_) return;
+  guardedCall(p, "joining the scene", [&] { p.onActivated(); });
   if (auto* b = dynamic_cast<Behaviour*>(&p)) {
     b->loadRan = true;
-    b->onLoad();
-    if (b->enabled() && e.activeInHierarchy_) b->onEnabled();
+    guardedCall(*b, "load hook", [&] { b->onLoad(); });
+    if (b->enabled() && e.activeInHierarchy_) guardedCall(*b, "enable hook", [&] { b->onEnabled(); });
   }
 }
 
 void Scene::partDetached(Part& p) {
   if (auto* b = dynamic_cast<Behaviour*>(&p)) {
     scheduler_.stopAll(*b);
-    if (b->isActiveAndEnabled()) b->onDisabled();
+    if (b->isActiveAndEnabled()) guardedCall(*b, "disable hook", [&] { b->onDisabled(); });
     const unsigned hooks = b->overriddenHooks();
     auto drop = [b](std::vector<Behaviour*>& list) {
       std::replace(list.begin(), list.end(), b, static_cast<Behaviour*>(nullptr));
@@ -198,31 +219,40 @@ void Scene::partDetached(Part& p) {
 }
 
 void Scene::entityActivated(Entity& e) {
+  // Under an entity whose hooks are still to come, this one waits for its turn.
+  if (activating_ && e.parent_ && e.parent_->activationPending_) {
+    e.activationPending_ = true;
+    return;
+  }
   e.loaded = true;
   // Index loop: a hook may add parts to this entity.
   for (std::size_t i = 0; i < e.parts_.size(); ++i) {
     Part& p = *e.parts_[i];
     if (p.pendingDestroy_) continue;
-    p.onActivated();
+    guardedCall(p, "joining the scene", [&] { p.onActivated(); });
     if (auto* b = dynamic_cast<Behaviour*>(&p)) {
       if (!b->loadRan) {
         b->loadRan = true;
-        b->onLoad();
+        guardedCall(*b, "load hook", [&] { b->onLoad(); });
       }
-      if (b->enabled() && e.activeInHierarchy_) b->onEnabled();
+      if (b->enabled() && e.activeInHierarchy_) guardedCall(*b, "enable hook", [&] { b->onEnabled(); });
     }
     if (!e.activeInHierarchy_) return;  // a hook deactivated it again
   }
 }
 
 void Scene::entityDeactivated(Entity& e) {
+  if (e.activationPending_) {  // switched off before its hooks ran: nothing to undo
+    e.activationPending_ = false;
+    return;
+  }
   for (auto& p : e.parts_) {
     if (p->pendingDestroy_) continue;
     if (auto* b = dynamic_cast<Behaviour*>(p.get())) {
       scheduler_.stopAll(*b);
-      if (b->enabled()) b->onDisabled();
+      if (b->enabled()) guardedCall(*b, "disable hook", [&] { b->onDisabled(); });
     }
-    p->onDeactivated();
+    guardedCall(*p, "leaving the scene", [&] { p->onDeactivated(); });
   }
 }
 
@@ -234,7 +264,7 @@ void Scene::runStarts() {
     if (b && !b->started() && b->isActiveAndEnabled()) {
       b->markStarted();
       anyStarted = true;
-      if (b->overriddenHooks() & kHookStart) b->onStart();
+      if (b->overriddenHooks() & kHookStart) guardedCall(*b, "start hook", [&] { b->onStart(); });
     }
   }
   if (anyStarted) std::erase_if(unstarted_, [](Behaviour* b) { return b && b->started(); });
@@ -244,7 +274,7 @@ void Scene::runFrameHooks() {
   const std::size_t n = frameHooks_.size();  // behaviours added now wait for the next frame
   for (std::size_t i = 0; i < n; ++i) {
     Behaviour* b = frameHooks_[i];
-    if (b && b->started() && b->isActiveAndEnabled()) b->onFrame();
+    if (b && b->started() && b->isActiveAndEnabled()) guardedCall(*b, "frame hook", [&] { b->onFrame(); });
   }
 }
 
@@ -252,7 +282,7 @@ void Scene::runPhysicsHooks() {
   const std::size_t n = physicsHooks_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Behaviour* b = physicsHooks_[i];
-    if (b && b->started() && b->isActiveAndEnabled()) b->onPhysicsStep();
+    if (b && b->started() && b->isActiveAndEnabled()) guardedCall(*b, "physics-step hook", [&] { b->onPhysicsStep(); });
   }
 }
 
@@ -262,7 +292,8 @@ void Scene::runTicks() {
     TickingPart* t = ticking_[i];
     if (!t) continue;
     auto* part = dynamic_cast<Part*>(t);
-    if (part && part->entity().activeInHierarchy() && !part->pendingDestroy()) t->tick(*host_);
+    if (part && part->entity().activeInHierarchy() && !part->pendingDestroy())
+      guardedCall(*part, "tick", [&] { t->tick(*host_); });
   }
 }
 
@@ -272,10 +303,10 @@ void Scene::runGui(Gui& gui) {
     Behaviour* b = guiHooks_[i];
     if (!b || !b->started() || !b->isActiveAndEnabled()) continue;
     gui.resetState();
-    b->onGui(gui);
+    guardedCall(*b, "GUI hook", [&] { b->onGui(gui); });
   }
 }
 
-void Scene::resumeSequences() { scheduler_.resumeDue(host_->time.time, host_->time.frameCount); }
+void Scene::resumeSequences() { scheduler_.resumeDue(); }
 
 }  // namespace gloam

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "host/behaviour/sequence.h"
@@ -76,6 +77,10 @@ class Scene {
   void schedulePartPurge(Entity& e);
   // The cameras of the scene, in attach order (drawingCamera chooses among them).
   const std::vector<Camera*>& cameras() const { return cameras_; }
+  // Whether a failed call's log line is new in this scene (the same failure is logged once).
+  bool noteFailure(const std::string& line);
+  // An entity moved to another parent: scene order may no longer list subtrees together.
+  void hierarchyChanged() { treeOrdered_ = false; }
 
   // Where a part or entity came from, for error messages.
   std::string file;
@@ -103,10 +108,13 @@ class Scene {
   std::vector<Entity*> pendingDestroy_;
   std::vector<Entity*> pendingPartPurge_;
   Scheduler scheduler_;
+  std::unordered_set<std::string> failures_;
   std::unique_ptr<PhysicsWorld> physics_;
   unsigned nextId_ = 1;
   bool activated_ = false;
+  bool activating_ = false;
   bool behavioursDirty_ = false;
+  bool treeOrdered_ = true;  // every subtree is a contiguous run of order_
 };
 
 }  // namespace gloam

@@ -19,6 +19,7 @@ void Log::write(LogLevel level, std::string_view text) {
     }
   }
   recent_.push_back({level, std::string(text)});
+  ++written_;
   while (recent_.size() > keep_) recent_.pop_front();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -26,12 +27,15 @@ class Log {
 
   const std::deque<LogLine>& recent() const { return recent_; }
   bool contains(std::string_view fragment) const;
+  // How many lines were ever written (recent() keeps only the last of them).
+  std::uint64_t written() const { return written_; }
   // Whether lines go to the console as well (off in unit tests).
   bool echo = true;
 
  private:
   std::size_t keep_;
   std::deque<LogLine> recent_;
+  std::uint64_t written_ = 0;
 };
 
 std::string_view levelName(LogLevel level);

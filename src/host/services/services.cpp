@@ -17,6 +17,7 @@ namespace gloam {
 
 void Analytics::report(std::string_view event) {
   events_.emplace_back(event);
+  ++reported_;
   while (events_.size() > 4096) events_.pop_front();
   log_.info("Analytics: " + std::string(event));
   if (path_.empty()) return;

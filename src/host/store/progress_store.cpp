@@ -103,6 +103,19 @@ StoredValue readValue(sqlite3_stmt* stmt, const std::string& path, const std::st
   throw StoreError(path + ": key '" + key + "': stored value does not fit its kind '" + kind + "'");
 }
 
+// Reads every page (no write): a file whose header is good but a page is damaged is refused
+// before anything switches its journal mode or touches it otherwise.
+void checkPages(sqlite3* db, const std::string& path) {
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &raw, nullptr) != SQLITE_OK)
+    throw StoreError(path + ": damaged progress store (" + sqlite::lastError(db) + ")");
+  sqlite::StmtPtr stmt(raw);
+  int rc = sqlite3_step(stmt.get());
+  if (rc != SQLITE_ROW) throw StoreError(path + ": damaged progress store (" + sqlite::lastError(db) + ")");
+  const std::string verdict = columnText(stmt.get(), 0);
+  if (verdict != "ok") throw StoreError(path + ": damaged progress store (" + verdict + ")");
+}
+
 using Cache = std::map<std::string, StoredValue, std::less<>>;
 
 void loadCache(sqlite3* db, const std::string& path, Cache& cache) {
@@ -128,10 +141,12 @@ ProgressStore::ProgressStore(const std::string& path) : path_(path), db_(std::ma
   if (!memory) storefiles::createPrivateFile(path_);
   db_->db = openConnection(path_, memory);
   sqlite3* db = db_->db.get();
-  // Everything up to here only reads, so a file that is refused is left byte for byte.
-  if (checkSchema(db, path_)) {
-    loadCache(db, path_, cache_);
-  }
+  // Everything up to here only reads, so a file that is refused is left byte for byte. The pages
+  // are checked whether or not our table is there yet: a damaged file without it would otherwise
+  // get its journal mode switched before the table's creation fails.
+  const bool ours = checkSchema(db, path_);
+  checkPages(db, path_);
+  if (ours) loadCache(db, path_, cache_);
   if (!memory) sqlite::exec(db, "PRAGMA journal_mode = WAL", path_);
   sqlite::exec(db, "PRAGMA synchronous = FULL", path_);
   sqlite::Transaction create(db, path_);
@@ -181,15 +196,19 @@ void ProgressStore::write(std::string_view key, const StoredValue& value) {
   if (const float* f = std::get_if<float>(&value)) sqlite3_bind_double(stmt, 3, *f);
   if (const auto* s = std::get_if<std::string>(&value)) sqlite::bindText(stmt, 3, *s);
   int rc = sqlite3_step(stmt);
+  std::string failure = rc == SQLITE_DONE ? std::string() : sqlite::lastError(db_->db.get());
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);
-  if (rc != SQLITE_DONE)
-    throw StoreError(path_ + ": cannot write key '" + std::string(key) + "': " + sqlite::lastError(db_->db.get()));
 
+  // The value counts from now on whether or not the disk took it: play goes on with it.
   if (it != cache_.end())
     it->second = value;
   else
     cache_.emplace(std::string(key), value);
+  if (failure.empty()) return;
+  const std::string message = path_ + ": cannot write key '" + std::string(key) + "' (kept in memory): " + failure;
+  if (!onWriteError) throw StoreError(message);
+  onWriteError(message);
 }
 
 }  // namespace gloam

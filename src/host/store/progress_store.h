@@ -2,6 +2,7 @@
 // committed when it returns; reading a key never written gives the default.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -36,6 +37,10 @@ class ProgressStore {
   void setInt(std::string_view key, int value);
   void setFloat(std::string_view key, float value);
   void setString(std::string_view key, std::string_view value);
+
+  // Called when a write fails once the store is open (disk full, locked, damaged): the new
+  // value is kept in memory all the same. Without it the failure throws StoreError.
+  std::function<void(const std::string& message)> onWriteError;
 
   // Every key with its value, for dumps and the inspector.
   std::map<std::string, StoredValue, std::less<>> all() const;

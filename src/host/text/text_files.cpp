@@ -1,6 +1,7 @@
 // Reading the language files of the text catalogue: one `<CODE>.json` per language, an object
 // of text key → text. Any fault names the file and, where it can, the line.
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "host/content/content_error.h"
+#include "host/content/json_file.h"
 #include "host/text/text_catalogue.h"
 
 namespace gloam {
@@ -40,12 +42,16 @@ class TableReader final : public nlohmann::json_sax<nlohmann::json> {
   std::string badKey, badType;  // the first key (in key order) whose value is not a string
   std::size_t errorByte = 0;
   std::string errorMessage;
+  bool numberTooLarge = false;
 
   bool null() override { return value("null"); }
   bool boolean(bool) override { return value("boolean"); }
   bool number_integer(number_integer_t) override { return value("number"); }
   bool number_unsigned(number_unsigned_t) override { return value("number"); }
-  bool number_float(number_float_t, const string_t&) override { return value("number"); }
+  bool number_float(number_float_t v, const string_t&) override {
+    if (!std::isfinite(v)) numberTooLarge = true;
+    return value("number");
+  }
   bool binary(binary_t&) override { return value("binary"); }
   bool string(string_t& text) override {
     if (depth_ == 0) notAnObject = true;
@@ -276,8 +282,11 @@ class FlatReader {
 Table parseTable(const std::string& file, const std::string& text) {
   if (Table quick; FlatReader(text).read(quick)) return quick;
   TableReader reader;
-  if (!nlohmann::json::sax_parse(text, &reader))
+  if (!nlohmann::json::sax_parse(text, &reader) || reader.numberTooLarge) {
+    // A syntax error or a number too large: the plain parse names the file and the place.
+    parseJsonText(text, file);
     throw ContentError(file, lineAndColumn(text, reader.errorByte > 0 ? reader.errorByte - 1 : 0), reader.errorMessage);
+  }
   if (reader.notAnObject) throw ContentError(file, "", "must hold one object of text key → text");
   if (!reader.duplicate.empty())
     throw ContentError(file, placeOfKey(text, reader.duplicate, 1), "the key is written twice");

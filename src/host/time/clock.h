@@ -16,6 +16,10 @@ struct Clock {
   std::uint64_t frameCount = 0;
   float maxFrameTime = 1.0f / 3.0f;  // a real step never advances the clocks more than this
 
+  // A new scene starts: its running time starts again at 0 (the real time, the frame count and
+  // the time scale go on).
+  void startScene() { time = 0.0; }
+
   // Advances the clocks by one frame of `realStep` real seconds.
   void advance(float realStep) {
     if (realStep > maxFrameTime) realStep = maxFrameTime;

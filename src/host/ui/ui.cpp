@@ -1,7 +1,9 @@
 #include "host/ui/ui.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "host/content/content_error.h"
 #include "host/host.h"
 #include "host/scene/scene.h"
 
@@ -31,9 +33,10 @@ void UiText::describe(FieldVisitor& v) {
   v.field("fontSize", fontSize);
   v.field("color", color);
   int anchor = static_cast<int>(alignment);
-  v.field("alignment", anchor);
-  alignment = static_cast<TextAnchor>(std::clamp(anchor, 0, 8));
+  v.choice("alignment", anchor, 9);
+  alignment = static_cast<TextAnchor>(anchor);
   v.field("wordWrap", wordWrap);
+  v.field("shrinkToFit", shrinkToFit);
   v.field("enabled", enabled);
   v.field("font", font);
 }
@@ -42,7 +45,7 @@ void UiImage::describe(FieldVisitor& v) {
   v.field("texture", texture);
   v.field("color", color);
   v.field("fillAmount", fillAmount);
-  v.field("fillMethod", fillMethod);
+  v.choice("fillMethod", fillMethod, {"none", "horizontal", "vertical", "radial"});
   v.field("raycastTarget", raycastTarget);
   v.field("enabled", enabled);
 }
@@ -51,7 +54,7 @@ void UiBinding::describe(FieldVisitor& v) {
   v.field("target", target);
   v.field("type", type);
   v.field("operation", operation);
-  v.field("argKind", argKind);
+  v.choice("argKind", argKind, {"none", "int", "float", "text", "value"});
   v.field("intArg", intArg);
   v.field("floatArg", floatArg);
   v.field("textArg", textArg);
@@ -65,6 +68,7 @@ void UiButton::describe(FieldVisitor& v) {
 
 void UiToggle::describe(FieldVisitor& v) {
   v.field("isOn", isOn);
+  v.field("checkmark", checkmark);
   v.field("interactable", interactable);
   v.field("enabled", enabled);
   v.field("onValueChanged", onValueChanged);
@@ -74,10 +78,92 @@ void UiSlider::describe(FieldVisitor& v) {
   v.field("value", value);
   v.field("minValue", minValue);
   v.field("maxValue", maxValue);
+  v.field("wholeNumbers", wholeNumbers);
   v.field("interactable", interactable);
   v.field("enabled", enabled);
   v.field("onValueChanged", onValueChanged);
 }
+
+namespace {
+
+const char* argKindName(ArgKind k) {
+  switch (k) {
+    case ArgKind::None:
+      return "no argument";
+    case ArgKind::Int:
+      return "a whole number";
+    case ArgKind::Float:
+      return "a number";
+    case ArgKind::Text:
+      return "a text";
+  }
+  return "";
+}
+
+// What a binding passes: its fixed argument, or the control's own value for "value".
+ArgKind passedKind(const UiBinding& b, ArgKind controlValue) {
+  if (b.argKind == "int") return ArgKind::Int;
+  if (b.argKind == "float") return ArgKind::Float;
+  if (b.argKind == "text") return ArgKind::Text;
+  if (b.argKind == "value") return controlValue;
+  return ArgKind::None;
+}
+
+// Whether an operation taking `wanted` can be called with `passed` (numbers convert).
+bool fits(ArgKind wanted, ArgKind passed) {
+  if (wanted == passed) return true;
+  const bool numbers =
+      (wanted == ArgKind::Int || wanted == ArgKind::Float) && (passed == ArgKind::Int || passed == ArgKind::Float);
+  return numbers;
+}
+
+// Every binding must name a part its target has, an operation that part's type has, and
+// pass the kind of argument that operation takes: a misspelt binding would do nothing in play.
+void checkBindings(const Part& control, const std::vector<UiBinding>& bindings, const char* field,
+                   ArgKind controlValue) {
+  const Registry& registry = control.scene().host().registry;
+  for (std::size_t i = 0; i < bindings.size(); ++i) {
+    const UiBinding& b = bindings[i];
+    const std::string where = "entity '" + control.entity().name + "' / " + std::string(control.typeName()) + "." +
+                              field + "[" + std::to_string(i) + "]";
+    auto fail = [&](const char* key, const std::string& message) {
+      throw ContentError(control.scene().file, where + "." + key, message);
+    };
+    if (!b.target) fail("target", "the binding has no target");
+    const ArgKind passed = passedKind(b, controlValue);
+    if (b.type == "Entity") {
+      if (b.operation != "SetActive") fail("operation", "an Entity binding calls SetActive, not '" + b.operation + "'");
+      if (passed != ArgKind::None && passed != ArgKind::Int)
+        fail("argKind", "SetActive takes a whole number (0 or 1), not " + std::string(argKindName(passed)));
+      continue;
+    }
+    const PartKind* kind = registry.find(b.type);
+    if (!kind) fail("type", "no part type '" + b.type + "'");
+    bool onTarget = false;
+    for (auto& p : b.target->parts()) onTarget = onTarget || p->typeName() == b.type;
+    if (!onTarget) fail("type", "entity '" + b.target->name + "' has no " + b.type);
+    auto op = kind->operations.find(b.operation);
+    if (op == kind->operations.end()) {
+      std::string known;
+      for (auto& [name, _] : kind->operations) known += (known.empty() ? "" : ", ") + name;
+      fail("operation",
+           b.type + " has no operation '" + b.operation + "'" + (known.empty() ? "" : " (it has " + known + ")"));
+    }
+    if (!fits(op->second.arg, passed)) {
+      if (passed == ArgKind::None)
+        fail("argKind",
+             b.operation + " needs " + std::string(argKindName(op->second.arg)) + ": the binding gives none");
+      fail("argKind", b.operation + " takes " + std::string(argKindName(op->second.arg)) + ", the binding gives " +
+                          argKindName(passed));
+    }
+  }
+}
+
+}  // namespace
+
+void UiButton::onLoaded() { checkBindings(*this, onClick, "onClick", ArgKind::None); }
+void UiToggle::onLoaded() { checkBindings(*this, onValueChanged, "onValueChanged", ArgKind::Int); }
+void UiSlider::onLoaded() { checkBindings(*this, onValueChanged, "onValueChanged", ArgKind::Float); }
 
 void UiToggle::setIsOn(bool on) {
   if (on == isOn) return;
@@ -87,6 +173,7 @@ void UiToggle::setIsOn(bool on) {
 
 void UiSlider::setValue(float v) {
   v = std::clamp(v, minValue, maxValue);
+  if (wholeNumbers) v = std::clamp(std::round(v), std::ceil(minValue), std::floor(maxValue));
   if (v == value) return;
   value = v;
   ui::fire(scene().host(), onValueChanged, OperationArg{v});
@@ -227,6 +314,33 @@ void fire(Host& host, const std::vector<UiBinding>& bindings, const OperationArg
   }
 }
 
+namespace {
+// The button, toggle or slider whose subtree holds `e`, and whether it can be used.
+const Entity* controlAbove(const Entity& e, bool& usable) {
+  for (const Entity* x = &e; x; x = x->parent()) {
+    if (auto* b = x->get<UiButton>()) return usable = b->enabled && b->interactable, x;
+    if (auto* t = x->get<UiToggle>()) return usable = t->enabled && t->interactable, x;
+    if (auto* s = x->get<UiSlider>()) return usable = s->enabled && s->interactable, x;
+  }
+  return nullptr;
+}
+}  // namespace
+
+Color stateTint(const Host& host, const Entity& e) {
+  bool usable = true;
+  const Entity* control = controlAbove(e, usable);
+  if (!control) return {1, 1, 1, 1};
+  if (!usable || !interactable(*control)) return {0.5f, 0.5f, 0.5f, 0.55f};
+  Scene& scene = control->scene();
+  const Vec2 p = host.input.pointerPosition();
+  const bool over = topmostAt(scene, p, host.screenWidth, host.screenHeight) == control;
+  if (over && scene.uiPressed == control && host.input.pointerHeld()) return {0.7f, 0.7f, 0.7f, 1};
+  if (over) return {1.8f, 1.75f, 1.7f, 1};
+  return {1, 1, 1, 1};
+}
+
+Entity* elementAt(Host& host, Vec2 p) { return topmostAt(host.scene(), p, host.screenWidth, host.screenHeight); }
+
 bool press(Host& host, Entity& e) {
   if (!visible(e) || !interactable(e)) return false;
   if (auto* b = e.get<UiButton>(); b && b->enabled && b->interactable) {
@@ -246,7 +360,7 @@ void handlePointer(Host& host, int w, int h) {
   for (const InputEvent& ev : host.input.events()) {
     if (ev.kind == InputEvent::Kind::PointerDown) {
       pressed = topmostAt(scene, ev.position, w, h);
-      if (pressed) host.input.pointerOverUi = true;
+      if (pressed) host.input.pointerOverUi = host.input.pointerDownOnUi = true;
       if (pressed)
         if (auto* s = pressed->get<UiSlider>(); s && s->enabled && s->interactable && interactable(*pressed))
           dragSlider(*pressed, *s, ev.position, w, h);

@@ -56,6 +56,7 @@ class UiText : public Part {
   Color color{1, 1, 1, 1};
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool wordWrap = true;
+  bool shrinkToFit = true;  // drawn smaller where the text would not fit its rect
   bool enabled = true;
   std::string font;
   void describe(FieldVisitor& v) override;
@@ -92,16 +93,19 @@ class UiButton : public Part {
   bool enabled = true;
   std::vector<UiBinding> onClick;
   void describe(FieldVisitor& v) override;
+  void onLoaded() override;
 };
 
 class UiToggle : public Part {
   GLOAM_PART(UiToggle)
  public:
   bool isOn = false;
+  bool checkmark = true;  // drawn with its on/off box; false for a toggle that looks like a button
   bool interactable = true;
   bool enabled = true;
   std::vector<UiBinding> onValueChanged;
   void describe(FieldVisitor& v) override;
+  void onLoaded() override;
   void setIsOn(bool on);  // calls the bindings when the value changes
 };
 
@@ -111,11 +115,13 @@ class UiSlider : public Part {
   float value = 0;
   float minValue = 0;
   float maxValue = 1;
+  bool wholeNumbers = false;  // the value snaps to whole numbers
   bool interactable = true;
   bool enabled = true;
   std::vector<UiBinding> onValueChanged;
   void describe(FieldVisitor& v) override;
-  void setValue(float v);  // clamps, calls the bindings when the value changes
+  void onLoaded() override;
+  void setValue(float v);  // clamps (and rounds), calls the bindings when the value changes
 };
 
 // Lays out, hit-tests and fires the retained UI of a scene.
@@ -126,6 +132,13 @@ Rect screenRect(const Entity& e, int screenW, int screenH);
 bool interactable(const Entity& e);
 // Visible: active, canvas enabled, non-zero scale.
 bool visible(const Entity& e);
+// The topmost visible element that takes the pointer at `p` (buttons, toggles, sliders and
+// images that block), or null where the pointer would reach the world.
+Entity* elementAt(Host& host, Vec2 p);
+// How a control and what it holds (its image, caption, icon) look now: dimmed while it cannot
+// be used, darker while pressed, brighter while the pointer rests on it; white otherwise and
+// for anything outside a control. A colour to multiply with.
+Color stateTint(const Host& host, const Entity& e);
 // Runs the bindings of a control.
 void fire(Host& host, const std::vector<UiBinding>& bindings, const OperationArg& value);
 // Handles this frame's pointer events against the scene's UI: presses buttons and toggles,

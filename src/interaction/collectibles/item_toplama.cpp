@@ -22,7 +22,7 @@ void ItemToplama::describe(FieldVisitor& v) {
 }
 
 void ItemToplama::onFrame() {
-  if (!host().input.pointerWentDown()) return;
+  if (!host().input.worldTap()) return;
   ray = Ray{entity().position(), entity().forward()};
   hit = scene().physics().rayCast(ray, interactDistance);
   if (hit && hit->entity) takeItem(*hit->entity);

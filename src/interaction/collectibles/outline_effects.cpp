@@ -34,7 +34,7 @@ void OutlineEffectTrigger::describe(FieldVisitor& v) { v.field("OutlineEffectObj
 
 void OutlineEffectTrigger::onBodyEntered(Entity&) {
   OutlineOnOff();
-  removeOwnCollisionShape(entity());
+  removeOwnTriggerVolume(entity());
 }
 
 void OutlineEffectTrigger::OutlineOnOff() { switchHighlight(OutlineEffectObject); }

@@ -51,7 +51,7 @@ void KapıAcmaTrigger::onBodyEntered(Entity&) {
     KapıScript->open = true;
     if (auto* source = Kapı->get<AudioSource>()) source->play();
   }
-  removeOwnCollisionShape(entity());
+  removeOwnTriggerVolume(entity());
 }
 
 void KapıAcmaTrigger::lint(LintReport& report) const {
@@ -64,7 +64,7 @@ void KapıAcmaTrigger::lint(LintReport& report) const {
 void DoorOpenTrigger::describe(FieldVisitor& v) { v.field("anim", anim); }
 
 void DoorOpenTrigger::onFrame() {
-  if (!host().input.pointerWentDown()) return;
+  if (!host().input.worldTap()) return;
   host().log.info("asdas");
   if (anim)
     anim->enabled = true;

@@ -104,7 +104,7 @@ void TetikliObjeler::describe(FieldVisitor& v) {
 
 void TetikliObjeler::onBodyEntered(Entity&) {
   if (Birkez) return;
-  removeOwnCollisionShape(entity());
+  removeOwnBoxShape(entity());
   KacısBolumleriKapı::BulunanObjeSayisiniArttir();
   if (AdetliOutlineVarMi && Adetli) Adetli->AdetArttir();
   Birkez = true;

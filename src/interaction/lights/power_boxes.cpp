@@ -35,7 +35,7 @@ void ElektirikKutulariAna::IsigiAc() {
     endChapter();
     return;
   }
-  removeOwnCollisionShape(entity());  // no further taps reach this box
+  removeOwnBoxShape(entity());  // no further taps reach this box
   if (auto* outline = entity().get<OutlineHighlight>()) outline->enabled = false;
   playListedClip(*this, SesKaynagi, Sesler, 0, "switch");
   if (AdetliMi && AdetliAltyazi) AdetliAltyazi->AdetArttır();
@@ -81,7 +81,7 @@ void ElektirikKutusuYavru::onStart() {
 }
 
 void ElektirikKutusuYavru::IsigiAc() {
-  removeOwnCollisionShape(entity());
+  removeOwnBoxShape(entity());
   if (SesKaynagi)
     SesKaynagi->play();
   else

@@ -17,7 +17,7 @@ void IsıklarinAcılmasi::describe(FieldVisitor& v) {
 // Every call replays the switch sound; only the first starts the lights.
 void IsıklarinAcılmasi::IsıklariAc() {
   playOwnAudio(*this);
-  removeOwnCollisionShape(entity());
+  removeOwnBoxShape(entity());
   if (Bikez) return;
   Bikez = true;
   for (std::size_t i = 0; i < Lights.size(); ++i)

@@ -84,7 +84,8 @@ void ZamanBolumYoneticisi::onStart() {
   SettingButton = findSettingsToggle(*this);
 }
 
-// Once the time is up the panel opens and time stops again in every frame.
+// Once the time is up the panel opens and time stops again in every frame (only when the panel
+// is there).
 void ZamanBolumYoneticisi::onFrame() {
   if (GeriSayimVarMi != 0) return;
   if (BolumZamanSiniri > kEndsAt) {
@@ -92,8 +93,11 @@ void ZamanBolumYoneticisi::onFrame() {
     show(clockText(BolumZamanSiniri));
     return;
   }
+  // Without its panel the time-up is only logged: stopping time and locking the pause control
+  // with nothing on screen to leave by would leave the player stuck.
   BitisButonlariPanel = findChapterEndPanel(*this, warnedPanel_);
-  if (BitisButonlariPanel) BitisButonlariPanel->setActive(true);
+  if (!BitisButonlariPanel) return;
+  BitisButonlariPanel->setActive(true);
   host().time.timeScale = 0;
   setPauseControlInteractable(*this, SettingButton, false, warnedSettings_);
 }

@@ -96,11 +96,12 @@ void AutoScrolling::lint(LintReport& report) const {
 
 void FPSGostergesi::describe(FieldVisitor& v) { v.field("deltaTime", deltaTime); }
 
-void FPSGostergesi::onFrame() { deltaTime += (host().time.frameTime - deltaTime) * 0.1f; }
+// The real frame time: the scaled one is 0 while a panel stops time, which is no frame rate.
+void FPSGostergesi::onFrame() { deltaTime += (host().time.unscaledFrameTime - deltaTime) * 0.1f; }
 
 std::string FPSGostergesi::text(float dt) {
   char out[64];
-  if (dt > 0)
+  if (dt > 1e-4f)
     std::snprintf(out, sizeof out, "%.1f ms (%.0f fps)", dt * 1000.0f, 1.0f / dt);
   else
     std::snprintf(out, sizeof out, "%.1f ms (\u221e fps)", 0.0f);
@@ -110,10 +111,13 @@ std::string FPSGostergesi::text(float dt) {
 void FPSGostergesi::onGui(Gui& gui) {
   const int w = gui.screenWidth(), h = gui.screenHeight();
   GuiStyle style;
-  style.alignment = TextAnchor::UpperRight;
+  // Top left: the pause button and the object counter hold the top right.
+  style.alignment = TextAnchor::UpperLeft;
   style.fontSize = (5 * h) / 100;
   style.textColor = Color{1, 1, 1, 1};
-  gui.label(Rect{0, 0, static_cast<float>(w), static_cast<float>((2 * h) / 100)}, text(deltaTime), style);
+  gui.label(Rect{static_cast<float>(w / 100), static_cast<float>(h / 100), static_cast<float>(w / 2),
+                 static_cast<float>((2 * h) / 100)},
+            text(deltaTime), style);
 }
 
 }  // namespace gloam

@@ -50,13 +50,16 @@ void LoadingScript::OpenLevelWithoutAd() {
     h.log.info("LoadingScript: a load is already running");
     return;
   }
-  if (auto* canvas = entity().getInParents<Canvas>())
+  if (auto* canvas = entity().getInParents<Canvas>()) {
+    if (!inFront_) sortingOrderBefore_ = canvas->sortingOrder;
     canvas->sortingOrder = 2;
-  else
+    inFront_ = true;
+  } else {
     h.log.warn("LoadingScript: no canvas above '" + entity().name + "' to bring to the front");
+  }
   sceneLoadingOperation = h.scenes.loadInBackground(Levelİndex);
   if (!sceneLoadingOperation) {  // refused; the scene manager logged why
-    selected_ = false;
+    release();
     return;
   }
   sceneLoadingOperation->allowActivation = false;
@@ -66,10 +69,19 @@ void LoadingScript::OpenLevelWithoutAd() {
 
 void LoadingScript::onFrame() {
   if (!OnLoad) return;
-  if (!advanceLoadFill(sceneLoadingOperation, fillOf(loadingBar, spareFill_), percent)) {
-    OnLoad = false;
-    selected_ = false;
-  }
+  if (!advanceLoadFill(sceneLoadingOperation, fillOf(loadingBar, spareFill_), percent)) release();
+}
+
+// A load that was refused or failed to build: the panel goes back behind the menu, empty,
+// and takes the next choice.
+void LoadingScript::release() {
+  OnLoad = false;
+  selected_ = false;
+  sceneLoadingOperation = nullptr;
+  fillOf(loadingBar, spareFill_) = 0;
+  if (percent) percent->text = percentLabel(0);
+  if (auto* canvas = entity().getInParents<Canvas>(); canvas && inFront_) canvas->sortingOrder = sortingOrderBefore_;
+  inFront_ = false;
 }
 
 }  // namespace gloam

@@ -5,7 +5,8 @@
 // One selection per panel: the first LevelİndexSelect wins. The menu buttons stay tappable
 // during the wait and the load, and every later selection (the same chapter or another one)
 // is ignored with an information line in the log: no event, no ad, no change of Levelİndex.
-// A load the scene manager refuses frees the panel again, so the player can choose anew.
+// A load the scene manager refuses, or one that fails to build, frees the panel again: it
+// goes back behind the menu, empty, so the player can choose anew.
 #pragma once
 
 #include "host/behaviour/behaviour.h"
@@ -39,8 +40,11 @@ class LoadingScript : public Behaviour {
 
  private:
   Sequence Delay();
+  void release();
   bool selected_ = false;  // a selection has been taken (waiting or loading)
-  float spareFill_ = 0;    // the fill when the panel has no bar
+  bool inFront_ = false;   // the panel's canvas was brought to the front
+  int sortingOrderBefore_ = 0;
+  float spareFill_ = 0;  // the fill when the panel has no bar
 };
 
 }  // namespace gloam

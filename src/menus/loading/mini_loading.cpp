@@ -29,12 +29,19 @@ void MiniLoading::describe(FieldVisitor& v) {
 
 void MiniLoading::onStart() {
   Host& h = host();
-  if (Entity* counter = scene().find("ObjeToplamUI")) counter->setActive(false);
+  if (Entity* counter = scene().find("ObjeToplamUI")) {
+    counter->setActive(false);
+    hidCounter_ = true;
+  }
   requestAd();
   prepareScreen();
   sceneLoadingOperation = h.scenes.loadInBackground(NextLevelIndex);
-  if (sceneLoadingOperation) sceneLoadingOperation->allowActivation = false;
   fillOf(loadingBar, spareFill_) = 0;
+  if (!sceneLoadingOperation) {  // refused; the scene manager logged why
+    release();
+    return;
+  }
+  sceneLoadingOperation->allowActivation = false;
   h.analytics.report("From " + std::to_string(scene().buildIndex()) + " To " + std::to_string(NextLevelIndex));
   h.time.timeScale = 1;  // the chapter exit stopped time; the wait below must run
   startSequence(Delay());
@@ -59,9 +66,10 @@ void MiniLoading::prepareScreen() {
     text->text = h.texts.lookUp("Loading_Title");
   else
     h.log.warn("MiniLoading: no 'LoadingText' entity with a UI text in the scene");
-  if (Entity* pause = scene().find("SettingsButton"))
+  if (Entity* pause = scene().find("SettingsButton")) {
     pause->setActive(false);
-  else
+    hidPause_ = true;
+  } else
     h.log.warn("MiniLoading: no 'SettingsButton' entity in the scene");
 }
 
@@ -71,7 +79,23 @@ Sequence MiniLoading::Delay() {
 }
 
 void MiniLoading::onFrame() {
-  if (DelayBool) advanceLoadFill(sceneLoadingOperation, fillOf(loadingBar, spareFill_), percent);
+  if (DelayBool && !advanceLoadFill(sceneLoadingOperation, fillOf(loadingBar, spareFill_), percent)) release();
+}
+
+// The next chapter was refused or failed to build: the panel goes, and the counter and the
+// pause button come back, so the player can go on or leave through the pause menu.
+void MiniLoading::release() {
+  Host& h = host();
+  h.log.error("MiniLoading on '" + entity().name + "': scene " + std::to_string(NextLevelIndex) +
+              " did not load; the loading panel is closed");
+  DelayBool = false;
+  stopAllSequences();
+  h.time.timeScale = 1;  // the chapter exit stopped time
+  Entity* counter = hidCounter_ ? scene().find("ObjeToplamUI", true) : nullptr;
+  if (counter) counter->setActive(true);
+  Entity* pause = hidPause_ ? scene().find("SettingsButton", true) : nullptr;
+  if (pause) pause->setActive(true);
+  entity().setActive(false);
 }
 
 void NextLevel::describe(FieldVisitor& v) {

@@ -19,7 +19,8 @@ bool nextSceneEarnsRewardedVideo(int nextIndex);
 // Starts when its entity is first activated: hides the found-object counter and the pause
 // button, asks for an ad chosen by the next scene index, loads that scene in the background,
 // sets the time scale back to 1 and, after 1.5 seconds, advances the bar until the switch.
-// It starts once per scene: a background load ends in a scene switch.
+// It starts once per scene: a background load ends in a scene switch. A load that is refused
+// or fails to build closes the panel and brings the counter and the pause button back.
 class MiniLoading : public Behaviour {
   GLOAM_PART(MiniLoading)
  public:
@@ -40,7 +41,9 @@ class MiniLoading : public Behaviour {
   Sequence Delay();
   void requestAd();
   void prepareScreen();
+  void release();
   float spareFill_ = 0;
+  bool hidCounter_ = false, hidPause_ = false;
 };
 
 class NextLevel : public Behaviour {

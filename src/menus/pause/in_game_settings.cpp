@@ -10,6 +10,7 @@
 #include "host/ui/ui.h"
 #include "kit/captions.h"
 #include "kit/pause_common.h"
+#include "menus/pause/pause_lock.h"
 #include "menus/settings/graphics_quality.h"
 
 namespace gloam {
@@ -112,12 +113,17 @@ void InGameSettings::MenuOn() {
 void InGameSettings::MenuOff() {
   m_Paused = false;
   if (InGameMenu) InGameMenu->setActive(false);
+  // Resuming from a sub-panel (the back key) closes it too; none stays over the running game.
+  if (ControlsMenu) ControlsMenu->setActive(false);
+  if (QuitMenu && QuitMenu->activeSelf()) closeQuitConfirmation(QuitMenu, RestartBtn, ToMainMenuBtn);
   toggleBlur();
   if (auto* ads = adsFor(host(), CallAds, kWho, "HideBanner")) ads->HideBanner();
 }
 
-// Resuming always gives 1: the time scale before the pause is not remembered.
+// Resuming always gives 1: the time scale before the pause is not remembered. That is why
+// the menu does not open while a panel holds time stopped.
 void InGameSettings::OnMenuStatusChange() {
+  if (!m_Paused && pauseLocked(host())) return;
   if (m_Paused) {
     MenuOff();
     host().time.timeScale = 1;
@@ -131,9 +137,13 @@ void InGameSettings::OnMenuStatusChange() {
 
 void InGameSettings::BackToMainMenuConfirmOpen() {
   openQuitConfirmation(host(), QuitMenu, RestartBtn, ToMainMenuBtn, kWho);
+  hidePauseUnder(InGameMenu, QuitMenu);
 }
 
-void InGameSettings::QuitDenied() { closeQuitConfirmation(QuitMenu, RestartBtn, ToMainMenuBtn); }
+void InGameSettings::QuitDenied() {
+  closeQuitConfirmation(QuitMenu, RestartBtn, ToMainMenuBtn);
+  showPauseAfter(InGameMenu, QuitMenu, m_Paused);
+}
 
 void InGameSettings::QuitConfirmed() {
   host().analytics.report("MainMenuFrom" + std::to_string(host().scenes.currentIndex()));
@@ -154,6 +164,7 @@ void InGameSettings::RestartCurrentLevel() {
 
 void InGameSettings::OpenControlsMenu() {
   if (ControlsMenu) ControlsMenu->setActive(true);
+  hidePauseUnder(InGameMenu, ControlsMenu);
   setCaptionByName(host(), "SelectVirtualJoystickText", "Select_Note", kWho);
   setCaptionByName(host(), "SelectTouchButtonsText", "Select_Note", kWho);
   setCaptionByName(host(), "BackToMenuText", "RetunButton_Header", kWho);
@@ -161,6 +172,7 @@ void InGameSettings::OpenControlsMenu() {
 
 void InGameSettings::CloseControlsMenu() {
   if (ControlsMenu) ControlsMenu->setActive(false);
+  showPauseAfter(InGameMenu, ControlsMenu, m_Paused);
 }
 
 }  // namespace gloam

@@ -6,6 +6,7 @@
 #include "host/host.h"
 #include "host/ui/ui.h"
 #include "kit/pause_common.h"
+#include "menus/pause/pause_lock.h"
 #include "menus/settings/graphics_quality.h"
 
 namespace gloam {
@@ -54,10 +55,12 @@ void InGameSettingsWithoutControls::MenuOff() {
   host().audio.setMasterVolume(m_VolumeRef);
   m_Paused = false;
   if (InGameMenu) InGameMenu->setActive(false);
+  if (QuitMenu && QuitMenu->activeSelf()) closeQuitConfirmation(QuitMenu, RestartBtn, ToMainMenuBtn);
   if (auto* ads = adsFor(host(), CallAds, kWho, "HideBanner")) ads->HideBanner();
 }
 
 void InGameSettingsWithoutControls::OnMenuStatusChange() {
+  if (!m_Paused && pauseLocked(host())) return;
   if (m_Paused)
     MenuOff();
   else
@@ -66,9 +69,13 @@ void InGameSettingsWithoutControls::OnMenuStatusChange() {
 
 void InGameSettingsWithoutControls::BackToMainMenuConfirmOpen() {
   openQuitConfirmation(host(), QuitMenu, RestartBtn, ToMainMenuBtn, kWho);
+  hidePauseUnder(InGameMenu, QuitMenu);
 }
 
-void InGameSettingsWithoutControls::QuitDenied() { closeQuitConfirmation(QuitMenu, RestartBtn, ToMainMenuBtn); }
+void InGameSettingsWithoutControls::QuitDenied() {
+  closeQuitConfirmation(QuitMenu, RestartBtn, ToMainMenuBtn);
+  showPauseAfter(InGameMenu, QuitMenu, m_Paused);
+}
 
 void InGameSettingsWithoutControls::QuitConfirmed() {
   if (auto* ads = adsFor(host(), CallAds, kWho, "HideBanner")) ads->HideBanner();

@@ -126,7 +126,7 @@ Sequence AltyazilarZemin::Delay4(float Value) {
 
 void AltyazilarZemin::onGui(Gui& gui) {
   TimedNarration::onGui(gui);
-  // Lines active at once are drawn over each other in the same rectangle.
+  // Lines active at once share the subtitle rectangle: the latest shows.
   if (IlkNotTrigger && !AltyaziTetikliList.empty()) {
     gui.depth = 0;
     drawSubtitle(gui, AltyaziTetikliList[0]);

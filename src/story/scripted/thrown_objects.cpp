@@ -83,7 +83,7 @@ void AddForceTetik::onBodyEntered(Entity&) {
     if (auto* body = obje->entity().get<PhysicsBody>(); body && body->isKinematic) body->setKinematic(false);
     obje->setEnabled(true);  // it starts in the next frame and pushes once
   }
-  removeOwnCollisionShape(entity());
+  removeOwnTriggerVolume(entity());
   startSequence(KurtulmaAnimDelay());
 }
 

@@ -77,7 +77,7 @@ void ObjeDelete::lint(LintReport& report) const { lintSet(report, *this, hand, "
 
 void ZamanAyarlamaScript::describe(FieldVisitor& v) {
   int kind = static_cast<int>(Objetipi);
-  v.field("Objetipi", kind);
+  v.choice("Objetipi", kind, 3);
   Objetipi = static_cast<GecikicekObje>(kind);
   v.field("GecikmeSuresi", GecikmeSuresi);
   v.field("Objeler", Objeler);

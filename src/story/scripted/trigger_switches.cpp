@@ -32,7 +32,7 @@ void setCamera(Behaviour& owner, Camera* camera, std::string_view field, bool on
 void Trigger::describe(FieldVisitor& v) { v.field("anim", anim); }
 void Trigger::onStart() { setAnimator(*this, anim, false); }
 void Trigger::onBodyEntered(Entity&) {
-  removeOwnCollisionShape(entity());
+  removeOwnTriggerVolume(entity());
   setAnimator(*this, anim, true);
 }
 void Trigger::lint(LintReport& report) const {
@@ -45,7 +45,7 @@ void Trigger::lint(LintReport& report) const {
 void AnimasyonSinirsizTetik::describe(FieldVisitor& v) { v.field("anim", anim); }
 void AnimasyonSinirsizTetik::onBodyEntered(Entity&) {
   setAnimator(*this, anim, true);
-  removeOwnCollisionShape(entity());
+  removeOwnTriggerVolume(entity());
 }
 void AnimasyonSinirsizTetik::lint(LintReport& report) const {
   lintTriggerVolume(report, *this);
@@ -57,7 +57,7 @@ void AnimasyonSinirsizTetik::lint(LintReport& report) const {
 void AnimasyonTrigger::describe(FieldVisitor& v) { v.field("anim", anim); }
 void AnimasyonTrigger::onBodyEntered(Entity&) {
   setAnimator(*this, anim, true);
-  removeOwnCollisionShape(entity());
+  removeOwnTriggerVolume(entity());
   startSequence(AnimDelay());
 }
 Sequence AnimasyonTrigger::AnimDelay() {
@@ -76,7 +76,7 @@ void AnimasyonTrigger::lint(LintReport& report) const {
 void AnimOnOffTrigger::describe(FieldVisitor& v) { v.field("Obje", Obje); }
 void AnimOnOffTrigger::onBodyEntered(Entity&) {
   if (required(*this, Obje, "Obje", "switching the animation")) Obje->enabled = !Obje->enabled;
-  removeOwnCollisionShape(entity());
+  removeOwnTriggerVolume(entity());
 }
 void AnimOnOffTrigger::lint(LintReport& report) const {
   lintTriggerVolume(report, *this);
@@ -88,7 +88,7 @@ void AnimOnOffTrigger::lint(LintReport& report) const {
 void ObjeOnOff::describe(FieldVisitor& v) { v.field("Obje", Obje); }
 void ObjeOnOff::onBodyEntered(Entity&) {
   if (required(*this, Obje, "Obje", "switching the entity")) Obje->setActive(!Obje->activeSelf());
-  removeOwnCollisionShape(entity());
+  removeOwnTriggerVolume(entity());
 }
 void ObjeOnOff::lint(LintReport& report) const {
   lintTriggerVolume(report, *this);
@@ -136,7 +136,7 @@ void ArabaSilTrigger::lint(LintReport& report) const {
 void ArkanaBakTuzakScript::describe(FieldVisitor& v) { v.field("Plane", Plane); }
 void ArkanaBakTuzakScript::onStart() { setActive(*this, Plane, "Plane", false); }
 void ArkanaBakTuzakScript::onBodyEntered(Entity&) {
-  removeOwnCollisionShape(entity());
+  removeOwnTriggerVolume(entity());
   setActive(*this, Plane, "Plane", true);
   entity().destroyPart(*this);  // the entity stays
 }
@@ -153,7 +153,7 @@ void ArkanaBakTuzakScript2::describe(FieldVisitor& v) {
 }
 void ArkanaBakTuzakScript2::onStart() { Note = scene().find("20"); }
 void ArkanaBakTuzakScript2::onBodyEntered(Entity&) {
-  removeOwnCollisionShape(entity());
+  removeOwnTriggerVolume(entity());
   setActive(*this, Plane, "Plane", false);
   setActive(*this, Note, "Note (the entity named \"20\")", false);
 }
@@ -170,7 +170,7 @@ void ArkanaBakTuzakScript2::lint(LintReport& report) const {
 void SesTrigger::describe(FieldVisitor& v) { v.field("Birkez", Birkez); }
 void SesTrigger::onBodyEntered(Entity&) {
   if (Birkez) return;
-  removeOwnCollisionShape(entity());
+  removeOwnTriggerVolume(entity());
   auto* source = entity().get<AudioSource>();
   playOwnAudio(*this);
   startSequence(Delay(source && source->clip ? static_cast<float>(source->clip->length) : 0.0f));
@@ -178,11 +178,7 @@ void SesTrigger::onBodyEntered(Entity&) {
 }
 Sequence SesTrigger::Delay(float value) {
   co_await wait(value);
-  for (CollisionShape* shape : entity().getAll<CollisionShape>())
-    if (shape->shape == "box") {
-      entity().destroyPart(*shape);
-      break;
-    }
+  removeOwnBoxShape(entity());
 }
 void SesTrigger::lint(LintReport& report) const {
   lintTriggerVolume(report, *this);

@@ -42,7 +42,7 @@ void FixedLineTrigger::onStart() { TriggerNote = host().texts.lookUp(textKey());
 
 void FixedLineTrigger::onBodyEntered(Entity&) {
   TriggerEnter = true;
-  removeOwnCollisionShape(entity());  // fires once per scene load
+  removeOwnTriggerVolume(entity());  // fires once per scene load
 }
 
 void FixedLineTrigger::onGui(Gui& gui) {
@@ -79,7 +79,7 @@ void GenelAltyaziTetik::onBodyEntered(Entity&) {
     AdetliAltyazi->AdetArttır();
   else
     TriggerEnter = true;
-  removeOwnCollisionShape(entity());  // fires once per scene load
+  removeOwnTriggerVolume(entity());  // fires once per scene load
 }
 
 void GenelAltyaziTetik::onGui(Gui& gui) {
@@ -113,7 +113,7 @@ void GecikmeliAltyazi::describe(FieldVisitor& v) {
 void GecikmeliAltyazi::onStart() { TriggerNote = host().texts.lookUp(TriggerNote); }
 
 void GecikmeliAltyazi::onBodyEntered(Entity&) {
-  removeOwnCollisionShape(entity());  // fires once per scene load
+  removeOwnTriggerVolume(entity());  // fires once per scene load
   startSequence(Delay1(2));
 }
 
@@ -157,7 +157,7 @@ void DelayliAltyaziTetik::onStart() {
 
 void DelayliAltyaziTetik::onBodyEntered(Entity&) {
   TriggerEnter = true;
-  removeOwnCollisionShape(entity());  // fires once per scene load
+  removeOwnTriggerVolume(entity());  // fires once per scene load
 }
 
 void DelayliAltyaziTetik::onGui(Gui& gui) {

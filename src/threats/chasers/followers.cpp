@@ -67,7 +67,7 @@ void PlayerFollowTetik::onBodyEntered(Entity&) {
     TakipEdenObje->setActive(true);
   else
     host().log.warn(ownerName(*this) + ": TakipEdenObje is unset; no follower appears");
-  removeOwnCollisionShape(entity());  // fires once
+  removeOwnTriggerVolume(entity());  // fires once
 }
 
 void PlayerFollowTetik::lint(LintReport& report) const {

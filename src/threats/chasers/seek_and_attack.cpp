@@ -82,7 +82,8 @@ void PlayerSeekAndAttack::giveUp(Patrol* patrol, Animator* animator) {
 
 void PlayerSeekAndAttack::onGui(Gui& gui) {
   death::drawMessage(gui, *this, *this, kDeath, kWaitSeconds);
-  if (ChaseNote) gui.label(subtitleRect(gui.screenWidth(), gui.screenHeight()), RunNote, LabelGuiStyle);
+  if (ChaseNote)
+    gui.slotLabel(kSubtitleSlot, subtitleRect(gui.screenWidth(), gui.screenHeight()), RunNote, LabelGuiStyle);
 }
 
 void PlayerSeekAndAttack::lint(LintReport& report) const {

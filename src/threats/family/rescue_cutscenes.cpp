@@ -69,7 +69,7 @@ void KarımızKurtarmaAnimControl::onBodyEntered(Entity&) {
   if (!Controls) Controls = scene().find("Controls");
   if (Birkez) return;
   KontrolleriKapat();
-  removeOwnCollisionShape(entity());
+  removeOwnTriggerVolume(entity());
   show(Player, false);
   show(Hilde, true);
   startRig(*this, BaslangicCameraAnim, "BaslangicCameraAnim");
@@ -146,7 +146,7 @@ void BodrumKızımızAksiyon::onBodyEntered(Entity&) {
   else
     host().log.warn(ownerName(*this) + ": no entity 'Cevre' with an audio source; the ambient sound goes on");
   KontrolleriKapat();
-  removeOwnCollisionShape(entity());
+  removeOwnTriggerVolume(entity());
   show(Player, false);
   startRig(*this, Camera, "Camera");
   Birkez = true;

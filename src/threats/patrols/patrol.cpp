@@ -87,7 +87,7 @@ void PatrolAtes::onFrame() { patrol::step(*this, *this, kTurnFraction, warned_);
 void PatrolAtes::onBodyEntered(Entity& body) {
   if (body.name != "Player") return;
   death::catchPlayer(SesKaynagı, Die, SettingButton, Controls);
-  removeOwnCollisionShape(entity());  // burns once
+  removeOwnTriggerVolume(entity());  // burns once
 }
 
 void PatrolAtes::onGui(Gui& gui) {

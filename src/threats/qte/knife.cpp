@@ -81,7 +81,7 @@ void BıcakFırlatma::onBodyEntered(Entity&) {
   if (PlayerCamera) PlayerCamera->setActive(false);
   Gidis = true;
   if (anim) anim->enabled = true;
-  removeOwnCollisionShape(entity());  // the shot runs once
+  removeOwnTriggerVolume(entity());  // the shot runs once
 }
 
 void BıcakFırlatma::onFrame() {

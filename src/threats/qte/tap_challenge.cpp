@@ -56,7 +56,7 @@ void TapChallenge::onStart() {
 
 void TapChallenge::onBodyEntered(Entity&) {
   switchOn(audio);
-  removeOwnCollisionShape(entity());  // the challenge starts once
+  removeOwnTriggerVolume(entity());  // the challenge starts once
   show(Controls, false);
   Trigger = true;
   show(BogusmaItem, true);

@@ -177,7 +177,7 @@ TEST_F(AnimatorContent, BadControllersAreRefusedWithFileAndPlace) {
   const Case cases[] = {
       {"Typo", "animations/Typo.json", "transitions[0].to"},
       {"Unknown", "animations/Unknown.json", "states[0]"},
-      {"Broken", "animations/Broken.json", ""},
+      {"Broken", "animations/Broken.json", "line 1, column 13"},
       {"Kinds", "animations/Kinds.json", "clips[0].length"},
       {"Ragged", "animations/Ragged.json", "clips[0].keys"},
       {"NoClip", "animations/NoClip.json", "states[0].clip"},

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -121,14 +122,28 @@ TEST_F(ClipFiles, BadFilesAreRefusedWithTheirName) {
   std::string cut = makeWav({8000, 1, 16, 100});
   write("sounds/cut.wav", cut.substr(0, cut.size() - 50));
   write("sounds/empty.wav", "");
+  // The same quarter-second stream chained end to end until it runs past the clip limit.
+  const fs::path data = fs::path(GLOAM_TESTS_DIR) / "host/audio/data";
+  std::ifstream tone(data / "tone_quarter.ogg", std::ios::binary);
+  const std::string link{std::istreambuf_iterator<char>(tone), std::istreambuf_iterator<char>()};
+  std::string chained;
+  for (int i = 0; i < 4 * 601; ++i) chained += link;
+  write("sounds/long.ogg", chained);
+  // A few hundred bytes of a real file with its headers mutated, as the fuzzer found them.
+  fs::copy_file(fs::path(GLOAM_TESTS_DIR) / "fuzz/reproducers/ogg/mutated-header.ogg", dir_ / "sounds/mutated.ogg");
   struct Case {
     const char* file;
     const char* reason;
   };
   const Case cases[] = {
-      {"sounds/missing.wav", "not found"}, {"sounds/notes.wav", "not an audio file"},
-      {"sounds/fake.ogg", "Ogg Vorbis"},   {"sounds/wide.wav", "8- or 16-bit"},
-      {"sounds/cut.wav", "past the end"},  {"sounds/empty.wav", "not an audio file"},
+      {"sounds/missing.wav", "not found"},
+      {"sounds/notes.wav", "not an audio file"},
+      {"sounds/fake.ogg", "Ogg Vorbis"},
+      {"sounds/wide.wav", "8- or 16-bit"},
+      {"sounds/cut.wav", "past the end"},
+      {"sounds/empty.wav", "not an audio file"},
+      {"sounds/long.ogg", "longer than the limit of 600 s"},
+      {"sounds/mutated.ogg", "Ogg Vorbis"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);

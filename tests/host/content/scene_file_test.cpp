@@ -65,6 +65,38 @@ TEST_F(SceneFileTest, ErrorsNameTheFileTheEntityAndTheField) {
       {R"({"entities": [{"parts": []}]})", "needs a name"},
       {R"({"entities": [{"name": "U", "parts": [{"type": "UiButton", "onClick": [{"target": "Nobody"}]}]}]})",
        "no entity named 'Nobody'"},
+      // Values of the wrong kind, on the entity itself and in fields.
+      {R"({"entities": [{"name": 5}]})", "entities[0].name: expected a text, found a number"},
+      {R"({"entities": [{"name": "L", "tag": 3}]})", "entity 'L'.tag: expected a text"},
+      {R"({"entities": [{"name": "L", "active": "yes"}]})", "entity 'L'.active: expected true or false"},
+      {R"({"entities": [{"name": "L", "static": 1}]})", "entity 'L'.static: expected true or false"},
+      {R"({"entities": [{"name": "L", "id": 2}]})", "entity 'L'.id: expected a text"},
+      {R"({"entities": [{"name": "L", "position": [0, "up", 0]}]})", "entity 'L'.position[1]: expected a number"},
+      {R"({"entities": [{"template": 3}]})", "entities[0].template: expected a template name"},
+      {R"({"entities": [{"name": "L", "parts": [{"type": "DoorScript", "enabled": 0}]}]})",
+       "entity 'L' / DoorScript.enabled: expected true or false"},
+      {R"({"entities": [{"name": "L", "parts": [{"type": "Canvas", "sortingOrder": 1e10}]}]})",
+       "Canvas.sortingOrder: expected a whole number"},
+      {R"({"entities": [{"name": "L", "parts": [{"type": "Light", "range": 1e300}]}]})",
+       "Light.range: expected a number"},
+      // Colours: every digit must be hexadecimal.
+      {R"({"entities": [{"name": "L", "parts": [{"type": "Light", "color": "#1z1z1z"}]}]})",
+       "Light.color: expected [r, g, b] or [r, g, b, a] or \"#rrggbb\", found \"#1z1z1z\""},
+      {R"({"entities": [{"name": "L", "parts": [{"type": "Light", "color": "#ff80 0"}]}]})", "Light.color: expected"},
+      // Choices out of range.
+      {R"({"entities": [{"name": "T", "parts": [{"type": "UiText", "alignment": 9}]}]})",
+       "UiText.alignment: expected a whole number from 0 to 8, found 9"},
+      {R"({"entities": [{"name": "I", "parts": [{"type": "UiImage", "fillMethod": "diagonal"}]}]})",
+       "UiImage.fillMethod: expected one of \"none\", \"horizontal\", \"vertical\", \"radial\""},
+      {R"({"entities": [{"name": "Z", "parts": [{"type": "ZamanAyarlamaScript", "Objetipi": 3}]}]})",
+       "ZamanAyarlamaScript.Objetipi: expected a whole number from 0 to 2"},
+      // Scene settings of the wrong kind.
+      {R"({"settings": {"gravity": [0, "down", 0]}})", "settings.gravity[1]: expected a number in [x, y, z]"},
+      {R"({"settings": {"gravity": 9.8}})", "settings.gravity: expected [x, y, z], found a number"},
+      {R"({"settings": {"raysHitTriggers": 1}})", "settings.raysHitTriggers: expected true or false"},
+      {R"({"settings": {"fogDensity": "thick"}})", "settings.fogDensity: expected a number, found a text"},
+      {R"({"settings": {"ambient": [1, 1]}})", "settings.ambient: expected [r, g, b] or [r, g, b, a]"},
+      {R"({"settings": {"fog": 1}})", "settings.fog: unknown setting"},
   };
   for (const auto& c : cases) {
     const std::string e = errorOf(c.text);
@@ -111,6 +143,24 @@ TEST_F(SceneFileTest, BackgroundLoadWaitsForActivation) {
   }
   EXPECT_EQ(h->scenes.currentName(), "second");
   EXPECT_NE(h.scene().find("Lamp"), nullptr);
+}
+
+// Staged: built at once, reported as 0, then one step more after each frame up to 0.9, and
+// ready to activate only then, however early activation is allowed.
+TEST_F(SceneFileTest, StagedBackgroundLoadReportsOneStepPerFrame) {
+  h->scenes.loadBuildList(GLOAM_TEST_DATA_DIR);
+  h->scenes.deterministicLoads = true;
+  h->scenes.stagedLoadStep = 0.25f;
+  LoadOperation* op = h->scenes.loadInBackground(3);
+  ASSERT_NE(op, nullptr);
+  EXPECT_FLOAT_EQ(op->progress(), 0);
+  for (float want : {0.25f, 0.5f, 0.75f, 0.9f}) {
+    h.step();
+    EXPECT_FLOAT_EQ(op->progress(), want);
+    EXPECT_NE(h->scenes.currentName(), "second");
+  }
+  h.step();
+  EXPECT_EQ(h->scenes.currentName(), "second");
 }
 
 TEST_F(SceneFileTest, CopiesRenameTheRootAndCopyEveryPart) {

@@ -91,6 +91,7 @@ TEST_F(TextFolder, BadFilesNameTheFileAndThePlace) {
       {"a number, then broken further on",
        "{\n  \"Level1\": 1,\n  \"No\" \"No\"\n}",
        {"DE.json", "line 3", "expected ':'"}},
+      {"a number too large to hold", "{\n  \"Level1\": 1e999\n}", {"DE.json", "line 2"}},
       {"a lone low surrogate", R"({"Yes": "\uDC00"})", {"DE.json", "line 1"}},
       {"a high surrogate without its pair", R"({"Yes": "\uD800x"})", {"DE.json", "line 1"}},
       {"an overlong encoding", "{\"Yes\": \"\xC0\xAF\"}", {"DE.json", "line 1"}},

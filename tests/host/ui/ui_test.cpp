@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/content/content_error.h"
 #include "support/test_host.h"
 
 namespace gloam {
@@ -14,6 +15,11 @@ class Clicker : public Behaviour {
   int clicks = 0, last = -1;
   void Click() { ++clicks; }
   void Choose(int i) { last = i; }
+  // An immediate-mode button drawn where the retained button sits.
+  int guiPresses = 0;
+  void onGui(Gui& gui) override {
+    if (gui.button({540, 340, 200, 40}, "under")) ++guiPresses;
+  }
 };
 
 const Registry& registryWithClicker() {
@@ -111,11 +117,163 @@ TEST_F(UiTest, AHigherCanvasCoversALowerOne) {
   EXPECT_EQ(target->clicks, 0);
 }
 
+// A press on an element belongs to the UI: the world's rays (worldTap) and the immediate-mode
+// buttons drawn under it do not see it; a press beside it reaches both.
+TEST_F(UiTest, APressOnAnElementIsKeptFromTheWorldAndTheGuiPass) {
+  struct Case {
+    Vec2 at;
+    bool world;
+  };
+  for (const Case c : {Case{{640, 360}, false}, Case{{10, 10}, true}}) {
+    host->input.pointerDownAt(c.at);
+    host->frame(1 / 60.0f);
+    EXPECT_EQ(host->input.worldTap(), c.world) << c.at.x;
+    EXPECT_EQ(ui::elementAt(*host, c.at) != nullptr, !c.world);
+    host->input.pointerUpAt(c.at);
+    host->frame(1 / 60.0f);
+  }
+  EXPECT_EQ(target->clicks, 1);
+  EXPECT_EQ(target->guiPresses, 0);
+  button->setActive(false);
+  tapAt({640, 360});
+  EXPECT_EQ(target->guiPresses, 1);
+}
+
 TEST_F(UiTest, BindingErrorsAreLoggedNotThrown) {
   ui::fire(*host, {{&target->entity(), "Clicker", "Nope"}}, {});
   ui::fire(*host, {{nullptr, "Clicker", "Click"}}, {});
+  ui::fire(*host, {{&target->entity(), "Clicker", "Choose"}}, {});
   EXPECT_TRUE(host->log.contains("has no operation Nope"));
   EXPECT_TRUE(host->log.contains("has no target"));
+  EXPECT_TRUE(host->log.contains("operation Choose needs an argument and was given none"));
+  EXPECT_EQ(target->last, -1) << "a missing argument is not 0";
+}
+
+TEST_F(UiTest, BindingsThatCouldNotWorkAreRefusedWhenTheyLoad) {
+  Entity& plain = host->scene().create("Plain");
+  struct Case {
+    const char* control;  // UiButton, UiToggle or UiSlider
+    UiBinding binding;
+    const char* error;  // "" when the binding is sound
+  } cases[] = {
+      {"UiButton", {&target->entity(), "Clicker", "Click"}, ""},
+      {"UiButton", {&target->entity(), "Clicker", "Choose", "int", 2}, ""},
+      {"UiButton", {&target->entity(), "Clicker", "Choose", "float"}, ""},
+      {"UiToggle", {&target->entity(), "Clicker", "Choose", "value"}, ""},
+      {"UiSlider", {&target->entity(), "Clicker", "Choose", "value"}, ""},
+      {"UiButton", {&plain, "Entity", "SetActive", "int", 0}, ""},
+      {"UiButton", {&target->entity(), "Clicker", "Clik"}, "onClick[0].operation: Clicker has no operation 'Clik'"},
+      {"UiButton", {&target->entity(), "Clicker", "Choose"}, "onClick[0].argKind: Choose needs a whole number"},
+      {"UiButton", {&target->entity(), "Clicker", "Choose", "value"}, "Choose needs a whole number"},
+      {"UiButton",
+       {&target->entity(), "Clicker", "Choose", "text"},
+       "Choose takes a whole number, the binding gives a text"},
+      {"UiToggle",
+       {&target->entity(), "Clicker", "Click", "value"},
+       "onValueChanged[0].argKind: Click takes no argument"},
+      {"UiButton", {&plain, "Clicker", "Click"}, "onClick[0].type: entity 'Plain' has no Clicker"},
+      {"UiButton", {&target->entity(), "Clickr", "Click"}, "onClick[0].type: no part type 'Clickr'"},
+      {"UiButton", {nullptr, "Clicker", "Click"}, "onClick[0].target: the binding has no target"},
+      {"UiButton", {&plain, "Entity", "Destroy"}, "an Entity binding calls SetActive"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.control) + " " + c.binding.type + "." + c.binding.operation);
+    Entity& e = host->scene().create("Control");
+    Part* control = nullptr;
+    const std::string kind = c.control;
+    if (kind == "UiButton") {
+      auto& b = e.add<UiButton>();
+      b.onClick = {c.binding};
+      control = &b;
+    } else if (kind == "UiToggle") {
+      auto& t = e.add<UiToggle>();
+      t.onValueChanged = {c.binding};
+      control = &t;
+    } else {
+      auto& sl = e.add<UiSlider>();
+      sl.onValueChanged = {c.binding};
+      control = &sl;
+    }
+    std::string error;
+    try {
+      control->onLoaded();
+    } catch (const ContentError& ex) {
+      error = ex.what();
+    }
+    if (*c.error == 0)
+      EXPECT_EQ(error, "");
+    else
+      EXPECT_NE(error.find(std::string("entity 'Control' / ") + c.control), std::string::npos) << error;
+    EXPECT_NE(error.find(c.error), std::string::npos) << "got: " << error;
+  }
+}
+
+}  // namespace
+}  // namespace gloam
+
+namespace gloam {
+namespace {
+
+// A drag lands between whole values; a whole-number slider (the look sensitivity) snaps, and
+// reports each value once.
+TEST_F(UiTest, AWholeNumberSliderSnapsWhereTheDragLands) {
+  Entity& e = host->scene().create("Slider", canvas);
+  auto& rt = e.add<RectTransform>();
+  rt.anchorMin = rt.anchorMax = {0.5f, 0.2f};
+  rt.offsetMin = {-180, -15};
+  rt.offsetMax = {180, 15};
+  auto& slider = e.add<UiSlider>();
+  slider.minValue = 10;
+  slider.maxValue = 60;
+  slider.value = 35;
+  const Rect r = ui::screenRect(e, 1280, 720);
+  const Vec2 at{r.x + r.width * 0.9889f, r.y + r.height / 2};  // 59.44 unsnapped
+  struct Case {
+    bool whole;
+    float value;
+  };
+  for (const Case c : {Case{false, 59.444f}, Case{true, 59}}) {
+    slider.wholeNumbers = c.whole;
+    slider.value = 35;
+    host->input.pointerDownAt(at);
+    host->frame(1 / 60.0f);
+    host->input.pointerUpAt(at);
+    host->frame(1 / 60.0f);
+    EXPECT_NEAR(slider.value, c.value, 0.01f) << c.whole;
+  }
+  slider.setValue(10.4f);
+  EXPECT_EQ(slider.value, 10);
+}
+
+}  // namespace
+}  // namespace gloam
+
+namespace gloam {
+namespace {
+
+// What the renderer multiplies a control's image and caption by: the caption follows its
+// button; a locked button is dimmed whatever the pointer does.
+TEST_F(UiTest, ControlsLookHoveredPressedAndLocked) {
+  Entity& caption = host->scene().create("Caption", button);
+  caption.add<RectTransform>();
+  caption.add<UiText>();
+  auto brightness = [&](const Entity& e) { return ui::stateTint(*host, e).r; };
+  host->frame(1 / 60.0f);
+  EXPECT_EQ(brightness(*button), 1.0f) << "pointer elsewhere";
+  EXPECT_EQ(brightness(*canvas), 1.0f) << "not a control";
+  host->input.pointerMoveTo({640, 360});
+  host->frame(1 / 60.0f);
+  EXPECT_GT(brightness(*button), 1.0f) << "hovered";
+  EXPECT_GT(brightness(caption), 1.0f);
+  host->input.pointerDownAt({640, 360});
+  host->frame(1 / 60.0f);
+  EXPECT_LT(brightness(*button), 1.0f) << "pressed";
+  EXPECT_EQ(ui::stateTint(*host, *button).a, 1.0f);
+  button->get<UiButton>()->interactable = false;
+  EXPECT_LT(ui::stateTint(*host, caption).a, 1.0f) << "locked: dimmed and faded";
+  host->input.pointerUpAt({640, 360});
+  host->frame(1 / 60.0f);
+  EXPECT_LT(ui::stateTint(*host, *button).a, 1.0f);
 }
 
 }  // namespace

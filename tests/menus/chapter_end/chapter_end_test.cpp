@@ -135,6 +135,16 @@ TEST_F(ChapterEndTest, TimeUpOpensTheEndPanelWithTheLossMessage) {
   EXPECT_EQ(host().time.timeScale, 0.0f);
 }
 
+TEST_F(ChapterEndTest, TimeUpWithoutItsPanelIsLoggedAndLeavesTheGameRunning) {
+  scene().destroy(*scene().find("BolumGecmeVeZamanPaneli"));
+  step();
+  timeUp(0.5f);
+  run(1);
+  EXPECT_TRUE(host().log.contains("no chapter end panel"));
+  EXPECT_EQ(host().time.timeScale, 1.0f);
+  EXPECT_TRUE(scene().find("SettingsButton")->get<UiToggle>()->interactable) << "the pause menu stays reachable";
+}
+
 TEST_F(ChapterEndTest, TimeUpShowsTheAuthoredTimeBeforeTheFirstFrameAndHalfASecondEndsAtOnce) {
   auto& c = timeUp(120);
   c.onStart();

@@ -159,6 +159,7 @@ TEST_F(ScrollTest, TheTextStopsRisingOncePastItsTop) {
 
 TEST_F(ExtrasTest, TheFrameCounterSettlesTowardTheRealFrameTime) {
   EXPECT_EQ(FPSGostergesi::text(1.0f / 60), "16.7 ms (60 fps)");
+  EXPECT_EQ(FPSGostergesi::text(1e-9f), "0.0 ms (\u221e fps)");
   auto& fps = entity("Fps").add<FPSGostergesi>();
   step();
   const float first = fps.deltaTime;
@@ -168,10 +169,14 @@ TEST_F(ExtrasTest, TheFrameCounterSettlesTowardTheRealFrameTime) {
   EXPECT_NEAR(fps.deltaTime, 1.0f / 60, 1e-4f);
   for (const auto& c : host().gui.lastRepaint())
     if (c.kind == GuiCommand::Kind::Label) {
-      EXPECT_EQ(c.rect, (Rect{0, 0, 1280, 14}));
+      EXPECT_EQ(c.rect, (Rect{12, 7, 640, 14}));
       EXPECT_EQ(c.style.fontSize, 36);
-      EXPECT_EQ(c.style.alignment, TextAnchor::UpperRight);
+      EXPECT_EQ(c.style.alignment, TextAnchor::UpperLeft);
     }
+  // Time stopped by a panel: the counter still reads the real frames.
+  host().time.timeScale = 0;
+  run(1);
+  EXPECT_NEAR(fps.deltaTime, 1.0f / 60, 1e-4f);
 }
 
 TEST_F(ExtrasTest, NewBehaviourScriptLogsEachNumberOnceAndDemoRemovesItsEntity) {

@@ -48,6 +48,13 @@ class LoadingScriptTest : public ::testing::Test {
   testing::TestHost& th() { return lh->th; }
   std::string current() { return th()->scenes.currentName(); }
 
+  // Steps to the frame the wait ends and the load starts, and no further: the load's own
+  // frames fill the bar, and two of them with a quick worker would already switch the scene.
+  bool stepUntilOnLoad() {
+    for (int i = 0; i < 200 && !panel->OnLoad; ++i) th().step();
+    return panel->OnLoad;
+  }
+
   // Runs frames while holding the fill at 0 before each, so it never reaches 1 on its own;
   // the pauses give the worker time to finish, so only the fill holds the switch back.
   void runHeldBack(int frames) {
@@ -90,14 +97,14 @@ TEST_F(LoadingScriptTest, TheLabelKeepsItsTextDuringTheWaitAndTheLoadStartsAfter
 
   th().run(0.15);
   EXPECT_TRUE(panel->OnLoad);
-  EXPECT_TRUE(th()->scenes.loading());
+  // The worker may already have built and switched on a fast machine; either way the load began.
+  EXPECT_TRUE(th()->scenes.loading() || current() == "3-Chapter");
   EXPECT_EQ(canvasPart->sortingOrder, 2);
 }
 
 TEST_F(LoadingScriptTest, TheSceneSwitchesOnlyOnceTheFillIsExactlyOne) {
   panel->LevelİndexSelect(3);
-  th().run(1.55);
-  ASSERT_TRUE(panel->OnLoad);
+  ASSERT_TRUE(stepUntilOnLoad());
   LoadOperation* op = panel->sceneLoadingOperation;
   ASSERT_NE(op, nullptr);
   loadtest::LoadHost::waitBuilt(*op);
@@ -123,8 +130,7 @@ TEST_F(LoadingScriptTest, ASecondSelectionDuringTheWaitOrTheLoadIsIgnored) {
   th().run(0.5);
   panel->LevelİndexSelect(5);  // during the wait
   EXPECT_EQ(panel->Levelİndex, 3);
-  th().run(1.1);
-  ASSERT_TRUE(panel->OnLoad);
+  ASSERT_TRUE(stepUntilOnLoad());
   runHeldBack(1);
   panel->LevelİndexSelect(5);  // during the load
   panel->OpenLevelWithoutAd();
@@ -141,31 +147,35 @@ TEST_F(LoadingScriptTest, ASecondSelectionDuringTheWaitOrTheLoadIsIgnored) {
 }
 
 TEST_F(LoadingScriptTest, ARefusedIndexFreesThePanelForAnotherChoice) {
+  canvasPart->sortingOrder = -1;  // behind the menu until a load brings it forward
   panel->LevelİndexSelect(99);
   th().run(1.6);
   EXPECT_TRUE(th()->log.contains("No scene with build index 99"));
   EXPECT_FALSE(panel->OnLoad);
+  EXPECT_EQ(canvasPart->sortingOrder, -1) << "the panel went back behind the menu";
 
   panel->LevelİndexSelect(5);
   EXPECT_EQ(th()->analytics.events().back(), "MainMenuTo5");
-  th().run(1.6);
-  ASSERT_TRUE(panel->OnLoad);
+  ASSERT_TRUE(stepUntilOnLoad());
   ASSERT_TRUE(lh->stepUntilSwitched());
   EXPECT_EQ(current(), "5-Chapter");
 }
 
 TEST_F(LoadingScriptTest, ASceneThatFailsToBuildLeavesTheMenuRunning) {
+  canvasPart->sortingOrder = -1;
   panel->LevelİndexSelect(6);
-  th().run(1.6);
-  ASSERT_TRUE(panel->OnLoad);
+  ASSERT_TRUE(stepUntilOnLoad());
   // Fill full, activation allowed, the build error reported, the panel lets go.
-  for (int i = 0; i < 500 && panel->sceneLoadingOperation; ++i) {
+  // The worker thread may be slow on a loaded machine: allow it seconds, not frames.
+  for (int i = 0; i < 10000 && panel->sceneLoadingOperation; ++i) {
     th().step();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   EXPECT_TRUE(th()->log.contains("Scene load failed"));
   EXPECT_EQ(panel->sceneLoadingOperation, nullptr);
   EXPECT_FALSE(panel->OnLoad);
+  EXPECT_EQ(canvasPart->sortingOrder, -1);
+  EXPECT_EQ(bar->fillAmount, 0.0f);
   th().step(3);  // nothing reads the finished load any more
   EXPECT_EQ(current(), "");
 }

@@ -187,6 +187,32 @@ TEST_F(MiniLoadingTest, TwoChaptersInARowArriveAtTheDoorTheyCameThrough) {
   EXPECT_EQ(th()->scenes.currentName(), "8-Chapter");
 }
 
+TEST_F(MiniLoadingTest, ANextChapterThatDoesNotLoadClosesThePanelAndLeavesAWayOut) {
+  content.scene(9, "9-Broken", R"([{"name": "X", "parts": [{"type": "NoSuchPart"}]}])");
+  lh->th->scenes.setBuildList(content.entries);
+  struct Case {
+    const char* name;
+    int next;
+    const char* logged;
+  };
+  for (const Case& k : {Case{"not in the build list", 99, "No scene with build index 99"},
+                        Case{"fails to build", 9, "Scene load failed"}}) {
+    SCOPED_TRACE(k.name);
+    Chapter c = enterChapter(3, k.next);
+    exitChapter(c);
+    for (int i = 0; i < 500 && c.splash->activeSelf(); ++i) {
+      th().step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(th()->log.contains(k.logged));
+    EXPECT_FALSE(c.splash->activeSelf()) << "the loading panel is closed";
+    EXPECT_TRUE(c.pause->activeSelf()) << "the pause menu is reachable again";
+    EXPECT_TRUE(c.counter->activeSelf());
+    EXPECT_EQ(th()->time.timeScale, 1.0f);
+    EXPECT_EQ(th()->scenes.currentName(), "3-Chapter");
+  }
+}
+
 TEST_F(MiniLoadingTest, MissingScreenEntitiesAreWarnedAboutAndTheLoadGoesOn) {
   Chapter c = enterChapter(3, 4, false);
   exitChapter(c);
@@ -198,7 +224,8 @@ TEST_F(MiniLoadingTest, MissingScreenEntitiesAreWarnedAboutAndTheLoadGoesOn) {
 TEST_F(MiniLoadingTest, TheWaitRunsEvenThoughTheExitStoppedTime) {
   Chapter c = enterChapter(3, 4);
   exitChapter(c);
-  th().run(1.6);
+  // Up to the frame the 1.5 s wait ends (later frames fill the bar and may switch the scene).
+  for (int i = 0; i < 96 && !c.loading->DelayBool; ++i) th().step();
   EXPECT_TRUE(c.loading->DelayBool);
 }
 

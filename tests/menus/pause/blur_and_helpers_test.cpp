@@ -30,13 +30,15 @@ struct BlurCamera {
   BlurIcın* delay = nullptr;
 };
 
-TEST(Blur, ZeroDelayStartsOnTheFirstFrameAndDeepensWithoutLimit) {
+TEST(Blur, ZeroDelayStartsAfterOneFrameAndDeepensWithoutLimit) {
   TestHost t;
   BlurCamera cam(t, 0);
   EXPECT_FALSE(cam.effect->enabled);
-  t.step();
-  t.step();
+  // Frame 1 starts the wait of 0 s, frame 2 ends it (a sequence never resumes in the frame it
+  // waited in) and enables the blur, which starts in frame 3.
+  t.step(2);
   ASSERT_TRUE(cam.blur->enabled());
+  t.step();
   EXPECT_TRUE(cam.blur->Basla);
   EXPECT_TRUE(cam.effect->enabled);
   const float before = cam.effect->iterations;

@@ -208,3 +208,70 @@ TEST_F(InGameSettingsTest, MissingFacadeAndBlurAreSkippedWithWarnings) {
 
 }  // namespace
 }  // namespace gloam
+
+namespace gloam {
+namespace {
+
+// Every way a panel holds the game: the menu stays shut, so its resume cannot set time running
+// under the panel. Closing an open menu is never refused.
+TEST_F(InGameSettingsTest, DoesNotOpenWhileAPanelHoldsTimeOrLocksThePauseButton) {
+  struct Case {
+    const char* what;
+    void (*lock)(PauseScene&, TestHost&);
+  };
+  const Case cases[] = {
+      {"time stopped", [](PauseScene&, TestHost& t) { t->time.timeScale = 0; }},
+      {"button hidden", [](PauseScene& s, TestHost&) { s.settingsButton->setActive(false); }},
+      {"button locked", [](PauseScene& s, TestHost&) { s.settingsButton->get<UiButton>()->interactable = false; }},
+      {"button image off", [](PauseScene& s, TestHost&) { s.settingsButton->add<UiImage>().enabled = false; }},
+  };
+  scene.start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.lock(scene, t);
+    menu->OnMenuStatusChange();
+    EXPECT_FALSE(menu->m_Paused);
+    EXPECT_FALSE(scene.panel->activeSelf());
+    EXPECT_FALSE(scene.adCalled("banner.show"));
+    // Undo the lock for the next case.
+    t->time.timeScale = 1;
+    scene.settingsButton->setActive(true);
+    scene.settingsButton->get<UiButton>()->interactable = true;
+    if (auto* image = scene.settingsButton->get<UiImage>()) image->enabled = true;
+  }
+  menu->OnMenuStatusChange();
+  ASSERT_TRUE(menu->m_Paused);
+  scene.settingsButton->get<UiButton>()->interactable = false;
+  menu->OnMenuStatusChange();
+  EXPECT_FALSE(menu->m_Paused);
+  EXPECT_EQ(t->time.timeScale, 1.0f);
+}
+
+TEST_F(InGameSettingsTest, SubPanelsShowAloneAndResumingClosesThem) {
+  scene.start();
+  menu->OnMenuStatusChange();
+  menu->OpenControlsMenu();
+  EXPECT_FALSE(scene.panel->activeSelf());
+  menu->CloseControlsMenu();
+  EXPECT_TRUE(scene.panel->activeSelf());
+  menu->BackToMainMenuConfirmOpen();
+  EXPECT_FALSE(scene.panel->activeSelf());
+  menu->QuitDenied();
+  EXPECT_TRUE(scene.panel->activeSelf());
+
+  // The back key from inside a sub-panel resumes with nothing left on screen.
+  menu->BackToMainMenuConfirmOpen();
+  menu->OnMenuStatusChange();
+  EXPECT_FALSE(scene.quitMenu->activeSelf());
+  EXPECT_FALSE(scene.panel->activeSelf());
+  EXPECT_TRUE(scene.restart->interactable);
+  menu->OnMenuStatusChange();
+  menu->OpenControlsMenu();
+  menu->OnMenuStatusChange();
+  EXPECT_FALSE(scene.controlsMenu->activeSelf());
+  EXPECT_FALSE(scene.panel->activeSelf());
+  EXPECT_EQ(t->time.timeScale, 1.0f);
+}
+
+}  // namespace
+}  // namespace gloam

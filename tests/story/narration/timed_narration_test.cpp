@@ -113,7 +113,9 @@ TEST_F(Narration, SceneWithoutRowShowsNothing) {
   }
 }
 
-TEST_F(Narration, GroundFloorLinesCanShowAtOnce) {
+// Both ground-floor lines can be due at once; the subtitle rectangle shows the later one, and
+// the earlier comes back while it is still due.
+TEST_F(Narration, GroundFloorLinesDueAtOnceTakeTurns) {
   sceneIndex(5);
   auto& z = t.entity("Player").add<AltyazilarZemin>();
   t.step();
@@ -122,10 +124,10 @@ TEST_F(Narration, GroundFloorLinesCanShowAtOnce) {
   z.BilgisayarNotuAc();
   runTo(1.1);
   z.IlkNotuAc();
-  t.step();
   EXPECT_TRUE(drawn("S8"));
+  t.step();
   EXPECT_TRUE(drawn("S9"));
-  EXPECT_EQ(label("S9")->rect, label("S8")->rect);
+  EXPECT_FALSE(drawn("S8"));
   runTo(4.2);
   EXPECT_FALSE(drawn("S8"));
   EXPECT_TRUE(drawn("S9"));

@@ -46,6 +46,24 @@ class TriggerSwitches : public ::testing::Test {
   Entity* body = &t.entity("Body");
 };
 
+TEST_F(TriggerSwitches, AOneShotTriggerWithASolidBoxFirstLosesItsVolumeAndKeepsItsWall) {
+  Entity& door = t.entity("Door");
+  Entity& e = t.entity("Switch");
+  e.setActive(false);
+  e.add<CollisionShape>();  // a solid box, listed before the volume
+  auto volume = std::make_unique<CollisionShape>();
+  volume->isTrigger = true;
+  e.attach(std::move(volume));
+  auto& sw = e.add<ObjeOnOff>();
+  sw.Obje = &door;
+  e.setActive(true);
+  t.step();
+  enter(sw);
+  t.step();
+  ASSERT_EQ(e.getAll<CollisionShape>().size(), 1u);
+  EXPECT_FALSE(e.get<CollisionShape>()->isTrigger) << "the wall stays; the volume went";
+}
+
 TEST_F(TriggerSwitches, AnimatorTriggers) {
   Animator& a = animator("A");
   auto& tr = trigger<Trigger>("T", [&](Trigger& b) { b.anim = &a; });

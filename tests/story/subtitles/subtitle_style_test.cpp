@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "host/gui/gui.h"
 
 namespace gloam {
@@ -63,6 +66,43 @@ TEST(SubtitleStyle, DrawIsOneLabelInTheChosenRectangle) {
   expectRect(c.rect, {320, 630, 1280, 540}, "wide");  // H / 1.2 in float is 899.99994
   EXPECT_EQ(c.style.alignment, TextAnchor::MiddleCenter);
   EXPECT_EQ(c.style.fontSize, 72);
+}
+
+// Frame by frame, the lines each behaviour wants in the subtitle slot, and the one drawn: the
+// latest to appear wins; an earlier one still due comes back; a line that went away for a
+// frame is new when it returns; other labels are never touched.
+TEST(SubtitleStyle, TheSlotShowsOneLineTheLatest) {
+  struct Frame {
+    std::vector<const char*> due;
+    const char* shown;
+  };
+  const Frame frames[] = {
+      {{"A"}, "A"},      {{"A", "B"}, "B"}, {{"B", "A"}, "B"}, {{"A"}, "A"},
+      {{"A", "B"}, "B"}, {{"A"}, "A"},      {{"A", ""}, "A"},  {{}, nullptr},
+  };
+  Gui gui;
+  int i = 0;
+  for (const Frame& f : frames) {
+    SCOPED_TRACE(i++);
+    gui.beginFrame(1280, 720);
+    gui.beginPass(GuiPassKind::Repaint);
+    gui.label({0, 0, 10, 10}, "counter");
+    for (const char* line : f.due) drawSubtitle(gui, line);
+    gui.endFrame();
+    std::vector<std::string> lines;
+    bool counter = false;
+    for (const GuiCommand& c : gui.lastRepaint()) {
+      if (c.text == "counter")
+        counter = true;
+      else if (!c.text.empty())
+        lines.push_back(c.text);
+    }
+    EXPECT_TRUE(counter);
+    if (f.shown)
+      EXPECT_EQ(lines, std::vector<std::string>{f.shown});
+    else
+      EXPECT_TRUE(lines.empty());
+  }
 }
 
 }  // namespace

@@ -111,12 +111,15 @@ TEST_F(SubtitleTriggers, GeneralLineShowsThreeSecondsOrReportsToTheCountedLine) 
   EXPECT_EQ(reporting.entity().get<CollisionShape>(), nullptr);
 
   enter(own);
-  enter(unset);
   t.step();
   EXPECT_TRUE(drawn("First line"));
+  // Two lines due at once: the later one takes the subtitle rectangle.
+  enter(unset);
+  t.step();
   EXPECT_TRUE(drawn("Second line"));
+  EXPECT_FALSE(drawn("First line"));
   t.run(2.8);
-  EXPECT_TRUE(drawn("First line"));
+  EXPECT_TRUE(drawn("Second line"));
   t.run(0.4);
   EXPECT_FALSE(drawn("First line"));
   EXPECT_FALSE(drawn("Second line"));

@@ -1,0 +1,110 @@
+// The cost of building scenes from files: flat, all under one parent, one template per
+// entity, and a deep chain of nested children. Each entity names another by reference, so
+// reference resolution is part of the figure.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "host/content/scene_file.h"
+#include "host/host.h"
+#include "host/host_parts.h"
+#include "host/scene/scene.h"
+
+namespace gloam {
+namespace {
+
+class Follower : public Behaviour {
+  GLOAM_PART(Follower)
+ public:
+  Entity* target = nullptr;
+  float speed = 1;
+  void describe(FieldVisitor& v) override {
+    v.field("target", target);
+    v.field("speed", speed);
+  }
+};
+
+const Registry& registry() {
+  static const Registry r = [] {
+    Registry reg;
+    registerHostParts(reg);
+    reg.add<Follower>("bench");
+    return reg;
+  }();
+  return r;
+}
+
+using nlohmann::json;
+
+json plainEntity(int i) {
+  return {{"name", "E" + std::to_string(i)},
+          {"position", {i % 100, 0, i / 100}},
+          {"parts",
+           {{{"type", "MeshRenderer"}, {"mesh", "box"}},
+            {{"type", "Follower"}, {"target", "E" + std::to_string(i / 2)}, {"speed", i % 7}}}}};
+}
+
+enum Shape { Flat, OneParent, Templated, Deep };
+
+// Writes the scene (and its template) to a folder of its own and returns a host reading it.
+std::unique_ptr<Host> hostWithScene(Shape shape, int n) {
+  const std::string dir = std::filesystem::temp_directory_path() / ("gloam-bench-load-" + std::to_string(shape));
+  std::filesystem::create_directories(dir + "/templates");
+  json entities = json::array();
+  if (shape == Flat) {
+    for (int i = 0; i < n; ++i) entities.push_back(plainEntity(i));
+  } else if (shape == OneParent) {
+    json children = json::array();
+    for (int i = 0; i < n - 1; ++i) children.push_back(plainEntity(i));
+    entities.push_back({{"name", "Root"}, {"children", children}});
+  } else if (shape == Templated) {
+    json crate = {{"name", "Crate"},
+                  {"parts", {{{"type", "MeshRenderer"}, {"mesh", "box"}}, {{"type", "Follower"}, {"speed", 2}}}},
+                  {"children", {{{"name", "Lid"}, {"parts", {{{"type", "MeshRenderer"}, {"mesh", "box"}}}}}}}};
+    std::ofstream(dir + "/templates/crate.json") << crate.dump();
+    for (int i = 0; i < n / 2; ++i)
+      entities.push_back({{"template", "crate"},
+                          {"name", "E" + std::to_string(i)},
+                          {"position", {i % 100, 0, i / 100}},
+                          {"override", {{"Follower", {{"target", "E" + std::to_string(i / 2)}}}}}});
+  } else {
+    json chain = plainEntity(n - 1);
+    for (int i = n - 2; i >= 0; --i) {
+      json parent = plainEntity(i);
+      parent["children"] = json::array({std::move(chain)});
+      chain = std::move(parent);
+    }
+    entities.push_back(std::move(chain));
+  }
+  std::ofstream(dir + "/bench.json") << json{{"entities", entities}}.dump();
+  HostOptions o;
+  o.echoLog = false;
+  o.contentDir = dir;
+  return std::make_unique<Host>(registry(), std::move(o));
+}
+
+void BM_SceneLoad(benchmark::State& state) {
+  const auto shape = static_cast<Shape>(state.range(0));
+  const int n = static_cast<int>(state.range(1));
+  auto host = hostWithScene(shape, n);
+  std::size_t built = 0;
+  for (auto _ : state) {
+    auto scene = buildSceneFile(*host, "bench.json", -1, "bench");
+    scene->activate();
+    built = scene->entities().size();
+    benchmark::DoNotOptimize(scene.get());
+  }
+  state.counters["entities"] = static_cast<double>(built);
+}
+BENCHMARK(BM_SceneLoad)
+    ->ArgNames({"shape", "n"})
+    ->Args({Flat, 5000})
+    ->Args({OneParent, 5000})
+    ->Args({Templated, 5000})
+    ->Args({Deep, 500})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace gloam

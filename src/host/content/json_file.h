@@ -1,0 +1,19 @@
+// Reading authored JSON: every failure, a syntax error or a number too large to hold, comes
+// back as one ContentError naming the file, the line and the column.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace gloam {
+
+// Parses `text`; `shownName` is the file as messages name it (relative to content/).
+nlohmann::json parseJsonText(const std::string& text, const std::string& shownName);
+
+// Reads and parses a file; a file that cannot be read is an error naming `shownName`.
+nlohmann::json readJsonFile(const std::string& path, const std::string& shownName);
+
+// The JSON type of a value as messages name it: "a text", "a number", "a list", ...
+std::string jsonKindOf(const nlohmann::json& value);
+
+}  // namespace gloam
