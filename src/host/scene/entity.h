@@ -140,6 +140,7 @@ class Entity {
   std::vector<Entity*> children_;
   std::vector<std::unique_ptr<Part>> parts_;
   mutable WorldCache world_;
+  mutable std::size_t orderIndex_ = 0;  // kept by Scene::orderIndex
 };
 
 }  // namespace gloam

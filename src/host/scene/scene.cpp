@@ -7,6 +7,7 @@
 #include "host/content/scene_copy.h"
 #include "host/gui/gui.h"
 #include "host/host.h"
+#include "host/ui/ui.h"
 
 namespace gloam {
 
@@ -61,8 +62,17 @@ Entity& Scene::create(std::string name, Entity* parent) {
   } else {
     order_.push_back(&ref);
   }
+  orderIndexStale_ = true;
   ref.refreshActive(parent ? parent->activeInHierarchy_ : activated_);
   return ref;
+}
+
+std::size_t Scene::orderIndex(const Entity& e) const {
+  if (orderIndexStale_) {
+    for (std::size_t i = 0; i < order_.size(); ++i) order_[i]->orderIndex_ = i;
+    orderIndexStale_ = false;
+  }
+  return e.orderIndex_;
 }
 
 Entity* Scene::find(std::string_view name, bool includeInactive) const {
@@ -136,6 +146,7 @@ void Scene::applyDestroys() {
         }
       root->detachFromParent();
       std::erase_if(order_, [](Entity* x) { return x->pendingDestroy_; });
+      orderIndexStale_ = true;
       std::erase_if(pendingPartPurge_, [](Entity* x) { return x->pendingDestroy_; });
       std::erase_if(owned_, [](const std::unique_ptr<Entity>& x) { return x->pendingDestroy_; });
     }
@@ -186,6 +197,9 @@ void Scene::partAttached(Part& p) {
   }
   if (auto* t = dynamic_cast<TickingPart*>(&p)) ticking_.push_back(t);
   if (auto* c = dynamic_cast<Camera*>(&p)) cameras_.push_back(c);
+  if (dynamic_cast<UiImage*>(&p) || dynamic_cast<UiButton*>(&p) || dynamic_cast<UiToggle*>(&p) ||
+      dynamic_cast<UiSlider*>(&p))
+    pointerTargets_.push_back(&p);
   Entity& e = p.entity();
   if (!e.activeInHierarchy_ || e.activationPending_) return;
   guardedCall(p, "joining the scene", [&] { p.onActivated(); });
@@ -216,6 +230,7 @@ void Scene::partDetached(Part& p) {
     behavioursDirty_ = true;
   }
   if (auto* c = dynamic_cast<Camera*>(&p)) std::erase(cameras_, c);
+  std::erase(pointerTargets_, &p);
 }
 
 void Scene::entityActivated(Entity& e) {

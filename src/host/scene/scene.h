@@ -77,6 +77,11 @@ class Scene {
   void schedulePartPurge(Entity& e);
   // The cameras of the scene, in attach order (drawingCamera chooses among them).
   const std::vector<Camera*>& cameras() const { return cameras_; }
+  // The retained UI parts that can take the pointer (images, buttons, toggles, sliders), in
+  // attach order; an entity appears once per such part.
+  const std::vector<Part*>& pointerTargets() const { return pointerTargets_; }
+  // An entity's place in scene order (renumbered only after the order has changed).
+  std::size_t orderIndex(const Entity& e) const;
   // Whether a failed call's log line is new in this scene (the same failure is logged once).
   bool noteFailure(const std::string& line);
   // An entity moved to another parent: scene order may no longer list subtrees together.
@@ -105,6 +110,8 @@ class Scene {
   std::vector<Behaviour*> guiHooks_;
   std::vector<TickingPart*> ticking_;
   std::vector<Camera*> cameras_;
+  std::vector<Part*> pointerTargets_;
+  mutable bool orderIndexStale_ = true;
   std::vector<Entity*> pendingDestroy_;
   std::vector<Entity*> pendingPartPurge_;
   Scheduler scheduler_;
