@@ -133,7 +133,8 @@ void BM_GreyboxRoomBlurred(benchmark::State& state) {
 BENCHMARK(BM_GreyboxRoomBlurred)->Arg(3)->Arg(40)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Every shipped chapter of the build list (not the menu, not the test scenes), a few frames
-// in, per quality level: arguments are the build index and the level.
+// in with its start message closed, per quality level: arguments are the build index and the
+// level.
 void BM_ShippedChapter(benchmark::State& state) {
   static const Registry game = [] {
     Registry r;
@@ -153,6 +154,9 @@ void BM_ShippedChapter(benchmark::State& state) {
     state.SkipWithError("the scene is not in the build list");
     return;
   }
+  for (int i = 0; i < 10; ++i) host.frame(1.0f / 60);
+  // The view as the player first sees it: the chapter's start message closed.
+  if (Entity* ok = host.scene().find("Bölüm Mesajı Tamam")) ui::press(host, *ok);
   for (int i = 0; i < 10; ++i) host.frame(1.0f / 60);
   host.quality.set(static_cast<int>(state.range(1)));
   state.SetLabel(host.scenes.currentName());

@@ -39,8 +39,7 @@ def hall():
     clock_face = visual("Duvar Saati Kadran", [1.14, 1.6, 10.5], [0.02, 0.3, 0.3], [0.6, 0.55, 0.45], shape="sphere")
     return [front_door, rug, portrait, portrait_face, console, clock, clock_face,
             point_lamp("Hol Lambası", [0, 2.55, 3.5], intensity=3.3, range_=7.5),
-            flicker(point_lamp("Hol Lambası 2", [0, 2.55, 9.5], color=(1.0, 0.6, 0.35), intensity=3.0, range_=6.5),
-                    (0.3, 0.16, 0.08)),
+            point_lamp("Hol Lambası 2", [0, 2.55, 9.5], color=(1.0, 0.6, 0.35), intensity=3.0, range_=6.5),
             arrival("UstKatKapisiYeri", [0.7, 0, 2.5]),
             arrival("BodrumKapisiYeri", [0, 0, 11.0])]
 
@@ -167,5 +166,21 @@ def build():
     entities += shell() + hall() + living_room() + kitchen() + bedroom() + stairs_and_basement() + doors()
     entities += subtitles() + wall_notes()
     entities.append(player([0, 0, 1.0], 0, key_gui=True, start_position=True))
-    entities += ambience(extra="sounds/wind_loop.wav") + [narration()]
+    entities += ambience(clip="sounds/house_night.wav", volume=0.6, extra="sounds/wind_loop.wav") + [narration()]
+    entities += night_falls()
     return SETTINGS, entities
+
+
+def night_falls():
+    """The house is quiet when the player arrives; 45 s in the night turns: the far hall lamp
+    starts to fail, a cold light shows at the basement end and a low drone rises under the
+    room tone (ZamanAyarlamaScript sets the group active)."""
+    tension = {"name": "Gece Gerilimi", "active": False, "children": [
+        flicker(point_lamp("Hol Lambası 2 Arıza", [0, 2.5, 9.5], color=(0.5, 0.2, 0.12), intensity=1.6, range_=6.0,
+                           bulb=False), (0.0, 0.0, 0.0), frequency=1.3),
+        cold_spot("Bodrum Ucu Soğuk Işık", [0, 2.9, 12.5], intensity=1.0, range_=6, angle=50),
+        {"name": "Gece Uğultusu", "parts": [{"type": "AudioSource", "clip": "sounds/drone_ambient.ogg", "volume": 0.4,
+                                             "loop": True, "playOnLoad": True, "spatial": False}]}]}
+    timer = {"name": "Gece Zamanlayıcı", "parts": [{"type": "ZamanAyarlamaScript", "Objetipi": 1, "GecikmeSuresi": 45,
+                                                   "Objeler": ["Gece Gerilimi"]}]}
+    return [tension, timer]

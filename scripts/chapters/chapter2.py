@@ -5,7 +5,7 @@
 from geometry import (STONE, WOOD, WOOD_DARK, BRASS, box, visual, room, door_gap, plain_door, dresser, wardrobe,
                       chest, held_item, point_lamp, cold_spot, trigger, player, arrival, ambience, ads, splash, pulse, flicker, narration)
 
-SETTINGS = {"ambient": [0.07, 0.075, 0.09], "fogColor": [0.008, 0.01, 0.014], "fogDensity": 0.08}
+SETTINGS = {"ambient": [0.1, 0.1, 0.12], "fogColor": [0.012, 0.014, 0.02], "fogDensity": 0.06}
 ITEMS_LINE = "Eşyalar Altyazısı"
 
 
@@ -94,7 +94,7 @@ def build():
     entities += shell() + furniture() + exit_gate() + lights() + subtitles()
     entities.append(plain_door("Kiler Kapısı", [5, 0, 7.5], 270))
     entities += [arrival("BodrumKapisiYeri", [0, 0, 0.8]), arrival("UstKatKapisiYeri", [0, 2.4, -3.6])]
-    body = player([0, 0, 0.8], 0, pick_up=0, start_position=True)
+    body = player([0, 0, 0.8], 0, pick_up=0, start_position=True, steps="stone")
     body["parts"].append({"type": "AltyazilarBodrum"})
     entities.append(body)
     entities += ambience(extra="sounds/heartbeat.wav") + [narration()]

@@ -58,5 +58,5 @@ def build():
     entities += shell() + clutter() + [exit_door()] + lights() + subtitles()
     entities.append(plain_door("Oda Kapısı", [1.3, 0, 6], 270))
     entities.append(player([0, 0, 1.0], 0))
-    entities += ambience(extra="sounds/wind_loop.wav") + [narration()]
+    entities += ambience(clip="sounds/house_night.wav", volume=0.6, extra="sounds/wind_loop.wav") + [narration()]
     return SETTINGS, entities

@@ -1,7 +1,7 @@
 # The depiction scene, "11-CennetTasviri": where the family sequences end. A slow camera ride
 # through a white, warm place, the wife and the daughter walking away into the light; after
 # 67 s the ride gives way to the panel that replays it or continues into the nightmares.
-from geometry import _rect, box, visual, point_lamp, ambience
+from geometry import _rect, figure_mesh, box, visual, point_lamp, ambience
 
 SETTINGS = {"ambient": [0.32, 0.3, 0.27], "fogColor": [0.85, 0.82, 0.76], "fogDensity": 0.05}
 PALE = [0.82, 0.8, 0.74]
@@ -23,8 +23,8 @@ def ride():
                 "keys": [{"time": 0, "position": [x, 0, 8]}, {"time": 67, "position": [x, 0, 34]}]}
         return {"name": name, "position": [x, 0, 8],
                 "parts": [{"type": "Animator", "states": [{"name": "Walk", "clip": "walk"}], "clips": [walk]}],
-                "children": [visual(f"{name} Beden", [0, height / 2, 0], [0.45 * height / 1.7, height / 2, 0.35],
-                                    color, shape="capsule")]}
+                "children": [figure_mesh(f"{name} Beden", "child" if height < 1.3 else "woman" if height < 1.75 else "man",
+                                         [0, 0, 0], height, color, facing="+z")]}
 
     ground = [box("Bulut Zemini", [0, -0.1, 20], [40, 0.2, 60], PALE, solid=False),
               visual("Işık Kapısı", [0, 4, 46], [10, 8, 0.2], [1, 1, 1], emission=[2.4, 2.3, 2.1])]

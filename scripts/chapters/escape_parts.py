@@ -2,6 +2,7 @@
 # the fail panel of the death flow with its restarter, the chapter end panel of the timed
 # chapters, an on-screen clock, animated entities and small trigger helpers.
 from geometry import _rect
+from nightmare_parts import fail_message
 
 
 def restarter():
@@ -24,14 +25,15 @@ TO_MENU = {"target": "Restarter", "type": "SahneYoneticisi", "operation": "Scene
            "textArg": "0-Menu"}
 
 
-def fail_panel():
+def fail_panel(killer=None):
     """The death flow's fail panel (inactive until a threat opens it): retry and main menu; its
-    DeadMenuTimeStop holds time while it shows."""
+    DeadMenuTimeStop holds time while it shows; the text `killer` says what killed the player."""
     panel = {"name": "DeadPanel", "active": False,
              "parts": [_rect([0, 0], [1, 1], [0, 0], [0, 0]), {"type": "UiImage", "color": [0.12, 0.0, 0.0, 0.82]},
                        {"type": "DeadMenuTimeStop"}],
              "children": [_button("RetryButton", 0.55, "RetryButtonText", RETRY),
-                          _button("DeadMenuButton", 0.7, "BackToMainMenuButtonText", TO_MENU)]}
+                          _button("DeadMenuButton", 0.7, "BackToMainMenuButtonText", TO_MENU)]
+             + ([fail_message(killer)] if killer else [])}
     return {"name": "DeadCanvas", "parts": [{"type": "Canvas", "sortingOrder": 6}], "children": [panel]}
 
 

@@ -6,7 +6,7 @@
 # touches (PatrolAtes, fail panel). The first tap anywhere starts the press (DoorOpenTrigger).
 # The west door leads into the storeroom scene; coming back puts the player at "DonusBaslangic"
 # (Fabrika1eDonus in the storeroom, FabrikaStartPosition here). The exit leads on to the cottage.
-from geometry import (wall_segments, STONE, WOOD, WOOD_DARK, BRASS, box, visual, group, room, door_gap, plain_door, passage_door,
+from geometry import (figure_mesh, wall_segments, STONE, WOOD, WOOD_DARK, BRASS, box, visual, group, room, door_gap, plain_door, passage_door,
                       point_lamp, cold_spot, trigger, player, arrival, ambience, ads, splash, dark_overlay, flicker)
 from escape_parts import restarter, fail_panel, animator
 
@@ -21,7 +21,7 @@ def shell():
     out = room("Fabrika", -8, 8, 0, 20, height=5.0, floor=CONCRETE, walls=[0.23, 0.22, 0.21], ceiling=[0.1, 0.1, 0.11],
                gaps={"W": [door_gap(4)], "N": [(0, 1.8, 2.6)], "E": [door_gap(14)]})
     out += room("Çıkış Koridoru", -0.9, 0.9, 20, 27.5, height=2.6, floor=CONCRETE, walls=STONE, ceiling=[0.1, 0.1, 0.11],
-                skip=("S",))
+                skip=("S",), floor_surface="metal")
     # The office in the south-west corner of the hall, its door in its east wall.
     office = [0.26, 0.24, 0.2]
     out += wall_segments("Ofis Duvar S", "x", 12, -7.9, -3.4, 2.6, [], office)
@@ -137,8 +137,8 @@ def threats():
                    for i, p in enumerate([[-3.2, 0.9, 6], [-3.2, 0.9, 14], [3.2, 0.9, 14], [3.2, 0.9, 6]])]
     guard = {"name": "Bekçi", "position": [-3.2, 0.9, 6],
              "parts": [{"type": "Patrol", "Patrol_": True, "Nodes": [n["name"] for n in guard_nodes], "PatrolSpeed": 0.02}],
-             "children": [visual("Bekçi Gövde", [0, 0, 0], [0.5, 1.8, 0.35], [0.04, 0.04, 0.045], shape="capsule"),
-                          visual("Bekçi Gözleri", [0, 0.6, 0.17], [0.22, 0.04, 0.03], [0.5, 0.5, 0.4],
+             "children": [figure_mesh("Bekçi Gövde", "man", [0, -0.9, 0], 1.85, [0.04, 0.04, 0.045], facing="+z"),
+                          visual("Bekçi Gözleri", [0, 0.8, 0.12], [0.12, 0.03, 0.03], [0.5, 0.5, 0.4],
                                  emission=[0.8, 0.7, 0.4])]}
     fire_nodes = [{"name": "Ateş Noktası 1", "position": [6.0, 0.6, 8.0]},
                   {"name": "Ateş Noktası 2", "position": [6.0, 0.6, 12.5]}]
@@ -149,8 +149,8 @@ def threats():
                       {"type": "PatrolAtes", "Patrol_": True, "Nodes": [n["name"] for n in fire_nodes], "PatrolSpeed": 0.025,
                        "PlayerMainCamera": "View", "DeadPanel": "DeadPanel", "SettingButton": "SettingsButton",
                        "Controls": "Controls", "CallAds": "Ads"}],
-            "children": [visual("Yürüyen Ateş Alevi", [0, 0, 0], [0.6, 1.1, 0.6], [1, 0.4, 0.1], emission=[1.6, 0.5, 0.08],
-                                shape="sphere")]}
+            "children": [figure_mesh("Yürüyen Ateş Alevi", "man", [0, -0.6, 0], 1.8, [0.25, 0.08, 0.02],
+                                     emission=[1.6, 0.5, 0.08])]}
     return guard_nodes + [guard] + fire_nodes + [fire]
 
 
@@ -178,12 +178,12 @@ def depot_door():
 
 
 def build():
-    entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, restarter(), fail_panel(),
+    entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, restarter(), fail_panel("Fail_Factory"),
                 splash("SplashScreen", 23), splash("SplashScreen Depo", STORE_INDEX, " Depo"), dark_overlay("Geçiş Perdesi")]
     entities += shell() + machines() + plates() + office() + trap_door() + corridor() + threats() + lights()
     entities += depot_door() + subtitles()
     p = player([0, 0, 1.5], 0, pick_up=7)
     p["parts"].append({"type": "FabrikaStartPosition"})
     entities.append(p)
-    entities += ambience(extra="sounds/wind_loop.wav")
+    entities += ambience(clip="sounds/machines_loop.wav", volume=0.5, extra="sounds/drone_ambient.ogg")
     return SETTINGS, entities

@@ -5,7 +5,7 @@
 # into her room and the player struggles with Hilde for her; won or lost, it ends in the
 # depiction scene. The other way out is the cellar: Hilde is already there with her, and what
 # the player is made to watch opens the cellar's door on to Hilde's house.
-from geometry import (STONE, WOOD, WOOD_DARK, PLASTER_DARK, box, visual, room, point_lamp, cold_spot, trigger,
+from geometry import (figure_mesh, footsteps, lantern, STONE, WOOD, WOOD_DARK, PLASTER_DARK, box, visual, room, point_lamp, cold_spot, trigger,
                       ambience, ads, splash, flicker, pulse, EYE_HEIGHT, PLAYER_CENTRE)
 from nightmare_parts import fail_panel
 
@@ -42,8 +42,11 @@ def the_player():
             "children": [{"name": "Eller", "position": [0.25, -0.35, 0.4], "scale": [0.08, 0.08, 0.25],
                           "parts": [{"type": "MeshRenderer", "materials": [{"color": [0.55, 0.42, 0.36]}]},
                                     {"type": "ClipAnimation", "clips": [hands_idle], "playOnLoad": "Idle"}]}]}
+    view["children"].append(lantern())
+    walk, step_sources = footsteps()
     return {"name": "Player", "tag": "Player", "position": [0, PLAYER_CENTRE, 1.0],
-            "parts": [{"type": "CharacterBody", "view": "Main Camera", "walkSpeed": 2.2}], "children": [view]}
+            "parts": [{"type": "CharacterBody", "view": "Main Camera", "walkSpeed": 2.2}, walk],
+            "children": [view] + step_sources}
 
 
 def scene_camera(name, pos, rotation):
@@ -52,8 +55,12 @@ def scene_camera(name, pos, rotation):
 
 
 def figure(name, pos, height=1.8, color=(0.1, 0.08, 0.08), rotation=None):
-    e = visual(name, [pos[0], pos[1] + height / 2, pos[2]], [0.45 * height / 1.8, height / 2, 0.35], list(color),
-               shape="capsule")
+    if height < 0.8:  # someone lying on the floor: a man on his back, head toward +z
+        e = figure_mesh(name, "man", [pos[0], pos[1] + 0.12, pos[2] - 0.9], 1.75, color)
+        e["rotation"] = [90, 0, 0]
+        return e
+    kind = "hilde" if "Hilde" in name else "child" if height < 1.3 else "woman" if "Karımız" in name else "man"
+    e = figure_mesh(name, kind, list(pos), height, color)
     if rotation:
         e["rotation"] = list(rotation)
     return e
@@ -217,12 +224,12 @@ def lights():
 def build():
     pause = {"template": "pause-menu", "override": {"InGameSettings": {"CameraBlur": "Main Camera"}}}
     entities = [ads(), {"template": "chapter-hud"}, pause]
-    entities += fail_panel()
+    entities += fail_panel("Fail_Family")
     entities += [splash("SplashScreen", 15)]
     entities += house() + knife_throw() + ambush() + knife_trap() + daughter() + basement() + lights()
     entities.append(the_player())
     # The cellar cutscene silences the ambient sound by the name "Cevre".
-    drone = ambience(extra="sounds/heartbeat.wav")
+    drone = ambience(clip="sounds/house_night.wav", volume=0.55, extra="sounds/heartbeat.wav")
     drone[0]["name"] = "Cevre"
     entities += drone
     return SETTINGS, entities

@@ -3,7 +3,7 @@
 # plays out without the player's hands: Hilde, the stabbing, the closing camera and the end
 # card with its menu. Lost, the fail panel. Upstairs, the bedroom door opens on the other
 # ending: the wife's own death struggle, which ends in the depiction scene.
-from geometry import STONE, WOOD, box, visual, room, point_lamp, cold_spot, trigger, ambience, ads, flicker, pulse, _rect
+from geometry import figure_mesh, STONE, WOOD, box, visual, room, point_lamp, cold_spot, trigger, ambience, ads, flicker, pulse, _rect
 from nightmare_parts import fail_panel
 from family1 import the_player, scene_camera, figure, staged, moving, shake
 
@@ -36,7 +36,7 @@ def kitchen_struggle():
     freed = {"name": "Kurtulan Karımız", "position": [-3.0, 1.0, 3.0],
              "parts": [{"type": "CollisionShape", "shape": "capsule", "radius": 0.25, "height": 1.7},
                        {"type": "PhysicsBody", "mass": 50}],
-             "children": [visual("Kurtulan Karımız Beden", [0, 0, 0], [0.42, 0.85, 0.35], list(WIFE), shape="capsule")]}
+             "children": [figure_mesh("Kurtulan Karımız Beden", "woman", [0, -0.85, 0], 1.7, WIFE)]}
     escape = staged("Bıçak Kurtulma", dict(cam, name="Bıçak Kurtulma Kamerası"),
                     [figure("Geri Çekilen Hilde", [0, 0, 0])],
                     moving("escape", 2.0, [-3.6, 0, 4.0], [-5.2, 0, 5.6]), at=(-3.6, 0, 4.0))
@@ -149,10 +149,10 @@ def lights():
 def build():
     pause = {"template": "pause-menu", "override": {"InGameSettings": {"CameraBlur": "Main Camera"}}}
     entities = [ads(), {"template": "chapter-hud"}, pause]
-    entities += fail_panel()
+    entities += fail_panel("Fail_Hilde")
     entities += house() + kitchen_struggle() + rescue() + bedroom() + lights()
     p = the_player()
     p["children"][0]["parts"].append({"type": "OutlineHighlight", "enabled": True, "color": [0.9, 0.2, 0.15, 1]})
     entities.append(p)
-    entities += ambience(extra="sounds/heartbeat.wav")
+    entities += ambience(clip="sounds/house_night.wav", volume=0.55, extra="sounds/heartbeat.wav")
     return SETTINGS, entities

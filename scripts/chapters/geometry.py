@@ -3,6 +3,8 @@
 # ambience, splash panel). Every helper returns plain scene-file entity objects.
 import math
 
+from materials import textured
+
 WALL = 0.2          # wall thickness
 DOOR_W = 1.0        # door opening width
 DOOR_H = 2.2        # door opening height
@@ -20,23 +22,35 @@ WOOD_DARK = [0.22, 0.14, 0.09]
 BRASS = [0.80, 0.62, 0.25]
 
 
-def material(color, emission=None):
+# The palette's surfaces with a texture of their own; other colours stay plain.
+PALETTE_TEXTURES = {tuple(FLOORBOARDS): "wood", tuple(WOOD): "wood", tuple(WOOD_DARK): "wood",
+                    tuple(PLASTER): "plaster", tuple(PLASTER_DARK): "plaster", tuple(CEILING): "plaster",
+                    tuple(STONE): "brick"}
+
+
+def material(color, emission=None, texture=None):
+    """A plain colour, or a texture (named, or the palette colour's own) whose mean is `color`;
+    texture="none" keeps a palette colour plain."""
+    texture = texture or PALETTE_TEXTURES.get(tuple(color))
+    if texture and texture != "none":
+        return textured(texture, color, emission)
     m = {"color": color}
     if emission:
         m["emission"] = emission
     return m
 
 
-def mesh(shape="box", color=PLASTER, emission=None):
-    part = {"type": "MeshRenderer", "materials": [material(color, emission)]}
+def mesh(shape="box", color=PLASTER, emission=None, texture=None):
+    part = {"type": "MeshRenderer", "materials": [material(color, emission, texture)]}
     if shape != "box":
         part["mesh"] = shape
     return part
 
 
-def box(name, pos, size, color=PLASTER, solid=True, static=True, emission=None, shape="box", rotation=None):
+def box(name, pos, size, color=PLASTER, solid=True, static=True, emission=None, shape="box", rotation=None,
+        texture=None):
     """A scaled box (or other primitive) with a matching collision shape."""
-    e = {"name": name, "position": list(pos), "scale": list(size), "parts": [mesh(shape, color, emission)]}
+    e = {"name": name, "position": list(pos), "scale": list(size), "parts": [mesh(shape, color, emission, texture)]}
     if static:
         e["static"] = True
     if rotation:
@@ -46,11 +60,25 @@ def box(name, pos, size, color=PLASTER, solid=True, static=True, emission=None, 
     return e
 
 
-def visual(name, pos, size, color=PLASTER, emission=None, shape="box", rotation=None):
+def visual(name, pos, size, color=PLASTER, emission=None, shape="box", rotation=None, texture=None):
     """A box that is only seen: used inside entities that carry their own collision shape."""
-    e = {"name": name, "position": list(pos), "scale": list(size), "parts": [mesh(shape, color, emission)]}
+    e = {"name": name, "position": list(pos), "scale": list(size), "parts": [mesh(shape, color, emission, texture)]}
     if rotation:
         e["rotation"] = list(rotation)
+    return e
+
+
+# The modelled figures (scripts/make-models, made at build time) and their own heights.
+FIGURE_HEIGHTS = {"woman": 1.66, "hilde": 1.7, "man": 1.8, "child": 1.15, "shadow": 2.05}
+
+
+def figure_mesh(name, kind, feet, height, color, facing="-z", emission=None):
+    """A modelled figure ("woman", "hilde", "man", "child", "shadow") standing at `feet` in its
+    parent's frame, `height` tall, its face toward `facing` ("-z" or "+z")."""
+    s = round(height / FIGURE_HEIGHTS[kind], 4)
+    e = visual(name, feet, [s, s, s], list(color), emission=emission, shape=f"generated/models/figure_{kind}.obj")
+    if facing == "+z":
+        e["rotation"] = [0, 180, 0]
     return e
 
 
@@ -61,7 +89,7 @@ def group(name, children, pos=(0, 0, 0), rotation=None):
     return e
 
 
-def wall_segments(prefix, axis, fixed, start, end, height, gaps, color):
+def wall_segments(prefix, axis, fixed, start, end, height, gaps, color, texture=None):
     """A wall along `axis` ('x' or 'z') at the other coordinate `fixed`, from start to end,
     with door gaps [(centre, width, gap_height)], each topped by a lintel."""
     out, cursor, n = [], start, 0
@@ -69,37 +97,60 @@ def wall_segments(prefix, axis, fixed, start, end, height, gaps, color):
         seg_end = end if centre is None else centre - width / 2
         if seg_end - cursor > 0.01:
             n += 1
-            out.append(_wall_box(f"{prefix} {n}", axis, fixed, cursor, seg_end, 0, height, color))
+            out.append(_wall_box(f"{prefix} {n}", axis, fixed, cursor, seg_end, 0, height, color, texture))
         if centre is None:
             break
         if height - gap_h > 0.01:
             n += 1
-            out.append(_wall_box(f"{prefix} {n}", axis, fixed, centre - width / 2, centre + width / 2, gap_h, height, color))
+            out.append(_wall_box(f"{prefix} {n}", axis, fixed, centre - width / 2, centre + width / 2, gap_h, height, color,
+                                 texture))
         cursor = centre + width / 2
     return out
 
 
-def _wall_box(name, axis, fixed, a, b, y0, y1, color):
+def _wall_box(name, axis, fixed, a, b, y0, y1, color, texture=None):
     mid, length = (a + b) / 2, b - a
     if axis == "x":
-        return box(name, [mid, (y0 + y1) / 2, fixed], [length, y1 - y0, WALL], color)
-    return box(name, [fixed, (y0 + y1) / 2, mid], [WALL, y1 - y0, length], color)
+        return box(name, [mid, (y0 + y1) / 2, fixed], [length, y1 - y0, WALL], color, texture=texture)
+    return box(name, [fixed, (y0 + y1) / 2, mid], [WALL, y1 - y0, length], color, texture=texture)
+
+
+def surface(entity, kind):
+    """Marks what a floor is made of ("wood", "stone", "grass", "metal"): the player's steps
+    sound by it. Returns the entity."""
+    entity["parts"].append({"type": "Surface", "kind": kind})
+    return entity
+
+
+def floor_kind(color):
+    """Brown floors are boards; grey ones (the three channels within a few hundredths) stone."""
+    return "stone" if max(color) - min(color) < 0.03 else "wood"
 
 
 def room(prefix, x0, x1, z0, z1, height=3.0, gaps=None, floor=FLOORBOARDS, walls=PLASTER, ceiling=CEILING,
-         skip=()):
+         skip=(), floor_surface=None, wall_texture=None):
     """Floor, ceiling and four walls; gaps maps a side ('W' x=x0, 'E' x=x1, 'S' z=z0, 'N' z=z1)
-    to door gaps; sides in `skip` are left out (shared with a neighbour)."""
+    to door gaps; sides in `skip` are left out (shared with a neighbour). The floor's surface
+    is `floor_surface`, or boards or stone by its colour, and textured to match; walls take
+    `wall_texture`, else the palette's own (brick for stone), else wallpaper on warm colours
+    and plaster on the rest; ceilings are plaster."""
+    if not wall_texture:
+        warm = walls[0] > walls[2] + 0.02
+        wall_texture = PALETTE_TEXTURES.get(tuple(walls)) or ("wallpaper" if warm else "plaster")
     gaps = gaps or {}
     cx, cz, sx, sz = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
-    out = [box(f"{prefix} Zemin", [cx, -0.1, cz], [sx + WALL, 0.2, sz + WALL], floor),
-           box(f"{prefix} Tavan", [cx, height + 0.1, cz], [sx + WALL, 0.2, sz + WALL], ceiling)]
+    kind = floor_surface or floor_kind(floor)
+    floor_texture = {"wood": "wood", "stone": "concrete", "grass": "grass", "metal": "rust"}.get(kind)
+    out = [surface(box(f"{prefix} Zemin", [cx, -0.1, cz], [sx + WALL, 0.2, sz + WALL], floor, texture=floor_texture),
+                   kind),
+           box(f"{prefix} Tavan", [cx, height + 0.1, cz], [sx + WALL, 0.2, sz + WALL], ceiling, texture="plaster")]
     sides = {"W": ("z", x0, z0, z1), "E": ("z", x1, z0, z1), "S": ("x", z0, x0, x1), "N": ("x", z1, x0, x1)}
     for side, (axis, fixed, a, b) in sides.items():
         if side in skip:
             continue
         g = [(c, w, h) for c, w, h in gaps.get(side, [])]
-        out += wall_segments(f"{prefix} Duvar {side}", axis, fixed, a - WALL / 2, b + WALL / 2, height, g, walls)
+        out += wall_segments(f"{prefix} Duvar {side}", axis, fixed, a - WALL / 2, b + WALL / 2, height, g, walls,
+                             wall_texture)
     return out
 
 
@@ -264,9 +315,50 @@ def trigger(name, pos, size, behaviour):
             "parts": [{"type": "CollisionShape", "isTrigger": True}, behaviour]}
 
 
-def player(pos, yaw=0, pick_up=None, key_gui=False, start_position=False):
+def sting(name, pos, size, clip="sounds/scare_sting.wav", volume=0.8):
+    """A sting the first time the player crosses a volume (SesTrigger): laid over a scare's own
+    trigger, it marks the moment a threat shows itself."""
+    t = trigger(name, pos, size, {"type": "SesTrigger"})
+    t["parts"].insert(1, {"type": "AudioSource", "clip": clip, "volume": volume, "spatial": False})
+    return t
+
+
+STEP_CLIPS = {"wood": ["sounds/footstep1.wav", "sounds/footstep2.wav"],
+              "stone": ["sounds/step_stone1.wav", "sounds/step_stone2.wav"],
+              "grass": ["sounds/step_grass1.wav", "sounds/step_grass2.wav"],
+              "metal": ["sounds/step_metal1.wav", "sounds/step_metal2.wav"]}
+
+
+def footsteps(default="wood"):
+    """The player's steps: one FootStepSound with its own audio source per surface, and the
+    WalkCalls part that calls the one underfoot 60 times a second of walking (a step every
+    half second); floors without a Surface sound as `default`."""
+    children, calls = [], []
+    for kind, clips in STEP_CLIPS.items():
+        name = f"Adımlar {kind}"
+        children.append({"name": name, "position": [0, -PLAYER_CENTRE, 0],
+                         "parts": [{"type": "AudioSource", "clip": clips[0], "volume": 0.55, "spatial": False},
+                                   {"type": "FootStepSound", "m_FootstepSounds": clips}]})
+        call = {"target": name, "type": "FootStepSound", "operation": "FootStepSound_"}
+        calls.append({"surface": kind, "call": call})
+        if kind == default:
+            calls.append({"surface": "default", "call": call})
+    return {"type": "WalkCalls", "calls": calls}, children
+
+
+def lantern(intensity=2.0, range_=6.5):
+    """The light the player carries: a dim warm glow around the view, so that no place is
+    ever too dark to find one's way, while the rooms' own lights and the dark beyond the glow
+    still set the mood."""
+    return {"name": "Taşınan Işık", "position": [0.25, -0.2, 0.3],
+            "parts": [{"type": "Light", "kind": "point", "color": [1.0, 0.82, 0.6], "intensity": intensity,
+                       "range": range_}]}
+
+
+def player(pos, yaw=0, pick_up=None, key_gui=False, start_position=False, steps="wood"):
     """The player: a character body, the view with the camera, the interaction ray and (when
-    asked) the pick-up ray with its TipIndex, the key display and the start position."""
+    asked) the pick-up ray with its TipIndex, the key display and the start position; the
+    footsteps, `steps` being the sound of floors that say nothing of their own."""
     view_parts = [{"type": "Camera", "fieldOfView": 62, "nearPlane": 0.05, "farPlane": 60,
                    "background": [0.0, 0.0, 0.0]},
                   {"type": "BlurEffect", "iterations": 3},
@@ -278,9 +370,12 @@ def player(pos, yaw=0, pick_up=None, key_gui=False, start_position=False):
         parts.append({"type": "AnahtarAlmakGui", "KeyTex": "textures/key.png", "KeyIndex": 0})
     if start_position:
         parts.append({"type": "StartPosition"})
+    walk, step_sources = footsteps(steps)
+    parts.append(walk)
     centre = [pos[0], pos[1] + PLAYER_CENTRE, pos[2]]
     return {"name": "Player", "tag": "Player", "position": centre, "rotation": [0, yaw, 0], "parts": parts,
-            "children": [{"name": "View", "position": [0, EYE_HEIGHT - PLAYER_CENTRE, 0], "parts": view_parts}]}
+            "children": [{"name": "View", "position": [0, EYE_HEIGHT - PLAYER_CENTRE, 0], "parts": view_parts,
+                          "children": [lantern()]}] + step_sources}
 
 
 def arrival(name, feet):

@@ -7,18 +7,18 @@
 # out first, the same panel opens with continue left unusable (lost). Continue records the
 # escape progress through the exit gate and rolls the credits; a rocking chair starts by itself,
 # a figure appears at the tree line, the controls come a moment after the start.
-from geometry import (_rect, WOOD, WOOD_DARK, BRASS, box, visual, wall_segments, door_gap, point_lamp, cold_spot,
+from geometry import (figure_mesh, surface, _rect, WOOD, WOOD_DARK, BRASS, box, visual, wall_segments, door_gap, point_lamp, cold_spot,
                       trigger, player, ambience, ads, splash)
 from escape_parts import restarter, chapter_end_panel, clock_text, animator
 
-SETTINGS = {"ambient": [0.04, 0.045, 0.06], "fogColor": [0.01, 0.012, 0.02], "fogDensity": 0.07}
+SETTINGS = {"ambient": [0.08, 0.085, 0.11], "fogColor": [0.02, 0.025, 0.04], "fogDensity": 0.05}
 TIME_LIMIT = 90
-GRASS = [0.08, 0.1, 0.06]
+GRASS = [0.15, 0.19, 0.11]
 LOGS = [0.26, 0.17, 0.1]
 
 
 def clearing():
-    out = [box("Açıklık Zemini", [0, -0.1, 10], [22, 0.2, 26], GRASS)]
+    out = [surface(box("Açıklık Zemini", [0, -0.1, 10], [22, 0.2, 26], GRASS, texture="grass"), "grass")]
     for side, pos, size in (("Sol", [-11, 2, 10], [1, 4, 26]), ("Sağ", [11, 2, 10], [1, 4, 26]),
                             ("Arka", [0, 2, -3], [22, 4, 1]), ("Ön", [0, 2, 23], [22, 4, 1])):
         out.append(box(f"Ağaç Duvarı {side}", pos, size, [0.015, 0.025, 0.015]))
@@ -95,7 +95,7 @@ def yard():
                           visual("Sandalye Arkalık", [0, 0.85, -0.22], [0.5, 0.8, 0.06], WOOD),
                           visual("Sandalye Kızağı", [0, 0.03, 0], [0.5, 0.05, 0.7], WOOD_DARK)]}
     figure = {"name": "Ağaçlardaki Figür", "active": False, "position": [-7.2, 0.95, 17.5],
-              "children": [visual("Figür Gövde", [0, 0, 0], [0.5, 1.9, 0.3], [0.01, 0.01, 0.012], shape="capsule"),
+              "children": [figure_mesh("Figür Gövde", "shadow", [0, -0.95, 0], 2.0, [0.01, 0.01, 0.012], facing="+z"),
                            visual("Figür Yüzü", [0, 0.7, 0.14], [0.16, 0.2, 0.03], [0.6, 0.6, 0.58],
                                   emission=[0.25, 0.25, 0.24])]}
     appear = {"name": "Figür Zamanlayıcı", "parts": [{"type": "ZamanAyarlamaScript", "Objetipi": 1, "GecikmeSuresi": 20,
@@ -137,16 +137,16 @@ def build():
     entities += clearing() + cottage() + inside_lights() + yard()
     entities.append(trigger("Açıklık Altyazısı", [0, 1, 3.5], [8, 2, 0.8],
                             {"type": "GecikmeliAltyazi", "TriggerNote": "Sub_Cottage1"}))
-    p = player([0, 0, 2.0], 0, pick_up=6)
+    p = player([0, 0, 2.0], 0, pick_up=6, steps="grass")
     view = p["children"][0]
-    view["children"] = [{"name": "Eller", "position": [0, -0.45, 0.45],
+    view["children"] += [{"name": "Eller", "position": [0, -0.45, 0.45],
                          "children": [visual("El Sol", [-0.25, 0, 0], [0.1, 0.08, 0.22], [0.55, 0.42, 0.35]),
                                       visual("El Sağ", [0.25, 0, 0], [0.1, 0.08, 0.22], [0.55, 0.42, 0.35])]}]
     entities.append(p)
     entities.append({"name": "Geç Joystickler", "parts": [{"type": "JoystickCreate", "JoystickLeft": "MobileJoystick",
                                                            "JoystickRight": "TouchPad", "Hands": "Eller",
                                                            "countdown": 1.5}]})
-    entities += [cold_spot("Ay Işığı", [-2, 9, 6], intensity=1.5, range_=16, angle=55),
+    entities += [cold_spot("Ay Işığı", [-2, 9, 6], intensity=2.4, range_=18, angle=60),
                  point_lamp("Pencere Parıltısı", [2.6, 1.5, 12.5], color=(0.5, 0.2, 0.1), intensity=0.6, range_=2,
                             bulb=False)]
     entities += ambience(clip="sounds/wind_loop.wav", volume=0.5, extra="sounds/drone_ambient.ogg")

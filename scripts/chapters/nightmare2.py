@@ -3,7 +3,7 @@
 # at the far end and refuses the player who comes without it; with the knife, a tap on her is
 # the stabbing that ends the dream. Behind the sixth door a shadow grows while the player is
 # near and, once grown, hunts and kills: the fail panel.
-from geometry import (chapter_message, STONE, WOOD, box, visual, room, point_lamp, cold_spot, player, ambience,
+from geometry import (figure_mesh, chapter_message, STONE, WOOD, box, visual, room, point_lamp, cold_spot, player, ambience,
                       ads, splash, flicker, pulse)
 from nightmare_parts import (fail_panel, dream_door, wall_writings, shadow_body, chaser_animator)
 
@@ -59,13 +59,14 @@ def knife():
 def hilde():
     idle = {"type": "Animator", "states": [{"name": "Idle", "clip": "idle"}],
             "clips": [{"name": "idle", "length": 2, "loop": True, "animatesScale": True,
-                       "keys": [{"time": 0, "scale": [0.5, 1.0, 0.4]}, {"time": 1, "scale": [0.52, 1.02, 0.42]},
-                                {"time": 2, "scale": [0.5, 1.0, 0.4]}]}]}
+                       "keys": [{"time": 0, "scale": [1.03, 1.03, 1.03]}, {"time": 1, "scale": [1.04, 1.05, 1.04]},
+                                {"time": 2, "scale": [1.03, 1.03, 1.03]}]}]}
     stab = {"type": "Animator", "enabled": False, "states": [{"name": "Stab", "clip": "stab"}],
             "clips": [{"name": "stab", "length": 1.5, "animatesRotation": True,
                        "keys": [{"time": 0, "euler": [0, 180, 0]}, {"time": 1.5, "euler": [30, 180, 0]}]}]}
-    body = {"name": "Hilde Beden", "position": [0, 0, 0], "scale": [0.5, 1.0, 0.4],
-            "parts": [{"type": "MeshRenderer", "mesh": "capsule", "materials": [{"color": [0.13, 0.1, 0.1]}]}, idle]}
+    # The body stands on the floor, 1.5 below the entity; she faces the entity's +z.
+    body = figure_mesh("Hilde Beden", "hilde", [0, -1.5, 0], 1.75, [0.13, 0.1, 0.1], facing="+z")
+    body["parts"].append(idle)
     sources = [{"name": f"Hilde Ses {i}", "position": [0, 1.5, 23.0], "parts": [{"type": "AudioSource"}]} for i in (1, 2, 3)]
     return sources + [{
         "name": "Hilde", "tag": "DreamHilde", "position": [0, 1.5, 23.0], "rotation": [0, 180, 0],
@@ -77,7 +78,7 @@ def hilde():
                    "HildeIdleAnim": "Hilde Beden", "Player": "Player", "LevelSelectButtonIndex": 2,
                    "SplashScreen": "SplashScreen", "SettingsButton": "SettingsButton",
                    "OffUIs": ["Controls", "ObjeToplamUI"]}],
-        "children": [body, visual("Hilde Yüz", [0, 0.75, 0.21], [0.3, 0.3, 0.05], [0.7, 0.66, 0.6])]}]
+        "children": [body, visual("Hilde Yüz", [0, 0.12, 0.23], [0.14, 0.18, 0.03], [0.7, 0.66, 0.6])]}]
 
 
 def shadow():
@@ -117,7 +118,7 @@ WRITING_SPOTS = [([-1.38, 1.7, 5.0], 270), ([1.38, 1.9, 15.0], 90)]
 def build():
     entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, chapter_message(),
                 splash("SplashScreen", 13)]
-    entities += fail_panel()
+    entities += fail_panel("Fail_Dream")
     entities += hallway() + doors() + [knife()] + hilde() + [shadow()] + lights()
     entities += wall_writings("Duvar Yazıları", WRITING_SPOTS)
     entities.append(player([0, 0, 1.0], 0, pick_up=2))

@@ -5,11 +5,11 @@
 # starts to follow and screams once when looked at; the pantry's far corner is a sunken hole
 # that holds whoever steps in until they drown (the fail panel). Up the stairs, the white door
 # leads on.
-from geometry import (chapter_message, STONE, WOOD, WOOD_DARK, box, visual, room, point_lamp, cold_spot, trigger,
+from geometry import (sting, figure_mesh, chapter_message, STONE, WOOD, WOOD_DARK, box, visual, room, point_lamp, cold_spot, trigger,
                       player, ambience, ads, splash, flicker, pulse)
 from nightmare_parts import shadow_body, chaser_animator, fail_panel
 
-SETTINGS = {"ambient": [0.03, 0.045, 0.06], "fogColor": [0.01, 0.03, 0.04], "fogDensity": 0.11}
+SETTINGS = {"ambient": [0.07, 0.09, 0.11], "fogColor": [0.02, 0.045, 0.055], "fogDensity": 0.08}
 WALLS = [0.17, 0.19, 0.2]
 TILES = [0.12, 0.13, 0.13]
 
@@ -36,7 +36,7 @@ def water():
                        "keys": [{"time": 0, "position": [0, 0.08, 7]}, {"time": 90, "position": [0, 0.4, 7]}]}]}
     return {"name": "Su", "position": [0, 0.08, 7], "scale": [7.9, 1, 13.9],
             "parts": [{"type": "MeshRenderer", "mesh": "plane",
-                       "materials": [{"color": [0.02, 0.06, 0.08, 0.85], "emission": [0.0, 0.02, 0.03]}]}, rise]}
+                       "materials": [{"color": [0.05, 0.12, 0.15, 0.8], "emission": [0.0, 0.03, 0.04]}]}, rise]}
 
 
 def hilde():
@@ -82,13 +82,13 @@ def watchers():
                           scream,
                           {"type": "FollowPlayer", "SeekRange": 9, "Player": "Player", "Speed": 0.02,
                            "FollowDistance": 2.5}],
-                "children": [visual("Küçük Gölge Beden", [0, 0.55, 0], [0.4, 0.55, 0.4], [0.05, 0.05, 0.06],
-                                    shape="capsule"),
-                             visual("Küçük Gölge Gözler", [0, 0.95, -0.19], [0.18, 0.03, 0.03], [0.8, 0.8, 0.9],
+                "children": [figure_mesh("Küçük Gölge Beden", "child", [0, 0, 0], 1.1, [0.05, 0.05, 0.06]),
+                             visual("Küçük Gölge Gözler", [0, 1.07, -0.09], [0.1, 0.025, 0.025], [0.8, 0.8, 0.9],
                                     emission=[0.6, 0.6, 0.8])]}
     bring = trigger("Kiler Eşiği", [-2.0, 1, 12.2], [3.6, 2, 0.8],
                     {"type": "PlayerFollowTetik", "TakipEdenObje": "Küçük Gölge"})
-    return [head, follower, bring]
+    bring_sting = sting("Kiler Vurgusu", [-2.0, 1, 12.2], [3.6, 2, 0.8])
+    return [head, follower, bring, bring_sting]
 
 
 def drowning_hole():
@@ -129,8 +129,8 @@ def the_player():
 def build():
     entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, chapter_message(),
                 splash("SplashScreen", 14)]
-    entities += fail_panel()
+    entities += fail_panel("Fail_Drowned")
     entities += kitchen() + [water()] + hilde() + waking() + watchers() + drowning_hole() + exit_door() + lights()
     entities.append(the_player())
-    entities += ambience(extra="sounds/wind_loop.wav")
+    entities += ambience(clip="sounds/water_loop.wav", volume=0.6, extra="sounds/drone_ambient.ogg")
     return SETTINGS, entities

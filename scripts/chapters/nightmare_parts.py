@@ -1,7 +1,7 @@
 # Pieces the later nightmare chapters share: the fail panel with its retry and main-menu
 # buttons, dream doors that move by themselves, a chaser body that grows from the floor, and
 # wall writings in each of the ten languages.
-from geometry import _rect, visual, hinge_for, door_shape, door_leaf, WOOD_DARK
+from geometry import _rect, figure_mesh, visual, hinge_for, door_shape, door_leaf, WOOD_DARK
 
 FAIL_BUTTON = [0.16, 0.05, 0.05, 0.95]
 FAIL_CAPTION = [0.95, 0.9, 0.85, 1]
@@ -22,9 +22,18 @@ def _fail_button(name, caption, anchor_y, binding):
                                                       "color": FAIL_CAPTION}]}]}
 
 
-def fail_panel():
+def fail_message(key):
+    """The fail panel's line naming what killed the player, from the text catalogue."""
+    return {"name": "DeadPanelMessage", "parts": [_rect([0.1, 0.22], [0.9, 0.42], [0, 0], [0, 0]),
+                                                  {"type": "UiText", "text": "", "fontSize": 34, "alignment": 4,
+                                                   "wordWrap": True, "color": [0.92, 0.82, 0.76, 1]},
+                                                  {"type": "CatalogueText", "key": key}]}
+
+
+def fail_panel(killer=None):
     """The fail panel of the death flow: inactive until a threat's fail sequence opens it; its
-    time stop holds the scene while it is open; captions are filled from the catalogue."""
+    time stop holds the scene while it is open; captions are filled from the catalogue, and
+    the text `killer` says what killed the player."""
     retry = _fail_button("RetryButton", "RetryButtonText", 0.55,
                          {"target": "Restarter", "type": "RestartMap", "operation": "Restart", "argKind": "none"})
     menu = _fail_button("DeadMenuButton", "BackToMainMenuButtonText", 0.7,
@@ -33,7 +42,7 @@ def fail_panel():
     panel = {"name": "DeadPanel", "active": False,
              "parts": [_rect([0, 0], [1, 1], [0, 0], [0, 0]), {"type": "UiImage", "color": [0.12, 0.0, 0.0, 0.82]},
                        {"type": "DeadMenuTimeStop"}],
-             "children": [retry, menu]}
+             "children": [retry, menu] + ([fail_message(killer)] if killer else [])}
     return [restarter(), {"name": "DeadCanvas", "parts": [{"type": "Canvas", "sortingOrder": 6}], "children": [panel]}]
 
 
@@ -81,8 +90,8 @@ def wall_writings(name, spots, color=(0.6, 0.03, 0.02)):
 def shadow_body(name, color=(0.04, 0.03, 0.03), eyes=(1.0, 0.1, 0.05)):
     """A chaser's body standing on its entity's origin, so that a growing scale lifts it from
     the floor; its face is on the local -z side, which the chase step turns to the player."""
-    return [visual(f"{name} Beden", [0, 0.9, 0], [0.6, 0.9, 0.6], list(color), shape="capsule"),
-            visual(f"{name} Gözler", [0, 1.55, -0.28], [0.3, 0.05, 0.04], list(eyes), emission=list(eyes))]
+    return [figure_mesh(f"{name} Beden", "shadow", [0, 0, 0], 1.8, color),
+            visual(f"{name} Gözler", [0, 1.66, -0.17], [0.12, 0.03, 0.03], list(eyes), emission=list(eyes))]
 
 
 def chaser_animator():

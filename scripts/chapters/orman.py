@@ -8,7 +8,7 @@
 # (AnimOnOffTrigger), eyes in the dark (ObjeOnOff), the view from the well (CameraChangeTrigger),
 # things thrown from the dark (AddForceTetik), crows at random branches (RandomSpawn); the lights
 # of the house at the end take the player on (OrmanNextLevel).
-from geometry import (_rect, WOOD, WOOD_DARK, box, visual, point_lamp, cold_spot, trigger, player, ambience, ads, splash,
+from geometry import (sting, figure_mesh, surface, _rect, WOOD, WOOD_DARK, box, visual, point_lamp, cold_spot, trigger, player, ambience, ads, splash,
                       chapter_message)
 from escape_parts import animator, volume
 
@@ -19,8 +19,8 @@ LEAVES = [0.05, 0.08, 0.05]
 
 
 def ground():
-    out = [box("Orman Zemini", [0, -0.1, 28], [16, 0.2, 66], GROUND),
-           visual("Patika", [0, 0.005, 28], [2.2, 0.01, 60], [0.14, 0.11, 0.08])]
+    out = [surface(box("Orman Zemini", [0, -0.1, 28], [16, 0.2, 66], GROUND, texture="grass"), "grass"),
+           visual("Patika", [0, 0.005, 28], [2.2, 0.01, 60], [0.14, 0.11, 0.08], texture="soil")]
     for side, x in (("Sol", -6.5), ("Sağ", 6.5)):
         out.append(box(f"Orman Sınırı {side}", [x, 2, 28], [1.0, 4, 66], [0.02, 0.03, 0.02]))
     out.append(box("Orman Sınırı Arka", [0, 2, -4.5], [14, 4, 1.0], [0.02, 0.03, 0.02]))
@@ -30,7 +30,7 @@ def ground():
         z = 1.5 + 4 * i
         for side, x in (("Sol", -3.2 - (i % 3) * 0.7), ("Sağ", 3.0 + ((i + 1) % 3) * 0.8)):
             name = f"Ağaç {side} {i + 1}"
-            trees.append(box(name, [x, 3, z], [0.5, 3, 0.5], BARK, shape="cylinder"))
+            trees.append(box(name, [x, 3, z], [0.5, 3, 0.5], BARK, shape="cylinder", texture="bark"))
             trees.append(visual(f"{name} Dalları", [x, 5.6, z], [2.4, 1.8, 2.4], LEAVES, shape="sphere"))
     return out + trees
 
@@ -71,8 +71,9 @@ def scares():
     # A shadow crosses the path once.
     out.append({"name": "Gölge", "position": [-5.5, 0.9, 21],
                 "parts": [animator("OrmanGolge", enabled=False)],
-                "children": [visual("Gölge Gövde", [0, 0, 0], [0.5, 1.9, 0.3], [0.01, 0.01, 0.01], shape="capsule")]})
+                "children": [figure_mesh("Gölge Gövde", "shadow", [0, -0.9, 0], 2.0, [0.01, 0.01, 0.01])]})
     out.append(trigger("Gölge Tetiği", [0, 1, 17], [4.4, 2, 0.8], {"type": "AnimasyonTrigger", "anim": "Gölge"}))
+    out.append(sting("Gölge Vurgusu", [0, 1, 17], [4.4, 2, 0.8]))
     # The swing on the oak swings by itself until the player comes close.
     out.append({"name": "Salıncak", "position": [3.4, 3.4, 24],
                 "parts": [animator("OrmanSalincak")],
@@ -209,9 +210,7 @@ def build():
     entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, late_controls(), message(),
                 splash("SplashScreen", 0), late, opening, opening_shot()]
     entities += ground() + wreck() + scares() + well() + throwers() + crows() + house_lights() + lines()
-    p = player([0, 0, 6.0], 0)
-    p["parts"].append({"type": "AudioSource", "clip": "sounds/footstep1.wav", "volume": 0.6})
-    p["parts"].append({"type": "FootStepSound", "m_FootstepSounds": ["sounds/footstep1.wav", "sounds/footstep2.wav"]})
+    p = player([0, 0, 6.0], 0, steps="grass")
     view = p["children"][0]
     view["active"] = False
     view["children"] = hands()

@@ -1,7 +1,8 @@
 # The animator controllers of the main menu panels. Each panel sits at scale 0 while closed
 # (the retained UI draws nothing of an entity with a zero scale) and opens through a short
 # clip into the open state that the panel behaviour accepts as "open": until then its canvas
-# group takes no taps.
+# group takes no taps. A panel opening waits for the one closing to be gone, so two panels'
+# texts never show at once.
 
 OPEN_SECONDS = 0.25
 CLOSE_SECONDS = 0.2
@@ -18,7 +19,8 @@ def controller(open_state):
     return {
         "clips": [
             _clip("Hidden", 0.05, (0, HIDDEN)),
-            _clip("Opening", OPEN_SECONDS, (0, FLAT), (OPEN_SECONDS, SHOWN)),
+            _clip("Opening", CLOSE_SECONDS + OPEN_SECONDS, (0, HIDDEN), (CLOSE_SECONDS - 0.001, HIDDEN),
+                  (CLOSE_SECONDS, FLAT), (CLOSE_SECONDS + OPEN_SECONDS, SHOWN)),
             _clip("Shown", 0.05, (0, SHOWN)),
             _clip("Closing", CLOSE_SECONDS, (0, SHOWN), (CLOSE_SECONDS, FLAT)),
         ],

@@ -25,8 +25,13 @@ def language_buttons(prefix, target, part, y0, y1):
     for i, (code, name) in enumerate(LANGUAGES):
         x = 0.18 + (i % 5) * 0.16
         y = y0 if i < 5 else y1
-        out.append(captioned(f"{prefix}{code}", at(x, y, 190, 50),
-                             [call(target, part, "ChangeLanguage", "text", code), click()], name, 24))
+        b = captioned(f"{prefix}{code}", at(x, y, 190, 50),
+                      [call(target, part, "ChangeLanguage", "text", code), click()], name, 24)
+        # The chosen language is marked, whichever panel chose it.
+        b["children"].insert(0, highlight(f"{prefix}{code}Mark"))
+        b["children"].append({"name": f"{prefix}{code}Marker",
+                              "parts": [{"type": "LanguageMark", "Code": code, "Mark": f"{prefix}{code}Mark"}]})
+        out.append(b)
     return out
 
 

@@ -1,6 +1,8 @@
 // `gloam lint`: every scene of the build list (and every other scene file) parses and builds,
 // every reference and asset resolves, every part's expectations of its scene hold, and every
 // text key shown has a text in all ten languages.
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <set>
@@ -44,6 +46,12 @@ void lintScene(Host& host, const std::string& file, int index, const std::string
     report.setFile(file);
     for (Entity* e : scene->entities())
       for (auto& p : e->parts()) p->lint(report);
+  } catch (const ContentError& e) {
+    // The error names its own file and place; a template's or an asset's also says which scene.
+    const std::string place = e.file + (e.where.empty() ? "" : ": " + e.where);
+    std::string message = std::string(e.what()).substr(std::min(place.size() + 2, std::strlen(e.what())));
+    if (e.file != file) message += " (loading " + file + ")";
+    report.error(place, message);
   } catch (const std::exception& e) {
     report.error(file, e.what());
   }

@@ -30,7 +30,7 @@ struct RunOptions {
   std::string dumpsDir;        // folder for `dump NAME`
   bool listVerbs = false;      // print every line a script may hold, and stop
   bool checkOnly = false;      // read the script and stop: exit 0 when well formed, 2 when not
-  std::string screen = "1280x720";
+  std::string screen;          // WxH; empty: the script's, else 1280x720
   std::string storePath = ":memory:";
   std::string dumpPath;
   std::string shotsDir;

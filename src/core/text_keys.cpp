@@ -51,6 +51,7 @@ constexpr std::string_view kNamedKeys[] = {
     "BackToMainMenu_Header",
     "Sensivity_Header",
     "Select_Note",
+    "Controls_Header",  // the pause menu's button to the controls sub-menu
     // chapter end
     "Devamet_Note",
     "Kazanma_Note",

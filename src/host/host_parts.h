@@ -10,7 +10,7 @@ void registerAudioParts(Registry& r);      // AudioSource
 void registerAnimationParts(Registry& r);  // Animator, ClipAnimation
 void registerRenderParts(Registry& r);     // Light, MeshRenderer, Camera, Text3D, OutlineHighlight, BlurEffect
 void registerUiParts(Registry& r);  // RectTransform, Canvas, CanvasGroup, UiText, UiImage, UiButton, UiToggle, UiSlider
-void registerControlParts(Registry& r);  // VirtualJoystick, MoveButton, LookPad, TouchControls
+void registerControlParts(Registry& r);  // VirtualJoystick, MoveButton, LookPad, TouchControls, Surface, WalkCalls
 
 inline void registerHostParts(Registry& r) {
   registerPhysicsParts(r);

@@ -14,6 +14,7 @@
 #include "menus/pause/screen_helpers.h"
 #include "menus/settings/auto_font_size.h"
 #include "menus/settings/first_open.h"
+#include "menus/settings/language_mark.h"
 #include "menus/settings/language_script.h"
 #include "menus/settings/oyuncu_tercihleri.h"
 #include "menus/settings/set_quality.h"
@@ -53,6 +54,7 @@ void registerSettings(Registry& r) {
   r.operation<SetQuality>("SetMedium", &SetQuality::SetMedium);
   r.operation<SetQuality>("SetHigh", &SetQuality::SetHigh);
   r.add<AutoFontSize>("menus");
+  r.add<LanguageMark>("menus");
 }
 
 void registerPause(Registry& r) {

@@ -164,6 +164,15 @@ void Painter::text(std::string_view s, Rect r, int pixelSize, FontStyle style, T
   if (s.empty() || c.a <= 0) return;
   const TextLayout& lay = text_.layout(s, pixelSize, style, wrap ? r.width : 0);
   if (outline > 0) {
+    // A soft dark band behind each line, then the ring: readable on white and on black.
+    for (std::size_t i = 0; i < lay.lines.size(); ++i) {
+      const TextLine& line = lay.lines[i];
+      if (line.count == 0) continue;
+      const Vec2 o = lay.lineOrigin(i, r.width, r.height, anchor);
+      const float pad = lay.lineHeight * 0.25f;
+      rect({r.x + o.x - pad, r.y + o.y + static_cast<float>(i) * lay.lineHeight, line.width + 2 * pad, lay.lineHeight},
+           {0, 0, 0, c.a * 0.4f});
+    }
     const Color edge{0.02f, 0.02f, 0.02f, c.a * 0.85f};
     constexpr float kRing[8][2] = {{1, 0},       {-1, 0},       {0, 1},        {0, -1},
                                    {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};

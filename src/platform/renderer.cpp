@@ -17,13 +17,14 @@
 namespace gloam {
 
 QualitySettings qualitySettings(int level) {
+  // scale, lights, shadow map, soft, anisotropy, finish, highlights, normal maps
   static constexpr QualitySettings kLevels[] = {
-      {0.5f, 4, 0, false, 1, false},      // 0: low: half resolution, few lights, no shadows
-      {0.75f, 8, 0, false, 2, false},     // 1
-      {1.0f, 8, 0, false, 4, false},      // 2
-      {0.75f, 12, 1024, false, 4, true},  // 3: medium: a filtered shadow for the main light, the finish
-      {1.0f, 16, 1024, false, 8, true},   // 4: full resolution
-      {1.0f, 16, 2048, true, 16, true},   // 5: high: a finer shadow map with softer edges
+      {0.5f, 4, 0, false, 0, false, false, false},    // 0: low: half resolution, few lights, no shadows
+      {0.75f, 8, 0, false, 1, false, false, false},   // 1
+      {1.0f, 8, 0, false, 1, false, true, false},     // 2
+      {0.75f, 12, 1024, false, 1, true, true, true},  // 3: medium: a filtered shadow, normal maps, the finish
+      {1.0f, 16, 1024, false, 2, true, true, true},   // 4: full resolution
+      {1.0f, 16, 2048, true, 4, true, true, true},    // 5: high: a finer shadow map with softer edges
   };
   return kLevels[std::clamp(level, 0, 5)];
 }

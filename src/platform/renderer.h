@@ -27,9 +27,12 @@ struct QualitySettings {
   int maxLights;
   int shadowMapSize;  // 0: no shadows
   bool softShadows;   // nine filtered shadow taps rather than four
-  int anisotropy;     // most samples a material texture takes along a grazing view
-  bool finish;        // edge smoothing, tone mapping, vignette and film grain on the way out
-  bool highlights;    // specular highlights of the lights
+  // Material texture filtering: 0 bilinear from the nearest mip level, 1 trilinear, more: the
+  // most samples taken along a grazing view (each costs a software renderer a trilinear read).
+  int anisotropy;
+  bool finish;      // edge smoothing, tone mapping, vignette and film grain on the way out
+  bool highlights;  // specular highlights of the lights
+  bool normalMaps;  // materials' normal maps shape the light
 };
 QualitySettings qualitySettings(int level);
 

@@ -218,22 +218,23 @@ ScenePass::LitProgram& ScenePass::litProgram(Host& host, const CameraView& camer
   return p;
 }
 
-GLuint ScenePass::materialSampler(int anisotropy) {
+GLuint ScenePass::materialSampler(const QualitySettings& q) {
   if (!sampler_) {
     glGenSamplers(1, &sampler_);
-    glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
   }
-  if (anisotropy != samplerAnisotropy_) {
-    samplerAnisotropy_ = anisotropy;
+  if (q.anisotropy != samplerAnisotropy_) {
+    samplerAnisotropy_ = q.anisotropy;
+    glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER,
+                        q.anisotropy >= 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
     float most = 1;
     if (gl::hasExtension("GL_EXT_texture_filter_anisotropic") || gl::hasExtension("GL_ARB_texture_filter_anisotropic"))
       glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
     if (most > 1)
       glSamplerParameterf(sampler_, GL_TEXTURE_MAX_ANISOTROPY_EXT,
-                          std::clamp(static_cast<float>(anisotropy), 1.0f, most));
+                          std::clamp(static_cast<float>(q.anisotropy), 1.0f, most));
   }
   return sampler_;
 }
@@ -242,7 +243,9 @@ void ScenePass::litPass(Host& host, const CameraView& camera, const QualitySetti
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowLight_ >= 0 ? shadow_.depth.get() : 0);
   glActiveTexture(GL_TEXTURE0);
-  glBindSampler(0, materialSampler(q.anisotropy));
+  GLuint sampler = materialSampler(q);
+  glBindSampler(0, sampler);
+  glBindSampler(2, sampler);
   // Back faces of closed meshes are hidden behind their front faces: skipping them halves
   // what a software renderer rasterises. Mirrored models wind the other way.
   glEnable(GL_CULL_FACE);
@@ -278,6 +281,14 @@ void ScenePass::litPass(Host& host, const CameraView& camera, const QualitySetti
     glUniform3f(p.emission, m.emission.r, m.emission.g, m.emission.b);
     GLuint tex = textures_.get(m.texture);
     glUniform1i(p.hasTexture, tex ? 1 : 0);
+    glUniform1f(p.uvScale, std::max(0.0f, m.uvScale));
+    GLuint bumps = q.normalMaps ? textures_.get(m.normalMap) : 0;
+    glUniform1i(p.hasNormalMap, bumps ? 1 : 0);
+    if (bumps) {
+      glActiveTexture(GL_TEXTURE2);
+      glBindTexture(GL_TEXTURE_2D, bumps);
+      glActiveTexture(GL_TEXTURE0);
+    }
     glBindTexture(GL_TEXTURE_2D, tex);
     glBindVertexArray(item.mesh->vao.get());
     glDrawElements(GL_TRIANGLES, item.mesh->count, GL_UNSIGNED_INT, nullptr);
@@ -287,6 +298,7 @@ void ScenePass::litPass(Host& host, const CameraView& camera, const QualitySetti
   glDisable(GL_CULL_FACE);
   glFrontFace(GL_CW);
   glBindSampler(0, 0);
+  glBindSampler(2, 0);
   gl::check("lit pass");
 }
 

@@ -67,7 +67,7 @@ class ScenePass {
   void litPass(Host& host, const CameraView& camera, const QualitySettings& q);
   // The sampler the lit pass reads material textures through: trilinear, anisotropic where
   // the quality level asks for it and the driver offers it.
-  GLuint materialSampler(int anisotropy);
+  GLuint materialSampler(const QualitySettings& q);
   // The lights that reach the item (all directional ones, point and spot lights whose range
   // meets its bounds): a software renderer pays per light per pixel.
   struct ItemLights {

@@ -26,7 +26,7 @@ struct ScenePass::LitProgram {
   gl::Program p;
   GLint model, normalMatrix, viewProjection, shadowMatrix, color, emission, hasTexture, ambient, fogColor, fogDensity,
       cameraPosition, lightPosition, lightDirection, lightColor, shadowLight, shadowTexel, softShadow, toneMap,
-      shadowSource, shadowNormalOffset;
+      shadowSource, shadowNormalOffset, uvScale, hasNormalMap;
   unsigned frame = 0;  // the frame whose shared uniforms the program holds
 };
 
@@ -66,6 +66,8 @@ struct ScenePass::Programs {
     l.color = u(l.p, "uColor");
     l.emission = u(l.p, "uEmission");
     l.hasTexture = u(l.p, "uHasTexture");
+    l.uvScale = u(l.p, "uUvScale");
+    l.hasNormalMap = u(l.p, "uHasNormalMap");
     l.ambient = u(l.p, "uAmbient");
     l.fogColor = u(l.p, "uFogColor");
     l.fogDensity = u(l.p, "uFogDensity");
@@ -82,6 +84,7 @@ struct ScenePass::Programs {
     glUseProgram(l.p.get());
     glUniform1i(u(l.p, "uTexture"), 0);
     glUniform1i(u(l.p, "uShadowMap"), 1);
+    glUniform1i(u(l.p, "uNormalMap"), 2);
     gl::check("lit program");
     return l;
   }

@@ -78,6 +78,8 @@ void drawCommand(Painter& p, TextureCache& textures, const GuiCommand& c, int de
       p.rect(c.rect, times(button ? Color{0.2f, 0.2f, 0.22f, 0.85f} : Color{0.08f, 0.08f, 0.09f, 0.75f}, c.color));
       p.frame(c.rect, times({0.5f, 0.5f, 0.55f, 0.8f}, c.color), 1);
       Rect inner{c.rect.x + 4, c.rect.y + 3, c.rect.width - 8, c.rect.height - 6};
+      // A caption longer in some languages shrinks to stay on its button.
+      if (button) size = p.textEngine().fitSize(c.text, size, s.fontStyle, inner.width, inner.height, s.wordWrap);
       p.text(c.text, inner, size, s.fontStyle, s.alignment, text, s.wordWrap);
       break;
     }

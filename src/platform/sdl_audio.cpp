@@ -125,8 +125,11 @@ class SdlAudioDevice : public AudioDevice {
   }
 
   void apply(VoiceId id) {
+    // The mixer adds voices and clamps the sum: every voice plays with headroom (-6 dB), so two
+    // ambience loops, the steps and a sting at their peaks together still stay below full scale.
+    constexpr float kHeadroom = 0.5f;
     const Voice& v = voices_[id];
-    float gain = std::clamp(v.volume, 0.0f, 1.0f);
+    float gain = std::clamp(v.volume, 0.0f, 1.0f) * kHeadroom;
     Uint8 left = 255, right = 255;
     if (v.at) {
       Vec3 d = *v.at - listener_;

@@ -15,15 +15,35 @@ uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform vec4 uShadowSource;  // xyz: the shadow light's position, w: 1 for a spot, 0 for a sun
 uniform vec2 uShadowNormalOffset;  // world units: x constant, y per unit of distance to a spot
+uniform float uUvScale;            // world units per texture repeat, 0: the mesh's coordinates
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vShadow;
+out vec3 vTangent;
+out vec3 vBitangent;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = uNormalMatrix * aNormal;
   vUv = aUv;
+  vTangent = vec3(1.0, 0.0, 0.0);
+  vBitangent = vec3(0.0, 1.0, 0.0);
+  if (uUvScale > 0.0) {
+    // Laid from the world axis nearest the face's normal: floors take x and z, walls the
+    // horizontal axis along them and y.
+    vec3 a = abs(normalize(vNormal));
+    if (a.y >= a.x && a.y >= a.z) {
+      vUv = world.xz;
+      vBitangent = vec3(0.0, 0.0, 1.0);
+    } else if (a.x >= a.z) {
+      vUv = world.zy;
+      vTangent = vec3(0.0, 0.0, 1.0);
+    } else {
+      vUv = world.xy;
+    }
+    vUv /= uUvScale;
+  }
   // The receiver is looked up a texel or two off its surface, so a lit face never shadows
   // itself (acne) however grazing the light.
   vec3 n = normalize(vNormal);
@@ -42,10 +62,14 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vShadow;
+in vec3 vTangent;
+in vec3 vBitangent;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform bool uHasTexture;
 uniform sampler2D uTexture;
+uniform bool uHasNormalMap;
+uniform sampler2D uNormalMap;
 uniform vec3 uAmbient;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
@@ -89,6 +113,10 @@ void main() {
   if (uHasTexture) albedo *= texture(uTexture, vUv);
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
+  if (uHasNormalMap) {
+    vec3 m = texture(uNormalMap, vUv).xyz * 2.0 - 1.0;
+    n = normalize(vTangent * m.x + vBitangent * m.y + n * m.z);
+  }
   vec3 toEye = normalize(uCameraPosition - vWorld);
   vec3 light = uAmbient;
   // Sampled once: a texture read inside the loop would run for every light on a SIMD renderer.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "host/ui/ui.h"
+
 #include <algorithm>
 
 #include "app/game.h"
@@ -192,6 +194,33 @@ TEST_F(InteractScriptsTest, TapsActWhileTimeIsStoppedAndHoldingDoesNotRepeat) {
   step();
   tap();
   EXPECT_EQ(handler->calls, 2);
+}
+
+// A panel over the middle of the view: the hand hides, and a tap on the panel is the panel's,
+// not the door's. A tap beside the panel still opens the door, as taps do anywhere.
+TEST_F(InteractScriptsTest, APanelOverTheViewHidesTheHandAndKeepsItsTaps) {
+  auto* handler = attachFake(*host, thing("Door", "DoorObject", 2.0f), "DoorScript");
+  Entity& canvas = scene().create("Canvas");
+  canvas.add<Canvas>();
+  Entity& card = scene().create("Card", &canvas);
+  auto& rt = card.add<RectTransform>();
+  rt.anchorMin = {0.25f, 0.25f};
+  rt.anchorMax = {0.75f, 0.75f};
+  rt.offsetMin = rt.offsetMax = {0, 0};
+  card.add<UiImage>();
+  step();
+  EXPECT_TRUE(ray->DrawObjectOpenBool);
+  EXPECT_FALSE(handDrawn());
+  host->input.pointerDownAt({640, 360});
+  step();
+  host->input.pointerUpAt({640, 360});
+  step();
+  EXPECT_EQ(handler->calls, 0);
+  tap();  // at (10, 10), beside the card
+  EXPECT_EQ(handler->calls, 1);
+  card.setActive(false);
+  step();
+  EXPECT_TRUE(handDrawn());
 }
 
 TEST_F(InteractScriptsTest, HoverFollowsTheBodyTagAndTapTheShapeTag) {

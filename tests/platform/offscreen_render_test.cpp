@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/behaviour/behaviour.h"
+#include "host/content/assets.h"
 #include "host/host.h"
 #include "host/host_parts.h"
 #include "host/render/render_parts.h"
@@ -312,9 +313,32 @@ TEST_F(OffscreenRender, MirroredMeshesStillShowTheirFrontFaces) {
   Entity& b = box({0, 1, 0}, {1, 0, 0, 1});
   for (Vec3 scale : {Vec3{1, 1, 1}, Vec3{-1, 1, 1}, Vec3{-1, -1, 1}, Vec3{1, 1, -1}}) {
     b.localScale = scale;
-    const unsigned char* c = render().at(kW / 2, kH / 2);
-    EXPECT_GT(c[0], 100) << scale.x << " " << scale.y << " " << scale.z;
+    const auto shot = render();  // the pixels live as long as the image
+    EXPECT_GT(shot.at(kW / 2, kH / 2)[0], 100) << scale.x << " " << scale.y << " " << scale.z;
   }
+}
+
+// A texture laid at world scale repeats along a long wall instead of stretching over it: a
+// black-and-white texture on a 4-unit-wide box shows one stripe pair on the mesh's own
+// coordinates and four at 1 unit per repeat (six more changes along the row).
+TEST_F(OffscreenRender, WorldScaleTexturesRepeatAlongAScaledBox) {
+  camera({0, 1, -3});
+  pointLight({0, 1, -2}, 3);
+  Texture stripes{"stripes", 2, 1, {0, 0, 0, 255, 255, 255, 255, 255}};
+  Entity& wall = box({0, 1, 0}, {1, 1, 1, 1});
+  wall.localScale = {4, 1, 0.1f};
+  Material& m = wall.get<MeshRenderer>()->materials[0];
+  m.texture = &stripes;
+  auto changes = [](const Image& img) {
+    int n = 0;
+    for (int x = 1; x < img.w; ++x) n += (img.at(x, img.h / 2)[0] > 60) != (img.at(x - 1, img.h / 2)[0] > 60);
+    return n;
+  };
+  int stretched = changes(render());
+  m.uvScale = 1;
+  int repeated = changes(render());
+  EXPECT_GE(stretched, 1);
+  EXPECT_GE(repeated, stretched + 5) << stretched << " changes on the mesh's coordinates";
 }
 
 TEST_F(OffscreenRender, EveryPrimitiveMeshDraws) {

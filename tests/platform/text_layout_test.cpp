@@ -57,6 +57,22 @@ TEST_F(TextLayoutTest, ChinesePunctuationKeepsToItsCharacter) {
   }
 }
 
+// Hindi wraps between words only: each line holds whole words (shaped as on one line), and the
+// danda keeps to the word before it even where a plain break would put it first on a line.
+TEST_F(TextLayoutTest, HindiBreaksBetweenWordsAndKeepsTheDanda) {
+  const char* text = "सब कुछ ढूँढो और निकलो ।";
+  const TextLayout& one = engine().layout(text, 24);
+  const float width = engine().layout("सब कुछ ढूँढो और निकलो", 24).width + 1;
+  const TextLayout& wrapped = engine().layout(text, 24, FontStyle::Normal, width);
+  ASSERT_GE(wrapped.lines.size(), 2u);
+  EXPECT_EQ(wrapped.glyphs.size(), one.glyphs.size());
+  const PlacedGlyph& danda = engine().layout("।", 24).glyphs.front();
+  for (std::size_t i = 1; i < wrapped.lines.size(); ++i) {
+    const PlacedGlyph& first = wrapped.glyphs[wrapped.lines[i].first];
+    EXPECT_FALSE(first.u0 == danda.u0 && first.v0 == danda.v0) << "line " << i << " starts with the danda";
+  }
+}
+
 TEST_F(TextLayoutTest, NewlineBreaksAndAWordLongerThanTheWidthStaysWhole) {
   EXPECT_EQ(engine().layout("one\ntwo\n\nfour", 16).lines.size(), 4u);
   const TextLayout& longWord = engine().layout("Donaudampfschifffahrt", 16, FontStyle::Normal, 10);

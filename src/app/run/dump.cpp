@@ -1,5 +1,6 @@
 #include "app/run/dump.h"
 
+#include "app/run/draw_names.h"
 #include "host/animation/animator.h"
 #include "host/behaviour/behaviour.h"
 #include "host/content/field_json.h"
@@ -52,7 +53,7 @@ json dumpState(Host& host) {
          {"rect", {c.rect.x, c.rect.y, c.rect.width, c.rect.height}},
          {"text", c.text},
          {"fontSize", c.style.fontSize > 0 ? c.style.fontSize : host.gui.skin.defaultFontSize},
-         {"alignment", static_cast<int>(c.style.alignment)},
+         {"alignment", anchorName(c.style.alignment)},
          {"textColor", {c.style.textColor.r, c.style.textColor.g, c.style.textColor.b, c.style.textColor.a}},
          {"color", {c.color.r, c.color.g, c.color.b, c.color.a}},
          {"depth", c.depth}});

@@ -3,7 +3,9 @@
 // present, absent or counted, optionally within a window of time.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
+#include "app/run/draw_names.h"
 #include "app/run/run_actions.h"
 #include "app/run/runner.h"
 #include "host/content/assets.h"
@@ -36,26 +38,6 @@ std::vector<std::string> drawnTexts(Host& host) {
 
 // --- draw commands ---
 
-const char* kindName(GuiCommand::Kind k) {
-  switch (k) {
-    case GuiCommand::Kind::Label:
-      return "label";
-    case GuiCommand::Kind::Button:
-      return "button";
-    case GuiCommand::Kind::Texture:
-      return "texture";
-    case GuiCommand::Kind::Box:
-      return "box";
-  }
-  return "?";
-}
-
-const char* anchorName(TextAnchor a) {
-  static const char* kNames[] = {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
-                                 "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
-  return kNames[static_cast<int>(a)];
-}
-
 // The colour a player sees: the text's for labels, buttons and boxes, the tint for textures.
 Color seenColour(const GuiCommand& c) {
   if (c.kind == GuiCommand::Kind::Texture) return c.color;
@@ -69,10 +51,9 @@ int fontSizeOf(const Host& host, const GuiCommand& c) {
 
 std::string describe(const Host& host, const GuiCommand& c) {
   auto n = [](float f) {
-    std::string s = std::to_string(f);
-    s.erase(s.find_last_not_of('0') + 1);
-    if (s.back() == '.') s.pop_back();
-    return s;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.6g", f);
+    return std::string(buf);
   };
   const Color col = seenColour(c);
   std::string out = std::string(kindName(c.kind)) + " rect " + n(c.rect.x) + " " + n(c.rect.y) + " " + n(c.rect.width) +
@@ -167,12 +148,17 @@ void expectTexture(StepContext& c) {
 
 void expectDraw(StepContext& c) {
   const bool wanted = c.step.spec->name == "expect draw";
+  // A failure lists the commands of the kind, those with the asked text first.
   std::vector<std::string> seen;
+  std::size_t nearMisses = 0;
   const GuiCommand* hit = nullptr;
+  const std::string& text = c.args.has("text") ? c.args.word("TEXT") : c.args.word("PART");
   for (const auto& cmd : c.host.gui.lastRepaint()) {
     if (!hit && drawMatches(c.host, cmd, c.args)) hit = &cmd;
     const std::string& kind = c.args.word("KIND");
-    if (kind == "any" || kind == kindName(cmd.kind)) seen.push_back(describe(c.host, cmd));
+    if (kind != "any" && kind != kindName(cmd.kind)) continue;
+    const bool near = !text.empty() && cmd.text.find(text) != std::string::npos;
+    seen.insert(seen.begin() + static_cast<std::ptrdiff_t>(near ? nearMisses++ : seen.size()), describe(c.host, cmd));
   }
   std::string asked;
   for (const auto& w : c.step.words) asked += (asked.empty() ? "" : " ") + w;

@@ -1,6 +1,7 @@
 // Playtest expectations on the store, entities, their parts and fields, and the host's state;
 // and the `set` command, which writes a field the way these read one.
 #include <cmath>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "app/run/run_actions.h"
@@ -19,7 +20,11 @@ using nlohmann::json;
 
 namespace {
 
-std::string str(float f) { return std::to_string(f); }
+std::string str(float f) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.6g", f);
+  return buf;
+}
 std::string str(Vec3 v) { return str(v.x) + " " + str(v.y) + " " + str(v.z); }
 float num(const StepArgs& a, const char* name, double otherwise = 0) {
   return static_cast<float>(a.number(name, otherwise));
@@ -304,15 +309,23 @@ void runSet(StepContext& c) {
   Part* p = findPart(c, ent, type);
   if (!p) return;
   FieldLoadContext ctx;
-  ctx.file = c.step.text;
-  ctx.where = path;
+  ctx.file = c.runner.scriptName() + ":" + std::to_string(c.step.line);
+  ctx.where = ent + "." + type;
   ctx.assets = &c.host.assets;
   ctx.allowUnknown = false;
   ctx.resolve = [&](const std::string& n) { return c.host.scene().find(n, true); };
+  const std::string& word = c.args.word("VALUE");
+  const json value = parseValue(word);
   try {
-    loadFields(*p, json{{field, parseValue(c.args.word("VALUE"))}}, ctx);
+    loadFields(*p, json{{field, value}}, ctx);
   } catch (const ContentError& e) {
-    c.fail("a value for " + path, e.what());
+    // A text field takes the word as written: `set Score.UiText.text 90`.
+    try {
+      if (value.is_string()) throw;
+      loadFields(*p, json{{field, word}}, ctx);
+    } catch (const ContentError&) {
+      c.fail("a value for " + path, e.what());
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 
 namespace gloam {
@@ -46,6 +47,12 @@ bool parseNumber(std::string_view s, double& out) {
   return true;
 }
 
+bool parseScreenSize(std::string_view s, int& w, int& h) {
+  const auto x = s.find('x');
+  return x != std::string_view::npos && parseInteger(s.substr(0, x), w) && parseInteger(s.substr(x + 1), h) && w > 0 &&
+         h > 0 && w <= 16384 && h <= 16384;
+}
+
 bool parseInteger(std::string_view s, int& out) {
   int i = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), i);
@@ -70,9 +77,18 @@ void applyHeader(Playtest& out, const PlaytestStep& h) {
     out.randomSeed = static_cast<unsigned>(a.integer("N"));
   } else if (h.verb == "device-language") {
     out.deviceLanguage = a.word("CODE");
+  } else if (h.verb == "screen") {
+    out.screen = a.word("SIZE");
   } else if (h.verb == "staged-loads") {
     out.stagedLoadStep = static_cast<float>(a.number("STEP", 0.1));
   }
+}
+
+std::string headerNames() {
+  std::string out;
+  for (const VerbSpec& v : verbTable())
+    if (v.kind == VerbKind::Header) out += (out.empty() ? "" : ", ") + std::string(v.name);
+  return out;
 }
 
 // A '#' outside quotes starts a comment.
@@ -92,6 +108,9 @@ std::string withoutComment(const std::string& line) {
 // A step's own checks beyond its words: a load step is a fraction, and a time window ends no
 // later than the step runs.
 std::string rangeError(const PlaytestStep& s) {
+  int w = 0, h = 0;
+  if (s.verb == "screen" && !parseScreenSize(s.args.word("SIZE"), w, h))
+    return "expected a screen size WxH, as 1920x1080";
   if (s.verb == "staged-loads" && s.args.has("STEP") && !(s.args.number("STEP") > 0 && s.args.number("STEP") <= 1))
     return "a load step is above 0 and at most 1";
   if (!s.args.has("between")) return "";
@@ -105,9 +124,10 @@ std::string rangeError(const PlaytestStep& s) {
 
 bool parsePlaytest(const std::string& path, Playtest& out, PlaytestError& error) {
   out.file = path;
+  std::error_code ec;
   std::ifstream in(path);
-  if (!in) {
-    error = {path, 0, "cannot read the script"};
+  if (!in || !std::filesystem::is_regular_file(path, ec)) {
+    error = {path, 0, "cannot read the script (no such file, or not a file)"};
     return false;
   }
   std::string raw;
@@ -145,9 +165,7 @@ bool parsePlaytest(const std::string& path, Playtest& out, PlaytestError& error)
     step.spec = findVerb(name);
     if (!step.spec || (words[0] == "at") == (step.spec->kind == VerbKind::Header)) {
       if (words[0] != "at" && (!step.spec || step.spec->kind != VerbKind::Header))
-        return bad(
-            "expected 'at SECONDS COMMAND ...' or a header line (scene, end, seed, random-seed, "
-            "device-language, staged-loads)");
+        return bad("expected 'at SECONDS COMMAND ...' or a header line (" + headerNames() + ")");
       if (!step.spec)
         return bad("unknown " + std::string(step.verb == "expect" ? "expectation" : "command") + " '" +
                    name.substr(step.verb == "expect" ? 7 : 0) + "'");

@@ -30,6 +30,7 @@ struct Playtest {
   std::optional<unsigned> randomSeed;         // "random-seed N"
   std::optional<std::string> deviceLanguage;  // "device-language XX"
   float stagedLoadStep = 0;                   // "staged-loads [STEP]"; 0: loads report 0.9 at once
+  std::string screen;                         // "screen WxH"; empty: 1280x720
   std::vector<PlaytestStep> steps;            // sorted by time, stable
 };
 
@@ -47,6 +48,9 @@ bool parsePlaytest(const std::string& path, Playtest& out, PlaytestError& error)
 bool parseNumber(std::string_view text, double& out);
 // The whole text is a whole number that fits an int ("2.0" is not).
 bool parseInteger(std::string_view text, int& out);
+
+// "WxH" in whole pixels, each from 1 to 16384.
+bool parseScreenSize(std::string_view text, int& w, int& h);
 
 // Splits a line into words; "quoted text" stays one word (without quotes).
 std::vector<std::string> splitWords(const std::string& line, bool& ok);

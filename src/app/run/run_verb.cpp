@@ -88,7 +88,11 @@ bool setUp(const RunOptions& o, const Playtest& test, RunSetup& out) {
   return true;
 }
 
-void writeDump(Host& host, const std::string& path) { std::ofstream(path) << dumpState(host).dump(2) << "\n"; }
+bool writeDump(Host& host, const std::string& path) {
+  std::ofstream out(path);
+  out << dumpState(host).dump(2) << "\n";
+  return static_cast<bool>(out.flush());
+}
 
 }  // namespace
 
@@ -108,9 +112,10 @@ int runPlaytest(const RunOptions& o) {
     return 2;
   }
   if (o.checkOnly) return 0;
-  int w = 0, h = 0;
-  if (!parseSize(o.screen, w, h)) {
-    std::cerr << "--screen: expected WxH, got " << o.screen << "\n";
+  int w = 1280, h = 720;
+  const std::string screen = !o.screen.empty() ? o.screen : test.screen;
+  if (!screen.empty() && !parseScreenSize(screen, w, h)) {
+    std::cerr << "--screen: expected WxH, got " << screen << "\n";
     return 2;
   }
   RunSetup setup;
@@ -168,17 +173,20 @@ int runPlaytest(const RunOptions& o) {
       std::error_code ec;
       std::filesystem::create_directories(dir, ec);
       const std::string path = dir + "/" + name + ".json";
-      writeDump(h, path);
-      if (std::filesystem::exists(path)) return true;
+      if (writeDump(h, path)) return true;
       *error = "cannot write " + path;
       return false;
     };
   }
   std::vector<Failure> failures = runner.run();
-  if (!o.dumpPath.empty()) writeDump(*host, o.dumpPath);
+  const bool dumped = o.dumpPath.empty() || writeDump(*host, o.dumpPath);
   for (const auto& f : failures) std::cerr << o.script << ":" << f.line << ": " << f.text << "\n";
   std::cout << o.script << ": " << runner.expectations() << " expectations, " << failures.size() << " failure(s)"
             << (failures.empty() ? "" : ", FAILED") << "\n";
+  if (!dumped) {
+    std::cerr << "--dump: cannot write " << o.dumpPath << "\n";
+    return 2;
+  }
   return failures.empty() ? 0 : 1;
 }
 

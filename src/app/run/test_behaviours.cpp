@@ -77,6 +77,9 @@ class RunnerProbe : public Behaviour {
     host().analytics.report("ProbePing");
     host().ads.record("banner.show");
   }
+  void PingMany(int n) {
+    for (int i = 0; i < n; ++i) Ping();
+  }
   void Settle() {
     host().quality.set(2);
     host().audio.setMasterVolume(0.5f);
@@ -107,6 +110,7 @@ void registerTestBehaviours(Registry& r) {
   r.add<RunnerProbe>("test");
   r.operation<RunnerProbe>("Reset", &RunnerProbe::Reset);
   r.operation<RunnerProbe>("Ping", &RunnerProbe::Ping);
+  r.operation<RunnerProbe>("PingMany", &RunnerProbe::PingMany);
   r.operation<RunnerProbe>("Settle", &RunnerProbe::Settle);
   r.operation<RunnerProbe>("OpenPanel", &RunnerProbe::OpenPanel);
   r.operation<RunnerProbe>("RemoveShape", &RunnerProbe::RemoveShape);

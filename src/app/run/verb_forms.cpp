@@ -1,4 +1,5 @@
 // Matching a line's words against the forms of a verb (the grammar is in verb_table.h).
+#include <algorithm>
 #include <cctype>
 #include <set>
 
@@ -87,6 +88,13 @@ std::string misfit(const Element& e, const std::string& word) {
     return parseInteger(word, i) && i >= 0 ? "" : "'" + word + "' is not a whole number from 0 (" + e.name + ")";
   if (e.type == "bool")
     return isChoice("true|false|1|0|yes|no", word) ? "" : "'" + word + "' is not true or false (" + e.name + ")";
+  if (e.type == "file") {
+    // A file name inside the run's folder: no separators, no leading dot.
+    const bool ok = !word.empty() && word[0] != '.' && std::all_of(word.begin(), word.end(), [](unsigned char ch) {
+      return std::isalnum(ch) || ch == '.' || ch == '_' || ch == '-';
+    });
+    return ok ? "" : "'" + word + "' is not a file name (letters, digits, . _ -)";
+  }
   if (e.type == "key") return keyFromName(word) != Key::Count ? "" : "'" + word + "' is not a key name";
   if (e.type == "anchor") {
     bool ok = false;
@@ -187,7 +195,8 @@ bool matchVerb(const VerbSpec& verb, const std::vector<std::string>& words, Step
 
 std::string shownForm(std::string_view form) {
   // NAME:num reads NAME, NAME:a|b reads a|b.
-  static const std::set<std::string, std::less<>> kTypes = {"num", "int", "nat", "bool", "key", "anchor", "rest"};
+  static const std::set<std::string, std::less<>> kTypes = {"num", "int",    "nat",  "bool",
+                                                            "key", "anchor", "rest", "file"};
   std::string out;
   for (const std::string& token : spaced(form)) {
     const auto colon = token.find(':');

@@ -9,6 +9,7 @@
 //   NAME:bool       true|false|1|0|yes|no, NAME:key a key name, NAME:anchor a text alignment,
 //   NAME:a|b|c      one of the listed words
 //   NAME:rest       the words to the end of the line (or to an option's keyword), as one text
+//   NAME:file       a file name without folders (letters, digits, . _ -, no leading dot)
 //   word            that literal word (lower case or a symbol such as ==)
 //   [word SLOTS..]  an optional group led by a literal; groups close a form, in any order
 #pragma once

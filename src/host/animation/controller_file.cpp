@@ -42,7 +42,7 @@ struct Reader {
     if (!j.contains(key)) return;
     const json& v = j[key];
     bool ok = std::is_same_v<T, bool> ? v.is_boolean() : std::is_same_v<T, std::string> ? v.is_string() : v.is_number();
-    if (!ok) fail(where + "." + key, "wrong kind of value: " + v.dump());
+    if (!ok) fail(where + "." + key, "wrong kind of value: " + jsonShown(v));
     out = v.get<T>();
   }
   // A channel of a key: [x, y, z]. Returns whether the key has it.

@@ -30,6 +30,7 @@ const PartClass& partClassOf() {
   return cls;
 }
 
+// Field names are the string literals of describe(): a visitor may keep them while it runs.
 class FieldVisitor {
  public:
   virtual ~FieldVisitor() = default;

@@ -1,6 +1,8 @@
 #include "host/content/content_setup.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 
 #include "host/content/content_error.h"
 #include "host/content/scene_file.h"
@@ -22,6 +24,12 @@ struct SettingsReader {
       throw ContentError(file, prefix + key, std::string("expected ") + expected + ", found " + jsonKindOf(*it));
     return &*it;
   }
+  // A misspelt setting would silently keep its default.
+  void onlyKeys(std::initializer_list<std::string_view> known) const {
+    for (auto& [key, _] : j.items())
+      if (std::find(known.begin(), known.end(), key) == known.end())
+        throw ContentError(file, prefix + key, "unknown setting");
+  }
   void text(const char* key, std::string& out) const {
     if (auto* v = take(key, &nlohmann::json::is_string, "a text")) out = v->get<std::string>();
   }
@@ -36,15 +44,16 @@ struct SettingsReader {
 void readAdSettings(AdSettings& ads, const nlohmann::json& j, const std::string& file) {
   if (!j.is_object()) throw ContentError(file, "ads", "expected an object, found " + jsonKindOf(j));
   SettingsReader r{j, file, "ads."};
-  auto text = [&](const char* key, std::string& out) { r.text(key, out); };
+  r.onlyKeys({"enabled", "loadDelay", "cardSeconds", "bannerId", "interstitialId", "videoAppId", "rewardedPlacement",
+              "videoPlacement"});
   r.flag("enabled", ads.enabled);
   r.seconds("loadDelay", ads.loadDelay);
   r.seconds("cardSeconds", ads.cardSeconds);
-  text("bannerId", ads.bannerId);
-  text("interstitialId", ads.interstitialId);
-  text("videoAppId", ads.videoAppId);
-  text("rewardedPlacement", ads.rewardedPlacement);
-  text("videoPlacement", ads.videoPlacement);
+  r.text("bannerId", ads.bannerId);
+  r.text("interstitialId", ads.interstitialId);
+  r.text("videoAppId", ads.videoAppId);
+  r.text("rewardedPlacement", ads.rewardedPlacement);
+  r.text("videoPlacement", ads.videoPlacement);
 }
 
 }  // namespace
@@ -65,6 +74,7 @@ void prepareContent(Host& host, const std::string& deviceLanguage) {
     if (!s.is_object()) throw ContentError(settingsFile, "", "expected an object of settings");
     if (s.contains("ads")) readAdSettings(host.ads.settings, s["ads"], settingsFile);
     SettingsReader r{s, settingsFile, ""};
+    r.onlyKeys({"defaultLanguage", "followDeviceLanguage", "ads"});
     r.text("defaultLanguage", defaultLanguage);
     r.flag("followDeviceLanguage", followDevice);
   }

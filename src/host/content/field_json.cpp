@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <set>
 
 #include "host/audio/audio.h"
 #include "host/content/assets.h"
 #include "host/content/content_error.h"
+#include "host/content/json_file.h"
 #include "host/scene/entity.h"
 
 namespace gloam {
@@ -26,8 +26,12 @@ class JsonLoader final : public FieldVisitor {
   void finish() {
     if (ctx_.allowUnknown) return;
     const Frame& f = frames_.front();
-    for (auto& [key, _] : f.node->items())
-      if (key != "type" && (ctx_.builderKey.empty() || key != ctx_.builderKey) && !f.seen.count(key)) unknown(f, key);
+    auto check = [&](const json& object) {
+      for (auto& [key, _] : object.items())
+        if (key != "type" && (ctx_.builderKey.empty() || key != ctx_.builderKey) && !seen(f, key)) unknown(f, key);
+    };
+    check(*f.node);
+    for (const json* o : ctx_.overrides) check(*o);
   }
 
   void field(std::string_view n, bool& v) override {
@@ -126,7 +130,7 @@ class JsonLoader final : public FieldVisitor {
           o = {c[0], c[1], c[2], j.size() == 4 ? c[3] : 1.0f};
           return true;
         },
-        "[r, g, b] or [r, g, b, a] or \"#rrggbb\"");
+        "[r, g, b], [r, g, b, a], \"#rrggbb\" or \"#rrggbbaa\"");
   }
   void field(std::string_view n, Rect& v) override {
     read(
@@ -135,7 +139,7 @@ class JsonLoader final : public FieldVisitor {
   void field(std::string_view n, Entity*& v) override {
     const json* j = take(n);
     if (!j) return;
-    v = resolveEntity(n, *j);
+    v = resolveEntity(*j);
   }
   void field(std::string_view n, const AudioClip*& v) override {
     const json* j = take(n);
@@ -144,12 +148,12 @@ class JsonLoader final : public FieldVisitor {
       v = nullptr;
       return;
     }
-    if (!j->is_string()) fail(n, "expected a sound file path");
+    if (!j->is_string()) fail("expected a sound file path");
     if (!ctx_.assets) return;
     try {
       v = ctx_.assets->clip(j->get<std::string>());
     } catch (const ContentError& e) {
-      fail(n, e.what());
+      fail(e.what());
     }
   }
   void field(std::string_view n, const Texture*& v) override {
@@ -159,18 +163,18 @@ class JsonLoader final : public FieldVisitor {
       v = nullptr;
       return;
     }
-    if (!j->is_string()) fail(n, "expected a texture file path");
+    if (!j->is_string()) fail("expected a texture file path");
     if (!ctx_.assets) return;
     try {
       v = ctx_.assets->texture(j->get<std::string>());
     } catch (const ContentError& e) {
-      fail(n, e.what());
+      fail(e.what());
     }
   }
   void partRef(std::string_view n, Part*& v, const PartClass& cls) override {
     const json* j = take(n);
     if (!j) return;
-    Entity* e = resolveEntity(n, *j);
+    Entity* e = resolveEntity(*j);
     if (!e) {
       v = nullptr;
       return;
@@ -180,29 +184,29 @@ class JsonLoader final : public FieldVisitor {
         v = p.get();
         return;
       }
-    fail(n, "entity '" + e->name + "' has no " + std::string(cls.name));
+    fail("entity '" + e->name + "' has no " + std::string(cls.name));
   }
   bool beginList(std::string_view n, std::size_t& size) override {
     const json* j = take(n);
     if (!j) return false;
-    if (!j->is_array()) fail(n, "expected a list");
+    if (!j->is_array()) fail("expected a list");
     size = j->size();
-    frames_.push_back({j, 0, true, {}, label(n)});
+    frames_.push_back({j, 0, true, {}, currentLabel()});
     return true;
   }
   void endList() override { frames_.pop_back(); }
   bool beginObject(std::string_view n) override {
     const json* j = take(n);
     if (!j) return false;
-    if (!j->is_object()) fail(n, "expected an object");
-    frames_.push_back({j, 0, false, {}, label(n)});
+    if (!j->is_object()) fail("expected an object");
+    frames_.push_back({j, 0, false, {}, currentLabel()});
     return true;
   }
   void endObject() override {
     Frame& f = frames_.back();
     if (!ctx_.allowUnknown)
       for (auto& [key, _] : f.node->items())
-        if (!f.seen.count(key)) unknown(f, key);
+        if (!seen(f, key)) unknown(f, key);
     frames_.pop_back();
   }
 
@@ -211,7 +215,7 @@ class JsonLoader final : public FieldVisitor {
     const json* node;
     std::size_t index;
     bool list;
-    std::set<std::string, std::less<>> seen;
+    std::vector<std::string_view> seen;  // field names are literals of describe()
     std::string label;
   };
 
@@ -242,25 +246,35 @@ class JsonLoader final : public FieldVisitor {
     return true;
   }
 
-  std::string label(std::string_view n) const {
-    Frame const& f = frames_.back();
-    std::string base = f.label;
-    if (f.list) return base + "[" + std::to_string(f.index) + "]";
-    return base.empty() ? std::string(n) : base + "." + std::string(n);
+  static bool seen(const Frame& f, std::string_view key) {
+    return std::find(f.seen.begin(), f.seen.end(), key) != f.seen.end();
+  }
+
+  // The place of the field last taken, such as "states[2].name"; made only when it is needed.
+  std::string currentLabel() const {
+    const std::string& base = frames_.back().label;
+    if (inList_) return base + "[" + std::to_string(index_) + "]";
+    return base.empty() ? std::string(name_) : base + "." + std::string(name_);
   }
 
   // The JSON value for this field, or null when the field is not authored.
   const json* take(std::string_view n) {
     Frame& f = frames_.back();
+    name_ = n;
+    inList_ = f.list;
     if (f.list) {
-      current_ = label(n);
+      index_ = f.index;
       return f.index < f.node->size() ? &(*f.node)[f.index++] : nullptr;
     }
-    current_ = label(n);
-    auto it = f.node->find(std::string(n));
-    if (it == f.node->end()) return nullptr;
-    f.seen.insert(std::string(n));
-    return &*it;
+    const json* found = nullptr;
+    // At the top, the last override that names the field gives it, else the object itself.
+    if (frames_.size() == 1)
+      for (auto o = ctx_.overrides.rbegin(); o != ctx_.overrides.rend() && !found; ++o)
+        if (auto it = (*o)->find(n); it != (*o)->end()) found = &*it;
+    if (!found)
+      if (auto it = f.node->find(n); it != f.node->end()) found = &*it;
+    if (found) f.seen.push_back(n);
+    return found;
   }
 
   template <class T, class Fn>
@@ -268,15 +282,15 @@ class JsonLoader final : public FieldVisitor {
     const json* j = take(n);
     if (!j) return;
     T tmp = v;
-    if (!parse(*j, tmp)) fail(n, std::string("expected ") + expected + ", found " + j->dump());
+    if (!parse(*j, tmp)) fail(std::string("expected ") + expected + ", found " + jsonShown(*j));
     v = tmp;
   }
 
-  Entity* resolveEntity(std::string_view n, const json& j) {
+  Entity* resolveEntity(const json& j) {
     if (j.is_null()) return nullptr;
-    if (!j.is_string()) fail(n, "expected an entity name");
+    if (!j.is_string()) fail("expected an entity name");
     Entity* e = ctx_.resolve ? ctx_.resolve(j.get<std::string>()) : nullptr;
-    if (!e) fail(n, "no entity named '" + j.get<std::string>() + "'");
+    if (!e) fail("no entity named '" + j.get<std::string>() + "'");
     return e;
   }
 
@@ -284,14 +298,16 @@ class JsonLoader final : public FieldVisitor {
     throw ContentError(ctx_.file, ctx_.where + "." + (f.label.empty() ? key : f.label + "." + key), "unknown field");
   }
 
-  [[noreturn]] void fail(std::string_view n, const std::string& msg) const {
-    std::string field = current_.empty() ? std::string(n) : current_;
+  [[noreturn]] void fail(const std::string& msg) const {
+    const std::string field = currentLabel();
     throw ContentError(ctx_.file, ctx_.where + "." + field, msg);
   }
 
   const FieldLoadContext& ctx_;
   std::vector<Frame> frames_;
-  std::string current_;
+  std::string_view name_;  // the field last taken: its name, or its index in a list
+  std::size_t index_ = 0;
+  bool inList_ = false;
 };
 
 // Writes fields into a JSON object (sorted, or in declaration order with ordered_json).

@@ -5,6 +5,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "host/behaviour/fields.h"
 
@@ -23,6 +24,9 @@ struct FieldLoadContext {
   Assets* assets = nullptr;
   bool allowUnknown = false;    // playtest setters may name only some fields
   std::string_view builderKey;  // a key the caller reads itself ("enabled" of a behaviour)
+  // Objects of fields laid over the top-level object, later ones winning (template overrides):
+  // read in place rather than merged into a copy.
+  std::vector<const nlohmann::json*> overrides;
 };
 
 // Reads the fields of `part` from `object` (a JSON object whose keys are field names; "type"

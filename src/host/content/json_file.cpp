@@ -84,4 +84,14 @@ std::string jsonKindOf(const json& value) {
   }
 }
 
+std::string jsonShown(const json& value) {
+  constexpr std::size_t kLongest = 60;
+  bool flat = value.size() <= 8;
+  if (value.is_structured())
+    for (const auto& item : value) flat = flat && !item.is_structured();
+  if (!flat) return jsonKindOf(value);
+  std::string text = value.dump();
+  return text.size() <= kLongest ? text : text.substr(0, kLongest) + "…";
+}
+
 }  // namespace gloam

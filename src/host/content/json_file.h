@@ -16,4 +16,8 @@ nlohmann::json readJsonFile(const std::string& path, const std::string& shownNam
 // The JSON type of a value as messages name it: "a text", "a number", "a list", ...
 std::string jsonKindOf(const nlohmann::json& value);
 
+// A value as a message shows it: itself when it is short and flat, else its kind (a value
+// nested thousands deep is never written out).
+std::string jsonShown(const nlohmann::json& value);
+
 }  // namespace gloam

@@ -57,6 +57,7 @@ struct Override {
 struct PendingPart {
   Part* part;
   const json* fields;
+  std::vector<const json*> overrides;  // merged over `fields`, later ones winning
   std::string where;
 };
 
@@ -267,15 +268,14 @@ class SceneBuilder {
         if (!p.is_object() || !p.contains("type") || !p["type"].is_string())
           throw ContentError(file_, label + ".parts", "each part is an object with a \"type\"");
         const std::string& type = p["type"].get_ref<const std::string&>();
-        // Overrides merge into the first part of their type; the authored object is kept as it is.
-        const json* fields = &p;
+        // Overrides go to the first part of their type, read over the authored object in place.
+        std::vector<const json*> laid;
         for (std::size_t i = 0; i < overrides.size(); ++i) {
           if (used[i] || overrides[i].rest != type) continue;
-          if (fields == &p) fields = &merged_.emplace_back(p);
-          for (auto& [k, v] : overrides[i].fields->items()) merged_.back()[k] = v;
+          laid.push_back(overrides[i].fields);
           used[i] = true;
         }
-        part(ent, type, *fields, label);
+        part(ent, type, p, std::move(laid), label);
       }
     for (std::size_t i = 0; i < overrides.size(); ++i)
       if (!used[i] && overrides[i].rest.find('/') == std::string_view::npos)
@@ -317,15 +317,19 @@ class SceneBuilder {
     return {};
   }
 
-  void part(Entity& ent, const std::string& type, const json& p, const std::string& label) {
+  void part(Entity& ent, const std::string& type, const json& p, std::vector<const json*> overrides,
+            const std::string& label) {
     const PartKind* kind = host_.registry.find(type);
     if (!kind) throw ContentError(file_, label + "." + type, "unknown part type");
     Part& made = ent.attach(kind->make());
     if (auto* b = dynamic_cast<Behaviour*>(&made)) {
-      if (auto enabled = p.find("enabled"); enabled != p.end())
-        b->setEnabled(flag(&*enabled, label + " / " + type + ".enabled"));
+      const json* enabled = nullptr;
+      for (const json* o : overrides)
+        if (auto it = o->find("enabled"); it != o->end()) enabled = &*it;
+      if (auto it = p.find("enabled"); !enabled && it != p.end()) enabled = &*it;
+      if (enabled) b->setEnabled(flag(enabled, label + " / " + type + ".enabled"));
     }
-    pending_.push_back({&made, &p, label + " / " + type});
+    pending_.push_back({&made, &p, std::move(overrides), label + " / " + type});
   }
 
   // Names resolve to the first entity of that name in scene order, through an index built once.
@@ -352,6 +356,7 @@ class SceneBuilder {
     for (auto& pp : pending_) {
       ctx.where = pp.where;
       ctx.builderKey = dynamic_cast<Behaviour*>(pp.part) ? "enabled" : "";
+      ctx.overrides = std::move(pp.overrides);
       loadFields(*pp.part, *pp.fields, ctx);
     }
   }
@@ -371,7 +376,6 @@ class SceneBuilder {
   std::map<std::string, json> templates_;
   std::deque<Origin> origins_;
   std::deque<std::string> wheres_;
-  std::deque<json> merged_;  // parts with overrides merged in; every other part is read where it was written
   std::unordered_map<std::string_view, Entity*> names_;
   bool indexed_ = false;
   int depth_ = 0;

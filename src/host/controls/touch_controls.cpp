@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "host/behaviour/registry.h"
+#include "host/controls/walk_calls.h"
 #include "host/host.h"
 #include "host/host_parts.h"
 #include "host/ui/ui.h"
@@ -108,6 +109,8 @@ void registerControlParts(Registry& r) {
   r.add<VirtualJoystick>("controls");
   r.add<MoveButton>("controls");
   r.add<LookPad>("controls");
+  r.add<Surface>("controls");
+  r.add<WalkCalls>("controls");
 }
 
 }  // namespace gloam

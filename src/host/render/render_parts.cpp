@@ -63,6 +63,8 @@ void Light::onLoaded() {
 void Material::describe(FieldVisitor& v) {
   v.field("color", color);
   v.field("texture", texture);
+  v.field("normalMap", normalMap);
+  v.field("uvScale", uvScale);
   v.field("emission", emission);
 }
 

@@ -27,6 +27,10 @@ class Light : public Part {
 struct Material {
   Color color{0.8f, 0.8f, 0.8f, 1};
   const Texture* texture = nullptr;
+  const Texture* normalMap = nullptr;  // tangent-space normals, read from quality 3 on
+  // World units per repeat of the textures, laid on each face from the world axis nearest its
+  // normal (so a scaled box keeps them to scale); 0: the mesh's own texture coordinates.
+  float uvScale = 0;
   Color emission{0, 0, 0, 1};
   void describe(FieldVisitor& v);
 };

@@ -137,6 +137,7 @@ void Scene::applyDestroys() {
       for (auto* s : subtree) {
         s->pendingDestroy_ = true;
         if (uiPressed == s) uiPressed = nullptr;
+        if (uiHovered == s) uiHovered = nullptr;
       }
       root->refreshActive(false);
       for (auto* s : subtree)

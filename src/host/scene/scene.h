@@ -91,6 +91,8 @@ class Scene {
   std::string file;
   // The UI control a press began on (cleared when it is destroyed).
   Entity* uiPressed = nullptr;
+  // The UI element under the pointer at this frame's UI step (cleared when it is destroyed).
+  Entity* uiHovered = nullptr;
   // The scene's look, from its settings; the host takes it when the scene becomes current.
   Atmosphere atmosphere;
 

@@ -1,4 +1,5 @@
 #include "host/ui/ui.h"
+#include "host/ui/catalogue_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -188,6 +189,7 @@ void registerUiParts(Registry& r) {
   r.add<UiButton>("host");
   r.add<UiToggle>("host");
   r.add<UiSlider>("host");
+  r.add<CatalogueText>("host");
 }
 
 namespace ui {
@@ -222,8 +224,9 @@ struct Target {
 };
 
 bool blocks(const Entity& e) {
-  if (e.get<UiButton>() || e.get<UiToggle>() || e.get<UiSlider>()) return true;
   const UiImage* img = e.get<UiImage>();
+  // A control whose own image is switched off is hidden: it takes no press.
+  if (e.get<UiButton>() || e.get<UiToggle>() || e.get<UiSlider>()) return !img || img->enabled;
   return img && img->enabled && img->raycastTarget;
 }
 
@@ -336,8 +339,7 @@ Color stateTint(const Host& host, const Entity& e) {
   if (!control) return {1, 1, 1, 1};
   if (!usable || !interactable(*control)) return {0.5f, 0.5f, 0.5f, 0.55f};
   Scene& scene = control->scene();
-  const Vec2 p = host.input.pointerPosition();
-  const bool over = topmostAt(scene, p, host.screenWidth, host.screenHeight) == control;
+  const bool over = scene.uiHovered == control;
   if (over && scene.uiPressed == control && host.input.pointerHeld()) return {0.7f, 0.7f, 0.7f, 1};
   if (over) return {1.8f, 1.75f, 1.7f, 1};
   return {1, 1, 1, 1};
@@ -380,6 +382,8 @@ void handlePointer(Host& host, int w, int h) {
     }
   }
   if (!host.input.pointerOverUi && host.input.pointerHeld() && pressed) host.input.pointerOverUi = true;
+  const bool pointerThere = host.input.pointerHovering() || host.input.pointerHeld();
+  scene.uiHovered = pointerThere ? topmostAt(scene, host.input.pointerPosition(), w, h) : nullptr;
 }
 
 }  // namespace ui

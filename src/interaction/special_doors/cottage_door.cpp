@@ -9,6 +9,7 @@
 #include "host/gui/gui.h"
 #include "host/host.h"
 #include "host/scene/scene.h"
+#include "host/ui/ui.h"
 
 namespace gloam {
 
@@ -71,6 +72,9 @@ Rect CottageDoor::promptRect(int w, int h) {
 
 void CottageDoor::onGui(Gui& gui) {
   if (!playerInRange) return;
+  // A panel or menu over the prompt's place hides it, as it hides the hand.
+  const Rect prompt = promptRect(gui.screenWidth(), gui.screenHeight());
+  if (ui::elementAt(host(), {prompt.x + prompt.width / 2, prompt.y + prompt.height / 2})) return;
   GuiStyle style;
   style.fontSize = kPromptFontSize;
   style.textColor = Color{1, 1, 1, 1};

@@ -108,6 +108,8 @@ void InGameSettings::MenuOn() {
   else
     host().log.warn("InGameSettings: no slider on an entity \"SensivitySlider\"");
   refreshPausePanelCaptions(host(), true, kWho);
+  // The way to the controls sub-menu is captioned too, where the panel has the caption.
+  if (scene().find("ControlsButtonText", true)) setCaptionByName(host(), "ControlsButtonText", "Controls_Header", kWho);
 }
 
 void InGameSettings::MenuOff() {

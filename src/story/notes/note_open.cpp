@@ -66,6 +66,8 @@ void NoteOpen::onGui(Gui& gui) {
       first ? firstLayout(gui.screenWidth(), gui.screenHeight()) : laterLayout(gui.screenWidth(), gui.screenHeight());
   OpenAble = false;
   restartGecikme();
+  // Over everything else the GUI pass draws: subtitles and the hand go under the open note.
+  gui.depth = -1;
   gui.texture(l.image, aTexture, ScaleMode::StretchToFill, true);
   if (!gui.button(l.button, BackButtonHeaader, guiStyle)) return;
   playPaper();

@@ -22,7 +22,7 @@ check binding "scenes/binding.json: entity 'Resume' / UiButton.onClick[0].operat
 check colour "scenes/colour.json: entity 'Lamp' / Light.color: expected"
 # Files the fuzzers first failed on: a JPEG stream named .png, a few hundred mutated bytes of an
 # Ogg file, a number too large for a double.
-check texture "MeshRenderer.materials[1].texture: textures/jpeg.png: not a PNG file"
+check texture "MeshRenderer.materials[0].texture: textures/jpeg.png: not a PNG file"
 check clip "AudioSource.clip: sounds/mutated.ogg: not a readable Ogg Vorbis file"
 check number "scenes/number.json: line 2, column 36: number overflow parsing '1e999'"
 # A scene path that leaves the content folder: refused by run, which lint never sees.

@@ -95,21 +95,29 @@ TEST_F(ContentErrorsTest, ATemplateMayRepeatWhereTheSceneNotTheTemplateNestsIt) 
 }
 
 TEST_F(ContentErrorsTest, NestingIsBoundedAndBuildsWithoutCopiesUpToTheBound) {
+  // Written as text: dumping a json value this deep recurses further than the loader does, past
+  // the stack of a clang sanitizer build.
   auto chain = [](int depth) {
-    json e = {{"name", "E" + std::to_string(depth - 1)}};
-    for (int i = depth - 2; i >= 0; --i) e = {{"name", "E" + std::to_string(i)}, {"children", {std::move(e)}}};
-    return json{{"entities", {std::move(e)}}};
+    std::string e = R"({"name": "E)" + std::to_string(depth - 1) + "\"}";
+    for (int i = depth - 2; i >= 0; --i) e = R"({"name": "E)" + std::to_string(i) + R"(", "children": [)" + e + "]}";
+    return R"({"entities": [)" + e + "]}";
   };
-  write("scenes/deepest.json", chain(kMaxEntityDepth).dump());
+  write("scenes/deepest.json", chain(kMaxEntityDepth));
   auto scene = buildSceneFile(**h, "scenes/deepest.json", -1, "t");
   ASSERT_EQ(scene->entities().size(), static_cast<std::size_t>(kMaxEntityDepth));
   EXPECT_EQ(scene->entities().back()->name, "E" + std::to_string(kMaxEntityDepth - 1));
   EXPECT_EQ(scene->entities().back()->parent(), scene->entities()[kMaxEntityDepth - 2]);
 
-  write("scenes/deeper.json", chain(kMaxEntityDepth + 1).dump());
+  write("scenes/deeper.json", chain(kMaxEntityDepth + 1));
   const std::string e = errorOf("scenes/deeper.json");
   EXPECT_NE(e.find("scenes/deeper.json"), std::string::npos) << e.substr(0, 200);
   EXPECT_NE(e.find("nest deeper than 1000 levels"), std::string::npos) << e.substr(0, 200);
+
+  // A value nested far deeper than any entity is refused by its kind, never written out whole.
+  const std::string deepValue = std::string(100000, '[') + std::string(100000, ']');
+  const std::string v =
+      errorOfScene(R"({"entities": [{"name": "L", "parts": [{"type": "Light", "range": )" + deepValue + "}]}]}");
+  EXPECT_NE(v.find("entity 'L' / Light.range: expected a number, found a list"), std::string::npos) << v.substr(0, 200);
 }
 
 TEST_F(ContentErrorsTest, OverridesReachIntoTemplatesOfTemplates) {
@@ -200,6 +208,8 @@ TEST_F(ContentErrorsTest, SettingsAndBuildListValuesOfTheWrongKindNameTheKey) {
       {"settings.json", R"({"ads": 3})", "settings.json: ads: expected an object"},
       {"settings.json", R"({"defaultLanguage": 7})", "settings.json: defaultLanguage: expected a text, found a number"},
       {"settings.json", R"({"followDeviceLanguage": "no"})", "settings.json: followDeviceLanguage: expected true"},
+      {"settings.json", R"({"defaultLanguge": "EN"})", "settings.json: defaultLanguge: unknown setting"},
+      {"settings.json", R"({"ads": {"bannerID": "x"}})", "settings.json: ads.bannerID: unknown setting"},
       {"build.json", R"({"scenes": [{"index": -1, "name": "a", "file": "scenes/a.json"}]})",
        "build.json: scenes[0].index"},
       {"build.json", R"({"scenes": [{"index": 0, "name": "a", "file": 3}]})", "build.json: scenes[0]: each scene"},
@@ -230,10 +240,15 @@ TEST_F(ContentErrorsTest, PathsThatLeaveTheContentFolderAreRefused) {
   fs::create_directories(dir / "textures");
   fs::create_symlink(root / "outside.png", dir / "textures" / "link.png");
   fs::create_symlink(root, dir / "scenes" / "up");
+  // A sibling folder whose name only starts like the content folder's.
+  fs::create_directories(root / "content-old");
+  std::ofstream(root / "content-old" / "x.json") << R"({"entities": []})";
+  fs::create_symlink(root / "content-old" / "x.json", dir / "scenes" / "sibling.json");
   write("scenes/inside.json", R"({"entities": []})");
 
   // Scene files as the command line and playtests name them.
-  for (const char* file : {"../outside.json", "scenes/link.json", "scenes/up/outside.json", "/etc/hostname"}) {
+  for (const char* file :
+       {"../outside.json", "scenes/link.json", "scenes/up/outside.json", "/etc/hostname", "scenes/sibling.json"}) {
     const std::string e = errorOf(file);
     EXPECT_NE(e.find(std::string(file) + ": the path leads outside the content folder"), std::string::npos)
         << file << " gave: " << e;
@@ -255,6 +270,40 @@ TEST_F(ContentErrorsTest, PathsThatLeaveTheContentFolderAreRefused) {
               std::string::npos)
         << e.what();
   }
+}
+
+// Every small corruption of a scene that uses most of the format is either built or refused
+// with a ContentError naming the file: no other exception and no crash.
+TEST_F(ContentErrorsTest, CorruptedScenesFailOnlyWithContentErrors) {
+  write("templates/lamp.json", R"({"name": "Lamp", "tag": "L", "parts": [{"type": "Light", "range": 2}],
+      "children": [{"name": "Bulb", "parts": [{"type": "MeshRenderer", "mesh": "box"}]}]})");
+  const std::string scene = R"({"settings": {"gravity": [0, -9.8, 0], "fogDensity": 0.1, "ambient": [1, 1, 1]},
+ "entities": [
+  {"name": "A", "id": "a", "position": [1, 2, 3], "rotation": [0, 90, 0], "active": true,
+   "parts": [{"type": "Light", "color": "#ff8000", "kind": "spot"}]},
+  {"template": "lamp", "name": "B", "override": {"Light": {"range": 4}, "Bulb/MeshRenderer": {"mesh": "sphere"}}},
+  {"name": "UI", "parts": [{"type": "Canvas"}], "children": [
+   {"name": "Btn", "parts": [{"type": "RectTransform", "anchorMin": [0, 0]},
+    {"type": "UiButton", "onClick": [{"target": "#a", "type": "Entity", "operation": "SetActive", "argKind": "int"}]},
+    {"type": "UiText", "alignment": 4, "color": [1, 1, 1, 0.5]}]}]}]})";
+  const std::string replacements[] = {"", "1e999", "\"", "]", "x", "null", "{}"};
+  int built = 0, refused = 0;
+  for (std::size_t at = 0; at < scene.size(); ++at)
+    for (const std::string& r : replacements) {
+      const std::string text = scene.substr(0, at) + r + scene.substr(at + 1);
+      try {
+        buildScene(**h, parseJsonText(text, "scenes/t.json"), "scenes/t.json", -1, "t");
+        ++built;
+      } catch (const ContentError& e) {
+        ++refused;
+        const bool named = e.file == "scenes/t.json" || e.file.starts_with("templates/");
+        ASSERT_TRUE(named) << e.what() << "\nfrom: " << text;
+      } catch (const std::exception& e) {
+        FAIL() << "not a content error: " << e.what() << "\nfrom: " << text;
+      }
+    }
+  EXPECT_GT(built, 0);
+  EXPECT_GT(refused, 0);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST_F(SceneFileTest, ErrorsNameTheFileTheEntityAndTheField) {
       {R"({"entities": [{"name": "L", "colour": 1}]})", "unknown entity key"},
       {R"({"entities": [{"parts": []}]})", "needs a name"},
       {R"({"entities": [{"name": "U", "parts": [{"type": "UiButton", "onClick": [{"target": "Nobody"}]}]}]})",
-       "no entity named 'Nobody'"},
+       "entity 'U' / UiButton.onClick[0].target: no entity named 'Nobody'"},
       // Values of the wrong kind, on the entity itself and in fields.
       {R"({"entities": [{"name": 5}]})", "entities[0].name: expected a text, found a number"},
       {R"({"entities": [{"name": "L", "tag": 3}]})", "entity 'L'.tag: expected a text"},
@@ -81,7 +81,7 @@ TEST_F(SceneFileTest, ErrorsNameTheFileTheEntityAndTheField) {
        "Light.range: expected a number"},
       // Colours: every digit must be hexadecimal.
       {R"({"entities": [{"name": "L", "parts": [{"type": "Light", "color": "#1z1z1z"}]}]})",
-       "Light.color: expected [r, g, b] or [r, g, b, a] or \"#rrggbb\", found \"#1z1z1z\""},
+       "Light.color: expected [r, g, b], [r, g, b, a], \"#rrggbb\" or \"#rrggbbaa\", found \"#1z1z1z\""},
       {R"({"entities": [{"name": "L", "parts": [{"type": "Light", "color": "#ff80 0"}]}]})", "Light.color: expected"},
       // Choices out of range.
       {R"({"entities": [{"name": "T", "parts": [{"type": "UiText", "alignment": 9}]}]})",

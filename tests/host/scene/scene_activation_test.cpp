@@ -3,6 +3,12 @@
 // hook switches off waits, without hooks, until it is switched on.
 #include <gtest/gtest.h>
 
+#include "core/progress.h"
+#include "host/controls/touch_controls.h"
+#include "host/ui/ui.h"
+#include "interaction/gates/escape_gate.h"
+#include "menus/loading/start_positions.h"
+#include "menus/pause/in_game_settings.h"
 #include "support/test_host.h"
 
 namespace gloam {
@@ -63,6 +69,46 @@ TEST_F(SceneActivationTest, ReadersFindTargetsThatComeLaterInTheFile) {
     Entity& target = c.placeTarget(*scene, readerEntity);
     host->scenes.adopt(std::move(scene));
     EXPECT_EQ(reader.found, &target);
+  }
+}
+
+// The game's own load-time lookups, each reader written before its target in the file.
+TEST_F(SceneActivationTest, TheGamesLoadTimeLookupsFindTargetsLaterInTheFile) {
+  struct Case {
+    const char* name;
+    std::function<void(Scene&)> build;  // the reader first, then its target
+    std::function<bool(Scene&)> found;
+  };
+  const std::vector<Case> cases = {
+      {"the exit gate's object counter",
+       [](Scene& s) {
+         s.create("Gate").add<KacısBolumleriKapı>();
+         s.create("ObjeToplamUI").add<UiText>();
+       },
+       [](Scene& s) { return s.find("Gate")->get<KacısBolumleriKapı>()->ObjeToplamUI != nullptr; }},
+      {"the pause settings' look pad",
+       [](Scene& s) {
+         s.create("Settings").add<InGameSettings>();
+         s.create("TouchPad", &s.create("Controls")).add<LookPad>();
+       },
+       [](Scene& s) { return s.find("Settings")->get<InGameSettings>()->TouchPadControl != nullptr; }},
+      {"the factory's way back",
+       [](Scene& s) {
+         s.host().store->setInt(keys::StartPosition2Index, 1);
+         s.create("Player").add<FabrikaStartPosition>();
+         s.create("DonusBaslangic").localPosition = {4, 0, 2};
+       },
+       [](Scene& s) {
+         return s.find("Player")->position() == Vec3{4, 0, 2};
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TestHost host;
+    auto scene = std::make_unique<Scene>(*host, "readers-first", 22);
+    c.build(*scene);
+    host->scenes.adopt(std::move(scene));
+    EXPECT_TRUE(c.found(host.scene()));
   }
 }
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <fstream>
 
+#include "host/host.h"
+#include "host/host_parts.h"
 #include "host/store/progress_store.h"
 #include "host/store/sqlite_handles.h"
 #include "store_test_folder.h"
@@ -19,16 +21,17 @@ constexpr std::size_t kPage = 4096;
 
 // A real store with enough keys for several pages, and some pages freed again.
 void makeStore(const std::string& path) {
-  {
-    ProgressStore store(path);
-    for (int i = 0; i < 400; ++i) store.setString("key." + std::to_string(i), std::string(60, 'v'));
-  }
+  { ProgressStore(path).setInt("CurrentLevel", 1); }
   sqlite3* raw = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &raw), SQLITE_OK);
   sqlite::DbPtr db(raw);
   // Back to a rollback journal and everything in the main file, as an older build or another
   // tool could leave it; a run of neighbouring keys deleted so the file holds free pages.
   sqlite::exec(raw, "PRAGMA journal_mode = DELETE", path);
+  sqlite::exec(raw,
+               "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 399)"
+               " INSERT INTO progress SELECT 'key.' || i, 'text', printf('%.60c', 'v') FROM n",
+               path);
   sqlite::exec(raw, "DELETE FROM progress WHERE key >= 'key.2' AND key < 'key.3'", path);
 }
 
@@ -98,6 +101,24 @@ TEST_F(DamagedStore, AWriteThatFailsIsReportedAndTheValueKeptInMemory) {
   store.setInt("CurrentLevel", 4);
   EXPECT_EQ(reported.size(), 1u);
   EXPECT_EQ(ProgressStore(path).getInt("CurrentLevel"), 4);
+}
+
+TEST_F(DamagedStore, TheHostLogsAFailedWriteAndPlayGoesOn) {
+  const std::string path = file("progress.db");
+  Registry registry;
+  registerHostParts(registry);
+  HostOptions o;
+  o.storePath = path;
+  o.echoLog = false;
+  Host host(registry, std::move(o));
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &raw), SQLITE_OK);
+  sqlite::DbPtr other(raw);
+  sqlite::exec(raw, "BEGIN IMMEDIATE", path);
+  EXPECT_NO_THROW(host.store->setInt("IsThereSave", 1));
+  EXPECT_TRUE(host.log.contains("Progress store: " + path + ": cannot write key 'IsThereSave'"));
+  EXPECT_EQ(host.store->getInt("IsThereSave"), 1);
+  EXPECT_NO_THROW(host.frame(1.0f / 60));
 }
 
 }  // namespace

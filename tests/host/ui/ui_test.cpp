@@ -1,6 +1,8 @@
 // The retained UI: layout from anchors and offsets, hit-testing, bindings.
 #include "host/ui/ui.h"
 
+#include "host/ui/catalogue_text.h"
+
 #include <gtest/gtest.h>
 
 #include "host/content/content_error.h"
@@ -305,6 +307,51 @@ TEST_F(UiTest, ControlsLookHoveredPressedAndLocked) {
   host->input.pointerUpAt({640, 360});
   host->frame(1 / 60.0f);
   EXPECT_LT(ui::stateTint(*host, *button).a, 1.0f);
+  // A finger that lifts leaves nothing hovered; a mouse that moves on does.
+  button->get<UiButton>()->interactable = true;
+  host->frame(1 / 60.0f);
+  EXPECT_EQ(brightness(*button), 1.0f) << "after a release, until the pointer moves";
+  host->input.pointerMoveTo({641, 360});
+  host->frame(1 / 60.0f);
+  EXPECT_GT(brightness(*button), 1.0f);
+}
+
+}  // namespace
+}  // namespace gloam
+
+namespace gloam {
+namespace {
+
+// Threats hide the pause button by switching its image off; hidden, it must not eat the taps
+// (a tap challenge counts them in the GUI pass) nor fire.
+TEST_F(UiTest, AControlWithItsImageOffTakesNoPress) {
+  auto& image = button->add<UiImage>();
+  image.enabled = false;
+  host->input.pointerDownAt({640, 360});
+  host->frame(1 / 60.0f);
+  EXPECT_TRUE(host->input.worldTap());
+  host->input.pointerUpAt({640, 360});
+  host->frame(1 / 60.0f);
+  EXPECT_EQ(target->clicks, 0);
+  EXPECT_EQ(target->guiPresses, 1);
+  image.enabled = true;
+  tapAt({640, 360});
+  EXPECT_EQ(target->clicks, 1);
+}
+
+// A CatalogueText keeps its UI text in the current language, switching with it.
+TEST_F(UiTest, CatalogueTextFollowsTheCurrentLanguage) {
+  host->texts.setTable("EN", {{"Fail_Test", "The water took you."}});
+  host->texts.setTable("DE", {{"Fail_Test", "Das Wasser hat dich geholt."}});
+  host->texts.switchLanguage("EN");
+  Entity& line = host->scene().create("Line", canvas);
+  UiText& text = line.add<UiText>();
+  line.add<CatalogueText>().key = "Fail_Test";
+  host->frame(1 / 60.0f);
+  EXPECT_EQ(text.text, "The water took you.");
+  host->texts.switchLanguage("DE");
+  host->frame(1 / 60.0f);
+  EXPECT_EQ(text.text, "Das Wasser hat dich geholt.");
 }
 
 }  // namespace

@@ -80,6 +80,8 @@ TEST_F(NoteOpenTest, FirstShowingThenWaitThenLaterLayout) {
   ASSERT_NE(image, nullptr);
   expectRect(image->rect, 617.14f, 90, 685.71f, 900);
   EXPECT_EQ(drawn(GuiCommand::Kind::Button)->text, "Back");
+  EXPECT_LT(image->depth, 0) << "drawn over subtitles and the hand, which use depth 0";
+  EXPECT_LT(drawn(GuiCommand::Kind::Button)->depth, 0);
   EXPECT_EQ(t->time.timeScale, 1) << "the game runs on while a note is read";
 
   t.run(10);  // read for longer than the wait: the wait counts from the last drawn pass
