@@ -236,21 +236,25 @@ bool groupsBlockRaycasts(const Entity& e) {
   return true;
 }
 
+// The highest canvas sorting order wins, and of equals the last in scene order. Only entities
+// with a part that can block are looked at, not every entity of the scene.
 Entity* topmostAt(Scene& scene, Vec2 p, int w, int h) {
   Entity* best = nullptr;
   int bestOrder = 0;
   std::size_t bestIndex = 0;
-  const auto& all = scene.entities();
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    Entity* e = all[i];
+  for (Part* target : scene.pointerTargets()) {
+    Entity* e = &target->entity();
+    if (e == best) continue;
     if (!e->activeInHierarchy() || !blocks(*e) || !visible(*e) || !groupsBlockRaycasts(*e)) continue;
     const Canvas* c = canvasOf(*e);
     if (!screenRect(*e, w, h).contains(p)) continue;
     const int order = c->sortingOrder;
-    if (!best || order > bestOrder || (order == bestOrder && i >= bestIndex)) {
+    if (best && order < bestOrder) continue;
+    const std::size_t index = scene.orderIndex(*e);
+    if (!best || order > bestOrder || index >= bestIndex) {
       best = e;
       bestOrder = order;
-      bestIndex = i;
+      bestIndex = index;
     }
   }
   return best;

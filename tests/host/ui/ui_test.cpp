@@ -119,6 +119,37 @@ TEST_F(UiTest, AHigherCanvasCoversALowerOne) {
   EXPECT_EQ(target->clicks, 0);
 }
 
+// Of overlapping elements on one canvas the last in scene order is on top, whatever order
+// their parts were attached in; moving an element later in the scene moves it on top.
+TEST_F(UiTest, OfEqualCanvasesTheLastInSceneOrderIsOnTop) {
+  Scene& s = host->scene();
+  auto cover = [](Entity& e) {
+    auto& rt = e.add<RectTransform>();
+    rt.anchorMin = {0, 0};
+    rt.anchorMax = {1, 1};
+    rt.offsetMin = rt.offsetMax = {0, 0};
+  };
+  Entity& panel = s.create("Panel", canvas);  // after Button in scene order
+  cover(panel);
+  Entity& early = s.create("Early", canvas);
+  // "Early" has its image attached before "Late" exists; "Late" goes in before it, under Button.
+  early.add<UiImage>();
+  Entity& late = s.create("Late", button);
+  cover(late);
+  late.add<UiImage>();
+  cover(early);
+  panel.add<UiImage>();
+  // Scene order: Canvas, Button, Late, Panel, Early.
+  EXPECT_EQ(ui::elementAt(*host, {640, 360}), &early);
+  early.setActive(false);
+  EXPECT_EQ(ui::elementAt(*host, {640, 360}), &panel);
+  panel.get<UiImage>()->raycastTarget = false;
+  EXPECT_EQ(ui::elementAt(*host, {640, 360}), &late);
+  s.destroy(late);
+  host->frame(1 / 60.0f);
+  EXPECT_EQ(ui::elementAt(*host, {640, 360}), button);
+}
+
 // A press on an element belongs to the UI: the world's rays (worldTap) and the immediate-mode
 // buttons drawn under it do not see it; a press beside it reaches both.
 TEST_F(UiTest, APressOnAnElementIsKeptFromTheWorldAndTheGuiPass) {
