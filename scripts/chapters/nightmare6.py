@@ -6,7 +6,7 @@
 # chapter 7. Stopping to look back costs the lead; a catch is the fail panel.
 import math
 
-from geometry import box, visual, point_lamp, cold_spot, trigger, player, ambience, pulse
+from geometry import prop, box, visual, point_lamp, cold_spot, trigger, player, ambience, pulse
 from kit import opening, exit_door, hunter
 
 SETTINGS = {"ambient": [0.09, 0.02, 0.02], "fogColor": [0.12, 0.01, 0.01], "fogDensity": 0.07}
@@ -33,7 +33,8 @@ def forest():
             if _near_path(x, z):
                 continue
             n += 1
-            out.append(box(f"Kuru Ağaç {n}", [x, 2.5, z], [0.35, 5, 0.35], BARK, shape="cylinder"))
+            out.append(prop(f"Kuru Ağaç {n}", "tree", [x, 0, z], yaw=(n * 53) % 360, color=BARK, texture="bark",
+                            collider=([0.45, 5, 0.45], [0, 2.5, 0])))
     for k, ((x0, z0), (x1, z1)) in enumerate(zip(PATH, PATH[1:])):
         cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
         length = ((x1 - x0) ** 2 + (z1 - z0) ** 2) ** 0.5

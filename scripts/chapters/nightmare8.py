@@ -5,7 +5,7 @@
 # (BlurIcın, Blur2). Two sleepwalking children walk the aisles (Patrol). The third light opens
 # the chapter end panel won; its continue button records the chapter through a gate with
 # nothing to find and loads chapter 9; retry and the main menu are on the same panel.
-from geometry import box, visual, room, point_lamp, cold_spot, trigger, player, ambience, pulse
+from geometry import prop, visual, room, point_lamp, cold_spot, trigger, player, ambience, pulse
 from escape_parts import chapter_end_panel, restarter
 from kit import opening, record_gate
 
@@ -16,8 +16,8 @@ def ward():
     out = room("Koğuş", -5, 5, 0, 16, height=3.0, walls=[0.3, 0.32, 0.3], floor=[0.2, 0.22, 0.21])
     for i in range(4):
         for side in (-1, 1):
-            out.append(box(f"Yatak {i + 1} {'Sol' if side < 0 else 'Sağ'}", [3.6 * side, 0.35, 2.5 + i * 3.5],
-                           [1.4, 0.7, 2.0], [0.55, 0.55, 0.52]))
+            out.append(prop(f"Yatak {i + 1} {'Sol' if side < 0 else 'Sağ'}", "bed", [3.6 * side, 0, 2.5 + i * 3.5],
+                            color=[0.55, 0.55, 0.52], collider=([1.1, 0.7, 2.0], [0, 0.35, 0])))
     return out
 
 

@@ -5,7 +5,7 @@
 # (Altyazilar). Knocks come from downstairs now and then, and the nursery's bulb goes on and
 # off by itself (BelliAralıklarlaSes, SeyirenIsik). When the clock runs out she is gone, and
 # the end card closes the story: its words, the credits and the way back to the main menu.
-from geometry import (PLASTER_DARK, WOOD, WOOD_DARK, box, visual, room, door_gap, point_lamp, cold_spot, trigger,
+from geometry import (prop, PLASTER_DARK, WOOD, WOOD_DARK, box, visual, room, door_gap, point_lamp, cold_spot, trigger,
                       player, ambience, narration, flicker)
 from escape_parts import clock_text
 from kit import opening, hunter, end_card
@@ -19,7 +19,7 @@ def shell():
     out += room("Çocuk Odası", -5, -1, 6, 10, height=2.7, skip=("S",), walls=[0.3, 0.26, 0.28])
     out += [box("Korkuluk", [2.5, 0.5, 0.4], [4.6, 1.0, 0.1], WOOD_DARK),
             box("Merdiven Boşluğu", [2.5, -0.5, 0.4], [4.6, 0.2, 0.6], WOOD_DARK),
-            box("Çocuk Yatağı", [-4.1, 0.3, 8.8], [1.2, 0.6, 2.0], [0.5, 0.35, 0.4]),
+            prop("Çocuk Yatağı", "bed", [-4.1, 0, 8.8], color=[0.5, 0.35, 0.4], collider=([1.1, 0.6, 2.0], [0, 0.3, 0])),
             box("Büyük Yatak", [-2.0, 0.3, 9.0], [1.6, 0.6, 1.8], [0.35, 0.3, 0.3]),
             visual("Uyuyan Karımız", [-2.0, 0.7, 9.0], [0.5, 0.25, 1.4], [0.7, 0.6, 0.55], shape="capsule"),
             visual("Uyuyan Kızımız", [-4.1, 0.7, 8.9], [0.35, 0.2, 0.9], [0.8, 0.7, 0.65], shape="capsule"),

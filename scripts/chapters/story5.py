@@ -5,7 +5,7 @@
 # The rocking chair by the window starts by itself when the player passes it (Trigger), the
 # doll's house lights up from inside (AnimasyonSinirsizTetik on its lamp's animator). With all
 # three letters the bookcase gives way (KacisBolumleriItemGecme): the way on to the garden.
-from geometry import (_rect, PLASTER_DARK, WOOD, WOOD_DARK, box, visual, room, point_lamp, cold_spot, trigger,
+from geometry import (prop, _rect, PLASTER_DARK, WOOD, WOOD_DARK, box, visual, room, point_lamp, cold_spot, trigger,
                       player, ambience, pulse)
 from escape_parts import animator
 from kit import opening, find
@@ -24,7 +24,8 @@ def shell():
 
 
 def furniture():
-    desk = [box("Yazı Masası", [-2.8, 0.4, 2.0], [1.4, 0.8, 0.7], WOOD), box("Masa Sandalyesi", [-2.8, 0.25, 1.2], [0.5, 0.5, 0.5], WOOD_DARK)]
+    desk = [prop("Yazı Masası", "table", [-2.8, 0, 2.0], color=WOOD, collider=([1.4, 0.8, 0.7], [0, 0.4, 0])),
+            prop("Masa Sandalyesi", "chair", [-2.8, 0, 1.2], color=WOOD_DARK, collider=([0.5, 0.5, 0.5], [0, 0.25, 0]))]
     armchair = [box("Koltuk", [2.8, 0.3, 1.6], [1.0, 0.6, 0.9], [0.3, 0.1, 0.1]),
                 box("Koltuk Arkalık", [2.8, 0.8, 1.15], [1.0, 0.8, 0.2], [0.3, 0.1, 0.1])]
     dollhouse = [box("Bebek Evi", [3.2, 0.5, 4.82], [1.0, 1.0, 0.6], [0.5, 0.38, 0.3]),
@@ -35,9 +36,7 @@ def furniture():
                       animator("BebekEviIsigi", enabled=False)]}
     chair = {"name": "Pencere Sandalyesi", "position": [0.2, 0.1, 0.8],
              "parts": [animator("KulubeSandalye", enabled=False)],
-             "children": [visual("Pencere Sandalyesi Oturak", [0, 0.45, 0], [0.5, 0.06, 0.5], WOOD),
-                          visual("Pencere Sandalyesi Arkalık", [0, 0.85, -0.22], [0.5, 0.8, 0.06], WOOD),
-                          visual("Pencere Sandalyesi Kızağı", [0, 0.03, 0], [0.5, 0.05, 0.7], WOOD_DARK)]}
+             "children": [prop("Pencere Sandalyesi Gövde", "rocking_chair", [0, -0.1, 0], yaw=180, color=WOOD)]}
     return desk + armchair + dollhouse + [lamp, chair]
 
 

@@ -5,7 +5,7 @@
 # (PlayerSeekAndAttack: the run hint, the catch, the fail panel). With the keys, the car door
 # records the chapter and starts the drive (CameraFreeLook): the view leaves the player for the
 # camera on the back seat, then the one over the bonnet, and the forest loads by its name.
-from geometry import (WOOD_DARK, STONE, box, visual, room, dresser, point_lamp, cold_spot, trigger, player,
+from geometry import (prop, WOOD_DARK, STONE, box, visual, room, dresser, point_lamp, cold_spot, trigger, player,
                       held_item, ambience, flicker)
 
 from kit import opening, exit_door, hunter
@@ -46,8 +46,7 @@ def shed():
 
 
 def car():
-    body = [box("Araba Gövdesi", [7, 0.7, 18], [2.0, 1.0, 4.2], [0.12, 0.14, 0.18]),
-            visual("Araba Kabini", [7, 1.45, 17.8], [1.8, 0.6, 2.2], [0.08, 0.09, 0.11]),
+    body = [prop("Araba Gövdesi", "car", [7, 0, 18], color=[0.12, 0.14, 0.18], collider=([2.0, 1.3, 4.2], [0, 0.65, 0])),
             visual("Araba Farı Sol", [6.4, 0.8, 20.12], [0.3, 0.15, 0.05], [0.9, 0.9, 0.8], emission=[0.3, 0.3, 0.25]),
             visual("Araba Farı Sağ", [7.6, 0.8, 20.12], [0.3, 0.15, 0.05], [0.9, 0.9, 0.8], emission=[0.3, 0.3, 0.25])]
     door = exit_door("Araba Kapısı", [5.95, 0, 17.6], 1, 7, yaw=90, size=(1.0, 1.4), color=(0.13, 0.15, 0.2),
