@@ -5,7 +5,7 @@
 # (BlurIcın, Blur2). Two sleepwalking children walk the aisles (Patrol). The third light opens
 # the chapter end panel won; its continue button records the chapter through a gate with
 # nothing to find and loads chapter 9; retry and the main menu are on the same panel.
-from geometry import prop, visual, room, point_lamp, cold_spot, trigger, player, ambience, pulse
+from geometry import prop, figure_mesh, visual, room, point_lamp, cold_spot, trigger, player, ambience, pulse
 from escape_parts import chapter_end_panel, restarter
 from kit import opening, record_gate
 
@@ -40,8 +40,7 @@ def sleepwalkers():
         nodes = [{"name": f"Uyurgezer {n + 1} Nokta {k + 1}", "position": [x, 0.7, z]} for k, z in enumerate((z0, z1))]
         body = {"name": f"Uyurgezer {n + 1}", "position": [x, 0.7, z0],
                 "parts": [{"type": "Patrol", "Patrol_": True, "Nodes": [nd["name"] for nd in nodes], "PatrolSpeed": 0.012}],
-                "children": [visual(f"Uyurgezer {n + 1} Beden", [0, 0, 0], [0.4, 0.7, 0.3], [0.85, 0.85, 0.8],
-                                    shape="capsule")]}
+                "children": [figure_mesh(f"Uyurgezer {n + 1} Beden", "child", [0, -0.7, 0], 1.2, [0.85, 0.85, 0.8])]}
         out += [body] + nodes
     return out
 
