@@ -22,7 +22,8 @@ if(TARGET gloam_desktop)
   install(TARGETS gloam_desktop LIBRARY DESTINATION lib/gloam)
 endif()
 # A folder, not a file list: whatever a build step has generated into content/ goes too.
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ DESTINATION ${CMAKE_INSTALL_DATADIR}/gloam/content)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ DESTINATION ${CMAKE_INSTALL_DATADIR}/gloam/content
+        PATTERN ".made" EXCLUDE)  # the generators' stamps
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/gloam.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${GLOAM_ICON} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/licences.md DESTINATION ${CMAKE_INSTALL_DOCDIR})

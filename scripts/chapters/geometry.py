@@ -82,6 +82,20 @@ def figure_mesh(name, kind, feet, height, color, facing="-z", emission=None):
     return e
 
 
+def prop(name, kind, pos, yaw=0, color=WOOD, texture=None, collider=None):
+    """A modelled prop (scripts/make-models: "tree", "tree_crown", "car", "rocking_chair", "bed",
+    "table", "chair") standing at `pos`, turned `yaw` about y; `collider` (size, centre) makes it
+    solid. Its material is the colour's own texture (or `texture`) at world scale."""
+    e = {"name": name, "position": list(pos), "parts": [mesh(f"generated/models/prop_{kind}.obj", color, texture=texture)]}
+    if yaw:
+        e["rotation"] = [0, yaw, 0]
+    if collider:
+        size, centre = collider
+        e["parts"].append({"type": "CollisionShape", "size": list(size), "center": list(centre)})
+        e["static"] = True
+    return e
+
+
 def group(name, children, pos=(0, 0, 0), rotation=None):
     e = {"name": name, "position": list(pos), "children": children}
     if rotation:

@@ -7,7 +7,7 @@
 # out first, the same panel opens with continue left unusable (lost). Continue records the
 # escape progress through the exit gate and rolls the credits; a rocking chair starts by itself,
 # a figure appears at the tree line, the controls come a moment after the start.
-from geometry import (figure_mesh, surface, _rect, WOOD, WOOD_DARK, BRASS, box, visual, wall_segments, door_gap, point_lamp, cold_spot,
+from geometry import (prop, figure_mesh, surface, _rect, WOOD, WOOD_DARK, BRASS, box, visual, wall_segments, door_gap, point_lamp, cold_spot,
                       trigger, player, ambience, ads, splash)
 from escape_parts import restarter, chapter_end_panel, clock_text, animator
 
@@ -91,9 +91,7 @@ def yard():
     chair = {"name": "Sallanan Sandalye", "position": [1.1, 0.1, 9.3],
              "parts": [animator("KulubeSandalye", enabled=False),
                        {"type": "ZamanAyarlamaScript", "Objetipi": 0, "GecikmeSuresi": 8}],
-             "children": [visual("Sandalye Oturak", [0, 0.45, 0], [0.5, 0.06, 0.5], WOOD),
-                          visual("Sandalye Arkalık", [0, 0.85, -0.22], [0.5, 0.8, 0.06], WOOD),
-                          visual("Sandalye Kızağı", [0, 0.03, 0], [0.5, 0.05, 0.7], WOOD_DARK)]}
+             "children": [prop("Sandalye", "rocking_chair", [0, -0.1, 0], yaw=180, color=WOOD)]}
     figure = {"name": "Ağaçlardaki Figür", "active": False, "position": [-7.2, 0.95, 17.5],
               "children": [figure_mesh("Figür Gövde", "shadow", [0, -0.95, 0], 2.0, [0.01, 0.01, 0.012], facing="+z"),
                            visual("Figür Yüzü", [0, 0.7, 0.14], [0.16, 0.2, 0.03], [0.6, 0.6, 0.58],

@@ -8,14 +8,14 @@
 # (AnimOnOffTrigger), eyes in the dark (ObjeOnOff), the view from the well (CameraChangeTrigger),
 # things thrown from the dark (AddForceTetik), crows at random branches (RandomSpawn); the lights
 # of the house at the end take the player on (OrmanNextLevel).
-from geometry import (sting, figure_mesh, surface, _rect, WOOD, WOOD_DARK, box, visual, point_lamp, cold_spot, trigger, player, ambience, ads, splash,
+from geometry import (prop, sting, figure_mesh, surface, _rect, WOOD, WOOD_DARK, box, visual, point_lamp, cold_spot, trigger, player, ambience, ads, splash,
                       chapter_message)
 from escape_parts import animator, volume
 
-SETTINGS = {"ambient": [0.05, 0.056, 0.07], "fogColor": [0.012, 0.016, 0.02], "fogDensity": 0.11}
-GROUND = [0.09, 0.1, 0.07]
+SETTINGS = {"ambient": [0.09, 0.1, 0.13], "fogColor": [0.02, 0.026, 0.036], "fogDensity": 0.075}
+GROUND = [0.14, 0.16, 0.1]
 BARK = [0.16, 0.12, 0.09]
-LEAVES = [0.05, 0.08, 0.05]
+LEAVES = [0.07, 0.11, 0.07]
 
 
 def ground():
@@ -30,15 +30,18 @@ def ground():
         z = 1.5 + 4 * i
         for side, x in (("Sol", -3.2 - (i % 3) * 0.7), ("Sağ", 3.0 + ((i + 1) % 3) * 0.8)):
             name = f"Ağaç {side} {i + 1}"
-            trees.append(box(name, [x, 3, z], [0.5, 3, 0.5], BARK, shape="cylinder", texture="bark"))
-            trees.append(visual(f"{name} Dalları", [x, 5.6, z], [2.4, 1.8, 2.4], LEAVES, shape="sphere"))
+            trees.append(prop(name, "tree", [x, 0, z], yaw=(i * 47 + (31 if side == "Sol" else 0)) % 360, color=BARK,
+                              texture="bark", collider=([0.5, 6, 0.5], [0, 3, 0])))
+            trees.append(prop(f"{name} Dalları", "tree_crown", [x, 0.6, z], yaw=(i * 71) % 360, color=LEAVES,
+                              texture="none"))
     return out + trees
 
 
 def wreck():
-    car = [box("Araba Gövdesi", [0.4, 0.6, 3.0], [1.8, 0.9, 4.0], [0.16, 0.17, 0.2], rotation=(0, 18, 6)),
-           visual("Araba Kabini", [0.3, 1.25, 2.7], [1.6, 0.6, 2.0], [0.1, 0.11, 0.13], rotation=(0, 18, 6)),
-           visual("Kırık Cam", [0.75, 1.2, 3.8], [1.4, 0.5, 0.04], [0.3, 0.35, 0.4], rotation=(25, 18, 6))]
+    body = prop("Araba Gövdesi", "car", [0.4, 0.15, 3.0], color=[0.16, 0.17, 0.2], texture="rust",
+                collider=([1.8, 1.3, 4.1], [0, 0.65, 0]))
+    body["rotation"] = [0, 18, 6]
+    car = [body, visual("Kırık Cam", [0.72, 1.2, 3.75], [1.3, 0.45, 0.04], [0.3, 0.35, 0.4], rotation=(25, 18, 6))]
     # The headlights die some seconds into the chapter (ObjeDelete hides them in every later frame).
     lights = {"name": "Far Işıkları", "position": [1.1, 0.7, 4.9], "rotation": [8, 18, 0],
               "parts": [{"type": "Light", "kind": "spot", "color": [1.0, 0.92, 0.75], "intensity": 3.0, "range": 14,
@@ -171,7 +174,7 @@ def hands():
                         visual("Fener Gövde", [0.25, 0.12, 0.06], [0.12, 0.18, 0.12], [0.3, 0.25, 0.15],
                                emission=[0.8, 0.5, 0.15])]}
     lantern = {"name": "Fener Işığı", "position": [0.25, -0.3, 0.5],
-               "parts": [{"type": "Light", "color": [1.0, 0.68, 0.32], "intensity": 1.8, "range": 6}]}
+               "parts": [{"type": "Light", "color": [1.0, 0.68, 0.32], "intensity": 2.6, "range": 7}]}
     return [old, new, lantern]
 
 
@@ -215,9 +218,9 @@ def build():
     view["active"] = False
     view["children"] = hands()
     entities.append(p)
-    entities += [cold_spot("Ay Işığı Araba", [0.5, 8, 3], intensity=2.2, range_=12, angle=45),
-                 cold_spot("Ay Işığı 1", [0, 8, 14], intensity=1.6, range_=14, angle=50),
-                 cold_spot("Ay Işığı 2", [0, 8, 34], intensity=1.4, range_=14, angle=50),
+    entities += [cold_spot("Ay Işığı Araba", [0.5, 8, 3], intensity=4.0, range_=16, angle=45),
+                 cold_spot("Ay Işığı 1", [0, 8, 14], intensity=2.8, range_=16, angle=50),
+                 cold_spot("Ay Işığı 2", [0, 8, 34], intensity=2.6, range_=16, angle=50),
                  {"name": "Orman Anlatımı", "parts": [{"type": "AltyazilarOrman"}]}]
     entities += ambience(clip="sounds/wind_loop.wav", volume=0.6, extra="sounds/drone_ambient.ogg")
     return SETTINGS, entities
