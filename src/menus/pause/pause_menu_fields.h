@@ -8,7 +8,7 @@
 namespace gloam {
 
 class Entity;
-class Host;
+struct Host;
 class TumReklamlarınKombini;
 class UiButton;
 
