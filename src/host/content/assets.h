@@ -20,6 +20,11 @@ class Assets {
  public:
   explicit Assets(std::string contentDir) : dir_(std::move(contentDir)) {}
   const std::string& contentDir() const { return dir_; }
+  // Off in headless runs that draw nothing: textures then keep their size but no pixels, read
+  // from the file's header rather than decoded (a file the header does not describe is still
+  // decoded in full, and reported as a decoding fails). Checking content (`gloam lint`) and
+  // anything that draws keep it on.
+  bool decodeTexturePixels = true;
   // Loads once; throws ContentError naming the file when it is missing or unreadable.
   const Texture* texture(const std::string& path);
   const AudioClip* clip(const std::string& path);
