@@ -1,12 +1,14 @@
 // The cost of building scenes from files: flat, all under one parent, one template per
-// entity, and a deep chain of nested children. Each entity names another by reference, so
-// reference resolution is part of the figure.
+// entity, and a deep chain of nested children (each entity names another by reference, so
+// reference resolution is part of the figure); and the shipped menu and a chapter as they load.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "app/game.h"
+#include "host/content/content_setup.h"
 #include "host/content/scene_file.h"
 #include "host/host.h"
 #include "host/host_parts.h"
@@ -105,6 +107,35 @@ BENCHMARK(BM_SceneLoad)
     ->Args({Templated, 5000})
     ->Args({Deep, 500})
     ->Unit(benchmark::kMillisecond);
+
+// Textures and sounds are decoded once per process and kept; what is measured is the build.
+void BM_ShippedSceneLoad(benchmark::State& state, const char* name) {
+  static const Registry full = [] {
+    Registry r;
+    registerHostParts(r);
+    registerGame(r);
+    return r;
+  }();
+  HostOptions o;
+  o.contentDir = GLOAM_CONTENT_DIR;
+  o.echoLog = false;
+  Host host(full, std::move(o));
+  prepareContent(host);
+  const BuildEntry* e = host.scenes.entry(name);
+  if (!e) {
+    state.SkipWithError("scene not in the build list");
+    return;
+  }
+  std::size_t built = 0;
+  for (auto _ : state) {
+    auto scene = buildSceneFile(host, e->file, e->index, e->name);
+    built = scene->entities().size();
+    benchmark::DoNotOptimize(scene.get());
+  }
+  state.counters["entities"] = static_cast<double>(built);
+}
+BENCHMARK_CAPTURE(BM_ShippedSceneLoad, menu, "0-Menu")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShippedSceneLoad, chapter1, "1-Ev")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gloam

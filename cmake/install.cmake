@@ -1,5 +1,6 @@
 # Installing the game as a desktop player expects it, and the Debian package made from that.
 #   bin/gloam                                   the executable
+#   lib/gloam/gloam_desktop.so                  its desktop front end (window, GL, sound)
 #   share/gloam/content/                        everything under content/ (shipped and generated)
 #   share/applications/gloam.desktop            the menu entry
 #   share/icons/hicolor/256x256/apps/gloam.png  its icon, drawn by scripts/make-icon at build time
@@ -16,8 +17,13 @@ add_custom_command(OUTPUT ${GLOAM_ICON}
 add_custom_target(gloam_icon ALL DEPENDS ${GLOAM_ICON})
 
 install(TARGETS gloam RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The desktop front end, loaded by `gloam play` from ../lib/gloam/ beside bin/.
+if(TARGET gloam_desktop)
+  install(TARGETS gloam_desktop LIBRARY DESTINATION lib/gloam)
+endif()
 # A folder, not a file list: whatever a build step has generated into content/ goes too.
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ DESTINATION ${CMAKE_INSTALL_DATADIR}/gloam/content)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ DESTINATION ${CMAKE_INSTALL_DATADIR}/gloam/content
+        PATTERN ".made" EXCLUDE)  # the generators' stamps
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/gloam.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${GLOAM_ICON} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/licences.md DESTINATION ${CMAKE_INSTALL_DOCDIR})

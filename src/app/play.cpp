@@ -10,12 +10,11 @@
 #include <iostream>
 #include <thread>
 
+#include "app/front_end_loader.h"
 #include "host/content/content_error.h"
 #include "host/content/content_setup.h"
 #include "host/host.h"
 #include "host/scene/scene.h"
-#include "platform/desktop_window.h"
-#include "platform/sdl_audio.h"
 
 namespace gloam {
 
@@ -27,12 +26,17 @@ constexpr double kMaxRealStep = 0.1;
 // Without vsync (a virtual display) the loop still waits for this long between frames.
 constexpr double kMinFrameSeconds = 1.0 / 240.0;
 
+// Built before the first frame, so that the first frame drawn (and the first that --frames
+// counts) shows the start scene rather than the empty one before it.
 bool loadFirstScene(Host& host, const std::string& scene) {
   bool digits = !scene.empty() && std::all_of(scene.begin(), scene.end(), [](char c) { return c >= '0' && c <= '9'; });
-  return digits ? host.scenes.load(std::stoi(scene)) : host.scenes.load(scene);
+  const BuildEntry* e = digits ? host.scenes.entry(std::stoi(scene)) : host.scenes.entry(scene);
+  if (!e) return false;
+  host.scenes.loadNow(e->file, e->index, e->name);
+  return true;
 }
 
-void waitUntil(const DesktopWindow& window, double until) {
+void waitUntil(const FrontEndWindow& window, double until) {
   double left = until - window.seconds();
   if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
 }
@@ -63,7 +67,8 @@ int runPlay(const PlayOptions& o) {
   windowOptions.fullscreen = desktop.fullscreen;
   windowOptions.vsync = desktop.vsync;
   windowOptions.invertMouse = desktop.invertMouse;
-  auto window = DesktopWindow::open(windowOptions, &error);
+  const FrontEnd* frontEnd = loadFrontEnd(&error);
+  auto window = frontEnd ? frontEnd->openWindow(windowOptions, &error) : nullptr;
   if (!window) {
     std::cerr << "gloam play: " << error << "\n";
     return 1;
@@ -76,7 +81,7 @@ int runPlay(const PlayOptions& o) {
     options.storePath = storePath;
     options.screenWidth = w;
     options.screenHeight = h;
-    options.audioDevice = makeSdlAudioDevice(desktop.volume);
+    options.audioDevice = frontEnd->makeAudioDevice(desktop.volume);
     Host host(registry, std::move(options));
     if (storePath != ":memory:")
       host.analytics.setFile((std::filesystem::path(storePath).parent_path() / "analytics.jsonl").string());

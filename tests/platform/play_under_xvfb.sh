@@ -26,6 +26,19 @@ fi
 rm -f "$shot"
 echo "play_under_xvfb: 60 frames under Xvfb, exit 0"
 
+# The very first frame already shows the start scene, not the black one before it.
+shot=$(mktemp -u /tmp/gloam-play-XXXXXX.png)
+one=(play --frames 1 --window 640x360 --store "$(mktemp -u /tmp/gloam-play-XXXXXX.db)")
+if [ -n "$content" ]; then one+=(--content "$content"); fi
+GLOAM_PLAY_SHOT="$shot" xvfb-run -a -s "-screen 0 1280x720x24" "$gloam" "${one[@]}"
+lit=$(/usr/bin/python3 -c 'import sys; from PIL import Image; print(max(max(p) for p in Image.open(sys.argv[1]).convert("RGB").getdata()))' "$shot")
+rm -f "$shot"
+if [ "$lit" -lt 16 ]; then
+  echo "play_under_xvfb: --frames 1 showed a black frame (brightest channel $lit)" >&2
+  exit 1
+fi
+echo "play_under_xvfb: the first frame shows the start scene"
+
 # The developer overlay open over the game.
 GLOAM_OVERLAY=1 xvfb-run -a -s "-screen 0 1280x720x24" "$gloam" "${args[@]}"
 echo "play_under_xvfb: 60 frames with the overlay, exit 0"

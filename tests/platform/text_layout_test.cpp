@@ -53,7 +53,9 @@ TEST_F(TextLayoutTest, ChinesePunctuationKeepsToItsCharacter) {
     const PlacedGlyph& expected = engine().layout(c.secondLineStart, 20).glyphs.front();
     EXPECT_FLOAT_EQ(first.u0, expected.u0);
     EXPECT_FLOAT_EQ(first.v0, expected.v0);
-    if (latin) EXPECT_EQ(wrapped.lines.size(), 1u) << "the ! stays on the word's line";
+    if (latin) {
+      EXPECT_EQ(wrapped.lines.size(), 1u) << "the ! stays on the word's line";
+    }
   }
 }
 

@@ -14,7 +14,7 @@
 #include "host/host.h"
 #include "host/store/progress_store.h"
 #ifdef GLOAM_HAS_PLATFORM
-#include "platform/offscreen.h"
+#include "app/front_end_loader.h"
 #endif
 
 namespace gloam {
@@ -155,9 +155,16 @@ int runPlaytest(const RunOptions& o) {
   PlaytestRunner runner(*host, test, setup.dt);
 #ifdef GLOAM_HAS_PLATFORM
   if (!o.shotsDir.empty()) {
+    // Only a run that takes screenshots loads the renderer.
+    std::string error;
+    const FrontEnd* frontEnd = loadFrontEnd(&error);
+    if (!frontEnd) {
+      std::cerr << "--shots: " << error << "\n";
+      return 2;
+    }
     std::filesystem::create_directories(o.shotsDir);
-    runner.screenshot = [dir = o.shotsDir](Host& h, const std::string& name, std::string* error) {
-      return captureScreenshot(h, dir + "/" + name + ".png", error);
+    runner.screenshot = [frontEnd, dir = o.shotsDir](Host& h, const std::string& name, std::string* error) {
+      return frontEnd->captureScreenshot(h, dir + "/" + name + ".png", error);
     };
   }
 #endif

@@ -1,5 +1,6 @@
 // The animator controller file (content/animations/*.json): clips, states and transitions.
 // Unknown keys and ill-typed values are refused with the file and the place.
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -43,6 +44,8 @@ struct Reader {
     const json& v = j[key];
     bool ok = std::is_same_v<T, bool> ? v.is_boolean() : std::is_same_v<T, std::string> ? v.is_string() : v.is_number();
     if (!ok) fail(where + "." + key, "wrong kind of value: " + jsonShown(v));
+    if constexpr (std::is_floating_point_v<T>)
+      if (!std::isfinite(v.get<T>())) fail(where + "." + key, "the number is too large: " + jsonShown(v));
     out = v.get<T>();
   }
   // A channel of a key: [x, y, z]. Returns whether the key has it.
@@ -52,6 +55,8 @@ struct Reader {
     if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
       fail(where + "." + key, "expected [x, y, z]");
     out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+    if (!std::isfinite(out.x) || !std::isfinite(out.y) || !std::isfinite(out.z))
+      fail(where + "." + key, "the number is too large: " + jsonShown(v));
     return true;
   }
 

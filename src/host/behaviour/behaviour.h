@@ -14,6 +14,9 @@ struct Collision;
 
 class Behaviour : public Part {
  public:
+  // The class that declares the hooks: a subclass overrides a hook when its own differs.
+  using HookRoot = Behaviour;
+
   // The enabled flag. Disabled behaviours get no frame, physics-step or GUI hooks;
   // their timed sequences keep running. Trigger and collision events still arrive.
   bool enabled() const { return enabled_; }

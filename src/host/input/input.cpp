@@ -35,15 +35,18 @@ void Input::beginFrame() {
       case InputEvent::Kind::PointerDown:
         pointerWentDown_ = true;
         pointerHeld_ = true;
+        hovering_ = false;
         pointer_ = e.position;
         break;
       case InputEvent::Kind::PointerUp:
         pointerWentUp_ = true;
         pointerHeld_ = false;
+        hovering_ = false;
         pointer_ = e.position;
         break;
       case InputEvent::Kind::PointerMove:
         pointer_ = e.position;
+        if (!pointerHeld_) hovering_ = true;
         break;
       case InputEvent::Kind::KeyDown:
         if (e.key < Key::Count) keyDown_[idx(e.key)] = held_[idx(e.key)] = true;

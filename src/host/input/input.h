@@ -45,6 +45,9 @@ class Input {
   bool pointerWentUp() const { return pointerWentUp_; }
   bool pointerHeld() const { return pointerHeld_; }
   Vec2 pointerPosition() const { return pointer_; }
+  // The pointer rests somewhere without being pressed: it moved since it was last released
+  // (a mouse). A finger that lifted is not there any more.
+  bool pointerHovering() const { return hovering_; }
   bool keyWentDown(Key k) const { return keyDown_[idx(k)]; }
   bool keyWentUp(Key k) const { return keyUp_[idx(k)]; }
   bool keyHeld(Key k) const { return held_[idx(k)]; }
@@ -68,7 +71,7 @@ class Input {
   static constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
   std::vector<InputEvent> queued_, events_;
   std::array<bool, kKeys> keyDown_{}, keyUp_{}, held_{};
-  bool pointerWentDown_ = false, pointerWentUp_ = false, pointerHeld_ = false;
+  bool pointerWentDown_ = false, pointerWentUp_ = false, pointerHeld_ = false, hovering_ = false;
   Vec2 pointer_{0, 0};
   Vec2 addedMove_{0, 0}, addedLook_{0, 0};
 };

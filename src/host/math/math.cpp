@@ -38,8 +38,6 @@ Vec3 toEuler(Quat q) {
   return {glm::degrees(x), wrap360(glm::degrees(y)), wrap360(glm::degrees(z))};
 }
 
-bool rotationsEqual(Quat a, Quat b) { return std::abs(glm::dot(glm::normalize(a), glm::normalize(b))) > 0.999999f; }
-
 bool positionsEqual(Vec3 a, Vec3 b) {
   const Vec3 d = a - b;
   return glm::dot(d, d) < 1e-10f;
@@ -51,26 +49,21 @@ bool colorsEqual(Color a, Color b) {
 }
 
 Quat lookRotation(Vec3 forward, Vec3 up) {
-  if (glm::dot(forward, forward) < 1e-12f) return Quat(1, 0, 0, 0);
+  const float length2 = glm::dot(forward, forward);
+  if (length2 < 1e-12f) return Quat(1, 0, 0, 0);
   const Vec3 f = glm::normalize(forward);
-  Vec3 r = glm::cross(up, f);
-  if (glm::dot(r, r) < 1e-12f) {
+  // The right vector's direction does not depend on forward's length: taken from forward
+  // itself, it is worked out beside f rather than after it.
+  Vec3 r = glm::cross(up, forward);
+  if (glm::dot(r, r) < 1e-12f * length2) {
     // Looking straight up or down: any right vector perpendicular to f will do.
     r = glm::cross(Vec3(0, 0, f.y > 0 ? -1 : 1), f);
     if (glm::dot(r, r) < 1e-12f) r = {1, 0, 0};
   }
   r = glm::normalize(r);
-  const Vec3 u = glm::cross(f, r);
-  glm::mat3 m(r, u, f);
-  return glm::normalize(glm::quat_cast(m));
-}
-
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-
-Quat slerp(Quat from, Quat to, float t) {
-  t = clamp01(t);
-  if (glm::dot(from, to) < 0) to = -to;
-  return glm::normalize(glm::slerp(from, to, t));
+  const Vec3 u = glm::cross(f, r);  // unit: f and r are unit and perpendicular
+  // The matrix is orthonormal, so the quaternion taken from it is unit already.
+  return glm::quat_cast(glm::mat3(r, u, f));
 }
 
 Vec3 lerp(Vec3 a, Vec3 b, float t) {
@@ -81,10 +74,6 @@ Vec3 lerp(Vec3 a, Vec3 b, float t) {
 Color lerp(Color a, Color b, float t) {
   t = clamp01(t);
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-Quat easeRotation(Quat current, Quat target, float rate, float frameTime) {
-  return slerp(current, target, rate * frameTime);
 }
 
 Vec3 moveTowards(Vec3 current, Vec3 target, float maxStep) {

@@ -68,7 +68,17 @@ class BulletWorld final : public PhysicsWorld, public WorldLink {
   Vec3 velocityOf(const WorldObject& o) const;
 
   PhysicsSettings settings_;
-  btDefaultCollisionConfiguration config_;
+  // Bullet's default pools (4,096 contact manifolds and as many collision algorithms, 7 MB
+  // cleared up front) cost every scene, the empty one before the first load included, a few
+  // milliseconds; past these smaller pools the dispatcher takes from the heap as it does past
+  // the default ones.
+  static btDefaultCollisionConstructionInfo poolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+  }
+  btDefaultCollisionConfiguration config_{poolSizes()};
   btCollisionDispatcher dispatcher_{&config_};
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;

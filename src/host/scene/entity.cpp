@@ -1,11 +1,27 @@
 #include "host/scene/entity.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "host/behaviour/guarded_call.h"
 #include "host/scene/scene.h"
 
 namespace gloam {
+
+namespace {
+// Bitwise equality of two float vectors or quaternions: a NaN written again still matches,
+// and -0 is not 0 (what was composed from it may differ).
+template <class T>
+bool sameBits(const T& a, const T& b) {
+  static_assert(sizeof(T) % sizeof(std::uint32_t) == 0);
+  std::uint32_t x[sizeof(T) / 4], y[sizeof(T) / 4];
+  std::memcpy(x, &a, sizeof(T));
+  std::memcpy(y, &b, sizeof(T));
+  bool same = true;
+  for (std::size_t i = 0; i < sizeof(T) / 4; ++i) same &= x[i] == y[i];
+  return same;
+}
+}  // namespace
 
 Scene& Part::scene() const { return entity_->scene(); }
 
@@ -66,30 +82,49 @@ bool Entity::isDescendantOf(const Entity& ancestor) const {
   return false;
 }
 
-Mat4 Entity::worldMatrix() const {
-  Mat4 local = glm::translate(Mat4(1), localPosition) * glm::mat4_cast(localRotation) * glm::scale(Mat4(1), localScale);
-  return parent_ ? parent_->worldMatrix() * local : local;
+const Entity::WorldCache& Entity::world() const {
+  const WorldCache* up = parent_ ? &parent_->world() : nullptr;
+  WorldCache& c = world_;
+  if (c.valid && c.parent == parent_ && (!up || c.parentStamp == up->stamp) &&
+      sameBits(c.localPosition, localPosition) && sameBits(c.localRotation, localRotation) &&
+      sameBits(c.localScale, localScale))
+    return c;
+  c.localPosition = localPosition;
+  c.localRotation = localRotation;
+  c.localScale = localScale;
+  c.parent = parent_;
+  c.parentStamp = up ? up->stamp : 0;
+  const Mat4 local =
+      glm::translate(Mat4(1), localPosition) * glm::mat4_cast(localRotation) * glm::scale(Mat4(1), localScale);
+  c.matrix = up ? up->matrix * local : local;
+  c.rotation = up ? up->rotation * localRotation : localRotation;
+  c.scale = up ? up->scale * localScale : localScale;
+  c.valid = true;
+  ++c.stamp;
+  return c;
 }
+
+Mat4 Entity::worldMatrix() const { return world().matrix; }
 
 Vec3 Entity::position() const {
   if (!parent_) return localPosition;
-  return Vec3(parent_->worldMatrix() * Vec4(localPosition, 1));
+  return Vec3(parent_->world().matrix * Vec4(localPosition, 1));
 }
 
-Quat Entity::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+Quat Entity::rotation() const { return parent_ ? parent_->world().rotation * localRotation : localRotation; }
 
-Vec3 Entity::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale : localScale; }
+Vec3 Entity::lossyScale() const { return parent_ ? parent_->world().scale * localScale : localScale; }
 
 void Entity::setPosition(Vec3 world) {
   if (!parent_) {
     localPosition = world;
     return;
   }
-  localPosition = Vec3(glm::inverse(parent_->worldMatrix()) * Vec4(world, 1));
+  localPosition = Vec3(glm::inverse(parent_->world().matrix) * Vec4(world, 1));
 }
 
 void Entity::setRotation(Quat world) {
-  localRotation = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;
+  localRotation = parent_ ? glm::normalize(glm::inverse(parent_->world().rotation) * world) : world;
 }
 
 Part& Entity::attach(std::unique_ptr<Part> part) {

@@ -1,6 +1,7 @@
 // Entity: a named, tagged node of the scene with a local transform, children and parts.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,7 +44,9 @@ class Entity {
   Quat localRotation{1, 0, 0, 0};
   Vec3 localScale{1, 1, 1};
 
-  // World transform.
+  // World transform. The entity keeps its world matrix, rotation and scale with the local
+  // transform and parent state they were composed from, and composes them again only when
+  // one of those has changed since.
   Vec3 position() const;
   Quat rotation() const;
   Vec3 lossyScale() const;
@@ -111,6 +114,22 @@ class Entity {
   void detachFromParent();
   void purgeDestroyedParts();
 
+  struct WorldCache {
+    bool valid = false;
+    std::uint64_t stamp = 0;  // advances each time the cache is composed again
+    // What the cache was composed from.
+    Vec3 localPosition;
+    Quat localRotation;
+    Vec3 localScale;
+    const Entity* parent = nullptr;
+    std::uint64_t parentStamp = 0;
+    // The composed world transform.
+    Mat4 matrix;
+    Quat rotation;
+    Vec3 scale;
+  };
+  const WorldCache& world() const;
+
   Scene* scene_;
   unsigned id_;
   bool activeSelf_ = true;
@@ -120,6 +139,8 @@ class Entity {
   Entity* parent_ = nullptr;
   std::vector<Entity*> children_;
   std::vector<std::unique_ptr<Part>> parts_;
+  mutable WorldCache world_;
+  mutable std::size_t orderIndex_ = 0;  // kept by Scene::orderIndex
 };
 
 }  // namespace gloam

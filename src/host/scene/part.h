@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
 
 namespace gloam {
 
@@ -41,6 +42,11 @@ class Part {
 
   bool pendingDestroy() const { return pendingDestroy_; }
 
+  // The per-frame hooks this part's class overrides (PartHook bits); the scene visits a
+  // behaviour only in the passes it has a hook for. Classes declared without GLOAM_PART
+  // answer every hook.
+  virtual unsigned overriddenHooks() const;
+
  private:
   friend class Entity;
   friend class Scene;
@@ -48,10 +54,48 @@ class Part {
   bool pendingDestroy_ = false;
 };
 
+enum PartHook : unsigned {
+  kHookStart = 1,
+  kHookFrame = 2,
+  kHookPhysicsStep = 4,
+  kHookGui = 8,
+  kAllHooks = 15,
+};
+inline unsigned Part::overriddenHooks() const { return kAllHooks; }
+
+namespace part_hooks {
+template <class C, class F>
+C classOf(F C::*);
+// Whether T's `hook` (a member pointer expression) comes from a class other than Root, the
+// class that first declares the hooks. A hook T cannot name (declared non-public below Root)
+// counts as overridden.
+#define GLOAM_PART_HOOK_BIT(T, Root, hook, bit)                                               \
+  if constexpr (!requires { &T::hook; })                                                      \
+    mask |= bit;                                                                              \
+  else if constexpr (!std::is_same_v<decltype(::gloam::part_hooks::classOf(&T::hook)), Root>) \
+    mask |= bit;
+template <class T>
+constexpr unsigned overridden() {
+  if constexpr (!requires { typename T::HookRoot; }) {
+    return kAllHooks;
+  } else {
+    using Root = typename T::HookRoot;
+    unsigned mask = 0;
+    GLOAM_PART_HOOK_BIT(T, Root, onStart, kHookStart)
+    GLOAM_PART_HOOK_BIT(T, Root, onFrame, kHookFrame)
+    GLOAM_PART_HOOK_BIT(T, Root, onPhysicsStep, kHookPhysicsStep)
+    GLOAM_PART_HOOK_BIT(T, Root, onGui, kHookGui)
+    return mask;
+  }
+}
+#undef GLOAM_PART_HOOK_BIT
+}  // namespace part_hooks
+
 // Declares the type name of a part class; the registry uses it to build and name parts.
-#define GLOAM_PART(Type)                               \
- public:                                               \
-  static constexpr std::string_view kTypeName = #Type; \
-  std::string_view typeName() const override { return kTypeName; }
+#define GLOAM_PART(Type)                                           \
+ public:                                                           \
+  static constexpr std::string_view kTypeName = #Type;             \
+  std::string_view typeName() const override { return kTypeName; } \
+  unsigned overriddenHooks() const override { return ::gloam::part_hooks::overridden<Type>(); }
 
 }  // namespace gloam

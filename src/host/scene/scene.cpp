@@ -7,6 +7,7 @@
 #include "host/content/scene_copy.h"
 #include "host/gui/gui.h"
 #include "host/host.h"
+#include "host/ui/ui.h"
 
 namespace gloam {
 
@@ -17,11 +18,7 @@ void reportSequenceError(Behaviour& owner, std::exception_ptr error) {
 }  // namespace
 
 Scene::Scene(Host& host, std::string name, int buildIndex)
-    : host_(&host),
-      name_(std::move(name)),
-      buildIndex_(buildIndex),
-      scheduler_(host.time),
-      physics_(PhysicsWorld::create({})) {
+    : host_(&host), name_(std::move(name)), buildIndex_(buildIndex), scheduler_(host.time) {
   scheduler_.onError = reportSequenceError;
 }
 
@@ -34,6 +31,13 @@ Scene::~Scene() {
   for (auto* e : order_) e->activeInHierarchy_ = false;
   owned_.clear();
   physics_.reset();
+}
+
+PhysicsWorld& Scene::physics() {
+  // Made on first use: a scene file sets its own, and the empty scene before the first load
+  // never needs one.
+  if (!physics_) physics_ = PhysicsWorld::create({});
+  return *physics_;
 }
 
 Entity& Scene::create(std::string name, Entity* parent) {
@@ -58,8 +62,17 @@ Entity& Scene::create(std::string name, Entity* parent) {
   } else {
     order_.push_back(&ref);
   }
+  orderIndexStale_ = true;
   ref.refreshActive(parent ? parent->activeInHierarchy_ : activated_);
   return ref;
+}
+
+std::size_t Scene::orderIndex(const Entity& e) const {
+  if (orderIndexStale_) {
+    for (std::size_t i = 0; i < order_.size(); ++i) order_[i]->orderIndex_ = i;
+    orderIndexStale_ = false;
+  }
+  return e.orderIndex_;
 }
 
 Entity* Scene::find(std::string_view name, bool includeInactive) const {
@@ -126,6 +139,7 @@ void Scene::applyDestroys() {
       for (auto* s : subtree) {
         s->pendingDestroy_ = true;
         if (uiPressed == s) uiPressed = nullptr;
+        if (uiHovered == s) uiHovered = nullptr;
       }
       root->refreshActive(false);
       for (auto* s : subtree)
@@ -135,6 +149,7 @@ void Scene::applyDestroys() {
         }
       root->detachFromParent();
       std::erase_if(order_, [](Entity* x) { return x->pendingDestroy_; });
+      orderIndexStale_ = true;
       std::erase_if(pendingPartPurge_, [](Entity* x) { return x->pendingDestroy_; });
       std::erase_if(owned_, [](const std::unique_ptr<Entity>& x) { return x->pendingDestroy_; });
     }
@@ -144,6 +159,10 @@ void Scene::applyDestroys() {
   }
   if (behavioursDirty_) {
     std::erase(behaviours_, nullptr);
+    std::erase(unstarted_, nullptr);
+    std::erase(frameHooks_, nullptr);
+    std::erase(physicsHooks_, nullptr);
+    std::erase(guiHooks_, nullptr);
     std::erase(ticking_, nullptr);
     behavioursDirty_ = false;
   }
@@ -171,8 +190,19 @@ void Scene::activate() {
 }
 
 void Scene::partAttached(Part& p) {
-  if (auto* b = dynamic_cast<Behaviour*>(&p)) behaviours_.push_back(b);
+  if (auto* b = dynamic_cast<Behaviour*>(&p)) {
+    const unsigned hooks = b->overriddenHooks();
+    behaviours_.push_back(b);
+    unstarted_.push_back(b);
+    if (hooks & kHookFrame) frameHooks_.push_back(b);
+    if (hooks & kHookPhysicsStep) physicsHooks_.push_back(b);
+    if (hooks & kHookGui) guiHooks_.push_back(b);
+  }
   if (auto* t = dynamic_cast<TickingPart*>(&p)) ticking_.push_back(t);
+  if (auto* c = dynamic_cast<Camera*>(&p)) cameras_.push_back(c);
+  if (dynamic_cast<UiImage*>(&p) || dynamic_cast<UiButton*>(&p) || dynamic_cast<UiToggle*>(&p) ||
+      dynamic_cast<UiSlider*>(&p))
+    pointerTargets_.push_back(&p);
   Entity& e = p.entity();
   if (!e.activeInHierarchy_ || e.activationPending_) return;
   guardedCall(p, "joining the scene", [&] { p.onActivated(); });
@@ -187,13 +217,23 @@ void Scene::partDetached(Part& p) {
   if (auto* b = dynamic_cast<Behaviour*>(&p)) {
     scheduler_.stopAll(*b);
     if (b->isActiveAndEnabled()) guardedCall(*b, "disable hook", [&] { b->onDisabled(); });
-    std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+    const unsigned hooks = b->overriddenHooks();
+    auto drop = [b](std::vector<Behaviour*>& list) {
+      std::replace(list.begin(), list.end(), b, static_cast<Behaviour*>(nullptr));
+    };
+    drop(behaviours_);
+    drop(unstarted_);
+    if (hooks & kHookFrame) drop(frameHooks_);
+    if (hooks & kHookPhysicsStep) drop(physicsHooks_);
+    if (hooks & kHookGui) drop(guiHooks_);
     behavioursDirty_ = true;
   }
   if (auto* t = dynamic_cast<TickingPart*>(&p)) {
     std::replace(ticking_.begin(), ticking_.end(), t, static_cast<TickingPart*>(nullptr));
     behavioursDirty_ = true;
   }
+  if (auto* c = dynamic_cast<Camera*>(&p)) std::erase(cameras_, c);
+  std::erase(pointerTargets_, &p);
 }
 
 void Scene::entityActivated(Entity& e) {
@@ -235,27 +275,31 @@ void Scene::entityDeactivated(Entity& e) {
 }
 
 void Scene::runStarts() {
-  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-    Behaviour* b = behaviours_[i];
+  // Index loop: behaviours attached by an onStart start in this pass too.
+  bool anyStarted = false;
+  for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+    Behaviour* b = unstarted_[i];
     if (b && !b->started() && b->isActiveAndEnabled()) {
       b->markStarted();
-      guardedCall(*b, "start hook", [&] { b->onStart(); });
+      anyStarted = true;
+      if (b->overriddenHooks() & kHookStart) guardedCall(*b, "start hook", [&] { b->onStart(); });
     }
   }
+  if (anyStarted) std::erase_if(unstarted_, [](Behaviour* b) { return b && b->started(); });
 }
 
 void Scene::runFrameHooks() {
-  const std::size_t n = behaviours_.size();  // behaviours added now wait for the next frame
+  const std::size_t n = frameHooks_.size();  // behaviours added now wait for the next frame
   for (std::size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
+    Behaviour* b = frameHooks_[i];
     if (b && b->started() && b->isActiveAndEnabled()) guardedCall(*b, "frame hook", [&] { b->onFrame(); });
   }
 }
 
 void Scene::runPhysicsHooks() {
-  const std::size_t n = behaviours_.size();
+  const std::size_t n = physicsHooks_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
+    Behaviour* b = physicsHooks_[i];
     if (b && b->started() && b->isActiveAndEnabled()) guardedCall(*b, "physics-step hook", [&] { b->onPhysicsStep(); });
   }
 }
@@ -272,9 +316,9 @@ void Scene::runTicks() {
 }
 
 void Scene::runGui(Gui& gui) {
-  const std::size_t n = behaviours_.size();
+  const std::size_t n = guiHooks_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
+    Behaviour* b = guiHooks_[i];
     if (!b || !b->started() || !b->isActiveAndEnabled()) continue;
     gui.resetState();
     guardedCall(*b, "GUI hook", [&] { b->onGui(gui); });

@@ -53,7 +53,7 @@ class Scene {
   void applyDestroys();
 
   Scheduler& sequences() { return scheduler_; }
-  PhysicsWorld& physics() { return *physics_; }
+  PhysicsWorld& physics();
   void setPhysics(std::unique_ptr<PhysicsWorld> world) { physics_ = std::move(world); }
 
   // Called once the scene is built and is becoming the loaded scene: parts join their
@@ -75,6 +75,13 @@ class Scene {
   void entityActivated(Entity& e);    // became active in the hierarchy
   void entityDeactivated(Entity& e);  // became inactive in the hierarchy
   void schedulePartPurge(Entity& e);
+  // The cameras of the scene, in attach order (drawingCamera chooses among them).
+  const std::vector<Camera*>& cameras() const { return cameras_; }
+  // The retained UI parts that can take the pointer (images, buttons, toggles, sliders), in
+  // attach order; an entity appears once per such part.
+  const std::vector<Part*>& pointerTargets() const { return pointerTargets_; }
+  // An entity's place in scene order (renumbered only after the order has changed).
+  std::size_t orderIndex(const Entity& e) const;
   // Whether a failed call's log line is new in this scene (the same failure is logged once).
   bool noteFailure(const std::string& line);
   // An entity moved to another parent: scene order may no longer list subtrees together.
@@ -84,6 +91,8 @@ class Scene {
   std::string file;
   // The UI control a press began on (cleared when it is destroyed).
   Entity* uiPressed = nullptr;
+  // The UI element under the pointer at this frame's UI step (cleared when it is destroyed).
+  Entity* uiHovered = nullptr;
   // The scene's look, from its settings; the host takes it when the scene becomes current.
   Atmosphere atmosphere;
 
@@ -93,8 +102,18 @@ class Scene {
   int buildIndex_;
   std::vector<std::unique_ptr<Entity>> owned_;
   std::vector<Entity*> order_;
+  // Every behaviour in attach order, and the subsequences that each pass visits: the ones
+  // not started yet, and the ones whose class has a frame, physics-step or GUI hook.
+  // Removed behaviours become null until the end of the frame.
   std::vector<Behaviour*> behaviours_;
+  std::vector<Behaviour*> unstarted_;
+  std::vector<Behaviour*> frameHooks_;
+  std::vector<Behaviour*> physicsHooks_;
+  std::vector<Behaviour*> guiHooks_;
   std::vector<TickingPart*> ticking_;
+  std::vector<Camera*> cameras_;
+  std::vector<Part*> pointerTargets_;
+  mutable bool orderIndexStale_ = true;
   std::vector<Entity*> pendingDestroy_;
   std::vector<Entity*> pendingPartPurge_;
   Scheduler scheduler_;

@@ -224,8 +224,9 @@ struct Target {
 };
 
 bool blocks(const Entity& e) {
-  if (e.get<UiButton>() || e.get<UiToggle>() || e.get<UiSlider>()) return true;
   const UiImage* img = e.get<UiImage>();
+  // A control whose own image is switched off is hidden: it takes no press.
+  if (e.get<UiButton>() || e.get<UiToggle>() || e.get<UiSlider>()) return !img || img->enabled;
   return img && img->enabled && img->raycastTarget;
 }
 
@@ -235,21 +236,25 @@ bool groupsBlockRaycasts(const Entity& e) {
   return true;
 }
 
+// The highest canvas sorting order wins, and of equals the last in scene order. Only entities
+// with a part that can block are looked at, not every entity of the scene.
 Entity* topmostAt(Scene& scene, Vec2 p, int w, int h) {
   Entity* best = nullptr;
   int bestOrder = 0;
   std::size_t bestIndex = 0;
-  const auto& all = scene.entities();
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    Entity* e = all[i];
+  for (Part* target : scene.pointerTargets()) {
+    Entity* e = &target->entity();
+    if (e == best) continue;
     if (!e->activeInHierarchy() || !blocks(*e) || !visible(*e) || !groupsBlockRaycasts(*e)) continue;
     const Canvas* c = canvasOf(*e);
     if (!screenRect(*e, w, h).contains(p)) continue;
     const int order = c->sortingOrder;
-    if (!best || order > bestOrder || (order == bestOrder && i >= bestIndex)) {
+    if (best && order < bestOrder) continue;
+    const std::size_t index = scene.orderIndex(*e);
+    if (!best || order > bestOrder || index >= bestIndex) {
       best = e;
       bestOrder = order;
-      bestIndex = i;
+      bestIndex = index;
     }
   }
   return best;
@@ -334,8 +339,7 @@ Color stateTint(const Host& host, const Entity& e) {
   if (!control) return {1, 1, 1, 1};
   if (!usable || !interactable(*control)) return {0.5f, 0.5f, 0.5f, 0.55f};
   Scene& scene = control->scene();
-  const Vec2 p = host.input.pointerPosition();
-  const bool over = topmostAt(scene, p, host.screenWidth, host.screenHeight) == control;
+  const bool over = scene.uiHovered == control;
   if (over && scene.uiPressed == control && host.input.pointerHeld()) return {0.7f, 0.7f, 0.7f, 1};
   if (over) return {1.8f, 1.75f, 1.7f, 1};
   return {1, 1, 1, 1};
@@ -378,6 +382,8 @@ void handlePointer(Host& host, int w, int h) {
     }
   }
   if (!host.input.pointerOverUi && host.input.pointerHeld() && pressed) host.input.pointerOverUi = true;
+  const bool pointerThere = host.input.pointerHovering() || host.input.pointerHeld();
+  scene.uiHovered = pointerThere ? topmostAt(scene, host.input.pointerPosition(), w, h) : nullptr;
 }
 
 }  // namespace ui

@@ -25,7 +25,11 @@ void DoorScript::ChangeDoorState() {
 
 void DoorScript::onFrame() {
   if (!open || !once) return;
-  if (turnToward(entity().localRotation, fromEuler({0, 0, DoorOpenAngle}), smooth, host().time.frameTime)) once = false;
+  if (!target_ || targetAngle_ != DoorOpenAngle) {
+    target_ = fromEuler({0, 0, DoorOpenAngle});
+    targetAngle_ = DoorOpenAngle;
+  }
+  if (turnToward(entity().localRotation, *target_, smooth, host().time.frameTime)) once = false;
 }
 
 void DoorScript::lint(LintReport& report) const { lintOwnClip(report, *this, "opening"); }

@@ -2,6 +2,8 @@
 // such a door, the tap-anywhere animator switch, and a door sound that nothing calls.
 #pragma once
 
+#include <optional>
+
 #include "host/behaviour/behaviour.h"
 
 namespace gloam {
@@ -23,6 +25,11 @@ class DoorScript : public Behaviour {
   void lint(LintReport& report) const override;
 
   void ChangeDoorState();
+
+ private:
+  // The open rotation, made again only when DoorOpenAngle changes.
+  std::optional<Quat> target_;
+  float targetAngle_ = 0;
 };
 
 // A trigger volume that opens a DoorScript door when any body walks in, once per load.

@@ -18,9 +18,13 @@ namespace gloam {
 void KacısBolumleriKapı::describe(FieldVisitor& v) {
   v.field("BitisButtonlariPanel", BitisButtonlariPanel);
   v.field("DevamButtonu", DevamButtonu);
-  describeMissingObjectFields(v);
+  v.field("HataMesajiString", HataMesajiString);
+  v.field("HataMesajı", HataMesajı);
+  v.field("HataMesajıGoster", HataMesajıGoster);
+  v.field("GerekliObjeSayisi", GerekliObjeSayisi);
   v.field("sesler", sesler);
   v.field("audio", audio);
+  v.field("myFont", myFont);
   v.field("ToplanicakObjeArayüzGoster", ToplanicakObjeArayüzGoster);
   v.field("LevelSelectButtonIndex", LevelSelectButtonIndex);
   v.field("AltyaziKapat", AltyaziKapat);

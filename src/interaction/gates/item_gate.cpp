@@ -15,7 +15,11 @@ namespace gloam {
 void KacisBolumleriItemGecme::describe(FieldVisitor& v) {
   v.field("BitisButtonlariPanel", BitisButtonlariPanel);
   v.field("DevamButtonu", DevamButtonu);
-  describeMissingObjectFields(v);
+  v.field("HataMesajiString", HataMesajiString);
+  v.field("HataMesajı", HataMesajı);
+  v.field("HataMesajıGoster", HataMesajıGoster);
+  v.field("GerekliObjeSayisi", GerekliObjeSayisi);
+  v.field("myFont", myFont);
   v.field("LevelSelectButtonIndex", LevelSelectButtonIndex);
   v.field("SplashScreen", SplashScreen);
   v.field("GecikmeVarMi", GecikmeVarMi);

@@ -20,9 +20,13 @@ AnahtarliBolumKapisi::~AnahtarliBolumKapisi() {
 }
 
 void AnahtarliBolumKapisi::describe(FieldVisitor& v) {
-  describeMissingObjectFields(v);
+  v.field("HataMesajiString", HataMesajiString);
+  v.field("HataMesajı", HataMesajı);
+  v.field("HataMesajıGoster", HataMesajıGoster);
+  v.field("GerekliObjeSayisi", GerekliObjeSayisi);
   v.field("sesler", sesler);
   v.field("audio", audio);
+  v.field("myFont", myFont);
   v.field("open", open);
   v.field("DoorOpenAngle", DoorOpenAngle);
   v.field("smooth", smooth);

@@ -1,7 +1,6 @@
 // The missing-object line of the exit gates.
 #include "interaction/gates/missing_object_line.h"
 
-#include "host/behaviour/fields.h"
 #include "host/text/text_catalogue.h"
 #include "kit/subtitle_style.h"
 
@@ -16,14 +15,6 @@ bool drawMissingObjectLine(Gui& gui, std::string_view font, bool shown, std::str
 
 std::string missingObjectText(const TextCatalogue& texts, std::string_view key) {
   return texts.lookUp(key.empty() ? std::string_view("EksikAnahtar_Note") : key);
-}
-
-void MissingObjectFields::describeMissingObjectFields(FieldVisitor& v) {
-  v.field("HataMesajiString", HataMesajiString);
-  v.field("HataMesajı", HataMesajı);
-  v.field("HataMesajıGoster", HataMesajıGoster);
-  v.field("GerekliObjeSayisi", GerekliObjeSayisi);
-  v.field("myFont", myFont);
 }
 
 }  // namespace gloam

@@ -7,20 +7,17 @@
 
 namespace gloam {
 
-class FieldVisitor;
 class Gui;
 class TextCatalogue;
 
 // The fields every gate that counts found objects shares: how many it needs, and the line it shows
-// when tapped too early.
+// when tapped too early. Each gate lists them among its own fields in its authored order.
 struct MissingObjectFields {
   std::string HataMesajiString;  // text key of the missing-object line
   std::string HataMesajı;        // the looked-up line
   bool HataMesajıGoster = false;
   int GerekliObjeSayisi = 0;
   std::string myFont;
-
-  void describeMissingObjectFields(FieldVisitor& v);
 };
 
 // Sets the subtitle style with the gate's font in every pass and, while `shown`, draws the

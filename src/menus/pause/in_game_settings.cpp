@@ -137,15 +137,9 @@ void InGameSettings::OnMenuStatusChange() {
   }
 }
 
-void InGameSettings::BackToMainMenuConfirmOpen() {
-  openQuitConfirmation(host(), QuitMenu, RestartBtn, ToMainMenuBtn, kWho);
-  hidePauseUnder(InGameMenu, QuitMenu);
-}
+void InGameSettings::BackToMainMenuConfirmOpen() { openQuitPanel(host(), kWho); }
 
-void InGameSettings::QuitDenied() {
-  closeQuitConfirmation(QuitMenu, RestartBtn, ToMainMenuBtn);
-  showPauseAfter(InGameMenu, QuitMenu, m_Paused);
-}
+void InGameSettings::QuitDenied() { closeQuitPanel(); }
 
 void InGameSettings::QuitConfirmed() {
   host().analytics.report("MainMenuFrom" + std::to_string(host().scenes.currentIndex()));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/behaviour/behaviour.h"
+#include "menus/pause/pause_menu_fields.h"
 
 namespace gloam {
 
@@ -15,20 +16,14 @@ class UiButton;
 class UiSlider;
 class UiText;
 
-class InGameSettings : public Behaviour {
+class InGameSettings : public Behaviour, public PauseMenuFields {
   GLOAM_PART(InGameSettings)
  public:
-  bool m_Paused = false;
-  Entity* InGameMenu = nullptr;    // the pause panel
-  Entity* QuitMenu = nullptr;      // the return-to-main-menu confirmation
   Entity* ControlsMenu = nullptr;  // the controls sub-menu
-  UiButton* RestartBtn = nullptr;
-  UiButton* ToMainMenuBtn = nullptr;
   int ControlIndex = 0;
   Entity* VirtualJoystick = nullptr;
   Entity* TouchButtons = nullptr;
   Entity* CameraBlur = nullptr;  // carries the blur effect
-  TumReklamlarınKombini* CallAds = nullptr;
   std::vector<Entity*> KaliteArkaPlanlar;
   UiSlider* ControlSensivitySlider = nullptr;  // or found by name on the first opening
   LookPad* TouchPadControl = nullptr;          // found on "TouchPad" when the behaviour loads

@@ -67,15 +67,9 @@ void InGameSettingsWithoutControls::OnMenuStatusChange() {
     MenuOn();
 }
 
-void InGameSettingsWithoutControls::BackToMainMenuConfirmOpen() {
-  openQuitConfirmation(host(), QuitMenu, RestartBtn, ToMainMenuBtn, kWho);
-  hidePauseUnder(InGameMenu, QuitMenu);
-}
+void InGameSettingsWithoutControls::BackToMainMenuConfirmOpen() { openQuitPanel(host(), kWho); }
 
-void InGameSettingsWithoutControls::QuitDenied() {
-  closeQuitConfirmation(QuitMenu, RestartBtn, ToMainMenuBtn);
-  showPauseAfter(InGameMenu, QuitMenu, m_Paused);
-}
+void InGameSettingsWithoutControls::QuitDenied() { closeQuitPanel(); }
 
 void InGameSettingsWithoutControls::QuitConfirmed() {
   if (auto* ads = adsFor(host(), CallAds, kWho, "HideBanner")) ads->HideBanner();

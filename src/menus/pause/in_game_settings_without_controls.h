@@ -4,23 +4,18 @@
 #pragma once
 
 #include "host/behaviour/behaviour.h"
+#include "menus/pause/pause_menu_fields.h"
 
 namespace gloam {
 
 class TumReklamlarınKombini;
 class UiButton;
 
-class InGameSettingsWithoutControls : public Behaviour {
+class InGameSettingsWithoutControls : public Behaviour, public PauseMenuFields {
   GLOAM_PART(InGameSettingsWithoutControls)
  public:
   float m_TimeScaleRef = 1;
   float m_VolumeRef = 1;
-  bool m_Paused = false;
-  Entity* InGameMenu = nullptr;
-  Entity* QuitMenu = nullptr;
-  UiButton* RestartBtn = nullptr;
-  UiButton* ToMainMenuBtn = nullptr;
-  TumReklamlarınKombini* CallAds = nullptr;
 
   void describe(FieldVisitor& v) override;
   void onLoad() override;

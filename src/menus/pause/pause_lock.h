@@ -1,8 +1,9 @@
 // Whether the pause menu may open now. Panels that stop time (the chapter start message, the
 // notes, the fail panel, the chapter end panel, a loading panel) own the time scale while
 // they are open; opening the pause menu over them and resuming would set time running again
-// under a panel that can then no longer close. They all lock or hide the settings button, and
-// all of them hold the time scale at 0.
+// under a panel that can then no longer close. They all hold the time scale at 0 and lock or
+// hide the settings button; a death hides the button too, so the menu stays shut from the death
+// line on.
 #pragma once
 
 namespace gloam {

@@ -169,6 +169,7 @@ TEST_F(AnimatorContent, BadControllersAreRefusedWithFileAndPlace) {
   write("Kinds.json", R"({"clips": [{"name": "C", "length": "long"}]})");
   write("Ragged.json", R"({"clips": [{"name": "C", "keys": [{"time": 0, "scale": [1, 1, 1]}, {"time": 1}]}]})");
   write("NoClip.json", R"({"states": [{"name": "A", "clip": "Missing"}]})");
+  write("Huge.json", R"({"clips": [{"name": "C", "keys": [{"time": 0, "scale": [1, 1e300, 1]}]}]})");
   struct Case {
     const char* controller;
     const char* file;
@@ -181,6 +182,7 @@ TEST_F(AnimatorContent, BadControllersAreRefusedWithFileAndPlace) {
       {"Kinds", "animations/Kinds.json", "clips[0].length"},
       {"Ragged", "animations/Ragged.json", "clips[0].keys"},
       {"NoClip", "animations/NoClip.json", "states[0].clip"},
+      {"Huge", "animations/Huge.json", "clips[0].keys[0].scale"},
       {"Absent", "animations/Absent.json", ""},
   };
   for (const auto& c : cases) {

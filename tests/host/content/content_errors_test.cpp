@@ -240,10 +240,15 @@ TEST_F(ContentErrorsTest, PathsThatLeaveTheContentFolderAreRefused) {
   fs::create_directories(dir / "textures");
   fs::create_symlink(root / "outside.png", dir / "textures" / "link.png");
   fs::create_symlink(root, dir / "scenes" / "up");
+  // A sibling folder whose name only starts like the content folder's.
+  fs::create_directories(root / "content-old");
+  std::ofstream(root / "content-old" / "x.json") << R"({"entities": []})";
+  fs::create_symlink(root / "content-old" / "x.json", dir / "scenes" / "sibling.json");
   write("scenes/inside.json", R"({"entities": []})");
 
   // Scene files as the command line and playtests name them.
-  for (const char* file : {"../outside.json", "scenes/link.json", "scenes/up/outside.json", "/etc/hostname"}) {
+  for (const char* file :
+       {"../outside.json", "scenes/link.json", "scenes/up/outside.json", "/etc/hostname", "scenes/sibling.json"}) {
     const std::string e = errorOf(file);
     EXPECT_NE(e.find(std::string(file) + ": the path leads outside the content folder"), std::string::npos)
         << file << " gave: " << e;

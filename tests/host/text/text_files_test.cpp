@@ -47,6 +47,30 @@ TEST_F(TextFolder, LoadsEveryUpperCaseCodeFileAndNothingElse) {
   EXPECT_EQ(catalogue.lookUp("MAIN_PROGRESSBAR"), "Loading {X}%");
 }
 
+TEST_F(TextFolder, TextsReadAsJsonWritesThem) {
+  struct Case {
+    const char* json;  // the value as written in the file
+    std::string text;  // what the catalogue gives back
+  };
+  const Case cases[] = {
+      {R"("plain")", "plain"},
+      {R"("")", ""},
+      {R"("tab\tnew\nline\r\"q\" back\\slash\/ \b\f")", "tab\tnew\nline\r\"q\" back\\slash/ \b\f"},
+      {R"("\u00e7\u0131k\u0131\u015f")", "çıkış"},
+      {R"("\uD83D\uDE00 pair")", "\xF0\x9F\x98\x80 pair"},
+      {"\"Çıkış हिन्दी 😀\"", "Çıkış हिन्दी 😀"},
+      {R"("\u0000 nul")", std::string("\0 nul", 5)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    write("EN.json", std::string("{ \"Yes\" : ") + c.json + ",\n\t\"No\":\"n\" }\n");
+    catalogue.loadDirectory(folder.string());
+    ASSERT_TRUE(catalogue.switchLanguage("EN"));
+    EXPECT_EQ(catalogue.lookUp("Yes"), c.text);
+    EXPECT_EQ(catalogue.lookUp("No"), "n");
+  }
+}
+
 TEST_F(TextFolder, BadFilesNameTheFileAndThePlace) {
   struct Case {
     const char* name;
@@ -61,6 +85,22 @@ TEST_F(TextFolder, BadFilesNameTheFileAndThePlace) {
       {"nested object", R"({"Yes": {"text": "Ja"}})", {"DE.json", "Yes", "object"}},
       {"key twice", "{\n  \"Yes\": \"Ja\",\n  \"Yes\": \"Nein\"\n}", {"DE.json", "Yes", "line 3", "twice"}},
       {"bad utf-8", "{\"Yes\": \"\xC3\x28\"}", {"DE.json", "line 1"}},
+      {"key twice, once as a number",
+       "{\n  \"Yes\": 1,\n  \"Yes\": \"Nein\"\n}",
+       {"DE.json", "Yes", "line 3", "twice"}},
+      {"a number, then broken further on",
+       "{\n  \"Level1\": 1,\n  \"No\" \"No\"\n}",
+       {"DE.json", "line 3", "expected ':'"}},
+      {"a number too large to hold", "{\n  \"Level1\": 1e999\n}", {"DE.json", "line 2"}},
+      {"a lone low surrogate", R"({"Yes": "\uDC00"})", {"DE.json", "line 1"}},
+      {"a high surrogate without its pair", R"({"Yes": "\uD800x"})", {"DE.json", "line 1"}},
+      {"an overlong encoding", "{\"Yes\": \"\xC0\xAF\"}", {"DE.json", "line 1"}},
+      {"an encoded surrogate", "{\"Yes\": \"\xED\xA0\x80\"}", {"DE.json", "line 1"}},
+      {"a raw control character", "{\"Yes\": \"a\tb\"}", {"DE.json", "line 1"}},
+      {"an unknown escape", R"({"Yes": "\q"})", {"DE.json", "line 1"}},
+      {"text after the object", R"({"Yes": "Ja"} {})", {"DE.json", "line 1"}},
+      {"a trailing comma", R"({"Yes": "Ja",})", {"DE.json", "line 1"}},
+      {"two numbers: the first key named", "{\"Zed\": 2, \"Alpha\": null}", {"DE.json", "Alpha", "null"}},
   };
   write("EN.json", R"({"Yes": "Yes"})");
   catalogue.loadDirectory(folder.string());

@@ -119,6 +119,37 @@ TEST_F(UiTest, AHigherCanvasCoversALowerOne) {
   EXPECT_EQ(target->clicks, 0);
 }
 
+// Of overlapping elements on one canvas the last in scene order is on top, whatever order
+// their parts were attached in; moving an element later in the scene moves it on top.
+TEST_F(UiTest, OfEqualCanvasesTheLastInSceneOrderIsOnTop) {
+  Scene& s = host->scene();
+  auto cover = [](Entity& e) {
+    auto& rt = e.add<RectTransform>();
+    rt.anchorMin = {0, 0};
+    rt.anchorMax = {1, 1};
+    rt.offsetMin = rt.offsetMax = {0, 0};
+  };
+  Entity& panel = s.create("Panel", canvas);  // after Button in scene order
+  cover(panel);
+  Entity& early = s.create("Early", canvas);
+  // "Early" has its image attached before "Late" exists; "Late" goes in before it, under Button.
+  early.add<UiImage>();
+  Entity& late = s.create("Late", button);
+  cover(late);
+  late.add<UiImage>();
+  cover(early);
+  panel.add<UiImage>();
+  // Scene order: Canvas, Button, Late, Panel, Early.
+  EXPECT_EQ(ui::elementAt(*host, {640, 360}), &early);
+  early.setActive(false);
+  EXPECT_EQ(ui::elementAt(*host, {640, 360}), &panel);
+  panel.get<UiImage>()->raycastTarget = false;
+  EXPECT_EQ(ui::elementAt(*host, {640, 360}), &late);
+  s.destroy(late);
+  host->frame(1 / 60.0f);
+  EXPECT_EQ(ui::elementAt(*host, {640, 360}), button);
+}
+
 // A press on an element belongs to the UI: the world's rays (worldTap) and the immediate-mode
 // buttons drawn under it do not see it; a press beside it reaches both.
 TEST_F(UiTest, APressOnAnElementIsKeptFromTheWorldAndTheGuiPass) {
@@ -276,6 +307,36 @@ TEST_F(UiTest, ControlsLookHoveredPressedAndLocked) {
   host->input.pointerUpAt({640, 360});
   host->frame(1 / 60.0f);
   EXPECT_LT(ui::stateTint(*host, *button).a, 1.0f);
+  // A finger that lifts leaves nothing hovered; a mouse that moves on does.
+  button->get<UiButton>()->interactable = true;
+  host->frame(1 / 60.0f);
+  EXPECT_EQ(brightness(*button), 1.0f) << "after a release, until the pointer moves";
+  host->input.pointerMoveTo({641, 360});
+  host->frame(1 / 60.0f);
+  EXPECT_GT(brightness(*button), 1.0f);
+}
+
+}  // namespace
+}  // namespace gloam
+
+namespace gloam {
+namespace {
+
+// Threats hide the pause button by switching its image off; hidden, it must not eat the taps
+// (a tap challenge counts them in the GUI pass) nor fire.
+TEST_F(UiTest, AControlWithItsImageOffTakesNoPress) {
+  auto& image = button->add<UiImage>();
+  image.enabled = false;
+  host->input.pointerDownAt({640, 360});
+  host->frame(1 / 60.0f);
+  EXPECT_TRUE(host->input.worldTap());
+  host->input.pointerUpAt({640, 360});
+  host->frame(1 / 60.0f);
+  EXPECT_EQ(target->clicks, 0);
+  EXPECT_EQ(target->guiPresses, 1);
+  image.enabled = true;
+  tapAt({640, 360});
+  EXPECT_EQ(target->clicks, 1);
 }
 
 // A CatalogueText keeps its UI text in the current language, switching with it.

@@ -56,6 +56,15 @@ TEST_F(DoorTest, NothingTurnsWhileTimeStandsStill) {
   EXPECT_GT(degreesBetween(door.entity().localRotation, Quat(1, 0, 0, 0)), 1.0f);
 }
 
+TEST_F(DoorTest, AnOpenAngleChangedMidTurnBecomesTheNewTarget) {
+  DoorScript& door = plainDoor();
+  door.ChangeDoorState();
+  step(20);
+  door.DoorOpenAngle = -45;
+  stepUntil([&] { return !door.once; });
+  EXPECT_LT(degreesBetween(door.entity().localRotation, fromEuler({0, 0, -45})), 0.2f);
+}
+
 TEST_F(DoorTest, ASecondTapOnAPlainDoorDoesNothing) {
   DoorScript& door = plainDoor();
   ASSERT_FALSE(callOperation(host().registry, door, "ChangeDoorState", {}));

@@ -48,6 +48,25 @@ TEST_F(WithoutControlsTest, ResumeRestoresTheEarlierTimeScaleAndVolume) {
   EXPECT_FALSE(scene.panel->activeSelf());
 }
 
+// It would restore a time scale of 0 under the panel that stopped time, so it stays shut; its
+// quit confirmation shows alone and the back key from it resumes with nothing left open.
+TEST_F(WithoutControlsTest, StaysShutOverAStoppedGameAndItsConfirmationShowsAlone) {
+  scene.start();
+  t->time.timeScale = 0;
+  menu->OnMenuStatusChange();
+  EXPECT_FALSE(menu->m_Paused);
+  EXPECT_FALSE(scene.panel->activeSelf());
+  t->time.timeScale = 1;
+  menu->OnMenuStatusChange();
+  menu->BackToMainMenuConfirmOpen();
+  EXPECT_FALSE(scene.panel->activeSelf());
+  EXPECT_TRUE(scene.quitMenu->activeSelf());
+  menu->OnMenuStatusChange();
+  EXPECT_FALSE(scene.quitMenu->activeSelf());
+  EXPECT_TRUE(scene.restart->interactable);
+  EXPECT_EQ(t->time.timeScale, 1.0f);
+}
+
 TEST_F(WithoutControlsTest, StoredQualityIsAppliedWithoutHighlights) {
   t->store->setInt(keys::QualityLevelIndex, 4);
   for (Entity* h : scene.highlights) h->setActive(false);
