@@ -79,7 +79,9 @@ def kitchen():
 def bedroom():
     key = {"name": "Bodrum Anahtarı", "tag": "Key", "position": [0.1, -0.07, 0],
            "parts": [{"type": "CollisionShape", "size": [0.22, 0.08, 0.12]},
-                     {"type": "KeyScript", "KeyIndex": 0}],
+                     {"type": "KeyScript", "KeyIndex": 0},
+                     # The key destroys itself as it is taken: its sound plays on after it.
+                     {"type": "AudioSource", "clip": "sounds/key_pickup.wav", "playOnDestroy": True, "spatial": True}],
            "children": [visual("Anahtar Halka", [-0.07, 0, 0], [0.07, 0.015, 0.07], BRASS, emission=[0.25, 0.18, 0.04],
                                shape="cylinder"),
                         visual("Anahtar Gövde", [0.04, 0, 0], [0.14, 0.015, 0.025], BRASS, emission=[0.25, 0.18, 0.04]),

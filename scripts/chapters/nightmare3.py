@@ -51,7 +51,7 @@ def hilde():
                         {"type": "Dream8Manager", "SettingsButton": "SettingsButton", "Controls": "Controls",
                          "Player": "Player", "PlayerEl": "Eller", "UyanmaAnim": "Uyanış",
                          "HildeCıglıkAnim": "Hilde Çığlığı", "PlayerIsınlanmaNoktası": "Merdiven Dibi"}],
-              "children": shadow_body("Hilde", color=(0.12, 0.09, 0.09), eyes=(0.9, 0.85, 0.7))}
+              "children": shadow_body("Hilde", color=(0.12, 0.09, 0.09), eyes=(0.9, 0.85, 0.7), kind="hilde")}
     return nodes + [chaser]
 
 

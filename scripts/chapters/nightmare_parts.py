@@ -87,11 +87,16 @@ def wall_writings(name, spots, color=(0.6, 0.03, 0.02)):
     return [{"name": name, "parts": [dict({"type": "Duvaryazilari"}, **fields)]}] + groups
 
 
-def shadow_body(name, color=(0.04, 0.03, 0.03), eyes=(1.0, 0.1, 0.05)):
+def shadow_body(name, color=(0.04, 0.03, 0.03), eyes=(1.0, 0.1, 0.05), kind="shadow"):
     """A chaser's body standing on its entity's origin, so that a growing scale lifts it from
-    the floor; its face is on the local -z side, which the chase step turns to the player."""
-    return [figure_mesh(f"{name} Beden", "shadow", [0, 0, 0], 1.8, color),
-            visual(f"{name} Gözler", [0, 1.66, -0.17], [0.12, 0.03, 0.03], list(eyes), emission=list(eyes))]
+    the floor; its face is on the local -z side, which the chase step turns to the player.
+    Glowing eyes show it in the dark, and a whisper at its place grows as it comes near."""
+    eye_at = {"shadow": [0, 1.66, -0.17], "hilde": [0, 1.66, -0.24]}[kind]
+    return [figure_mesh(f"{name} Beden", kind, [0, 0, 0], 1.8, color),
+            visual(f"{name} Gözler", eye_at, [0.12, 0.03, 0.03], list(eyes), emission=list(eyes)),
+            {"name": f"{name} Fısıltısı", "position": [0, 1.6, 0],
+             "parts": [{"type": "AudioSource", "clip": "sounds/whisper.wav", "volume": 0.8, "loop": True,
+                        "playOnLoad": True, "spatial": True}]}]
 
 
 def chaser_animator():

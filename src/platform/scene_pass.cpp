@@ -243,9 +243,9 @@ void ScenePass::litPass(Host& host, const CameraView& camera, const QualitySetti
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowLight_ >= 0 ? shadow_.depth.get() : 0);
   glActiveTexture(GL_TEXTURE0);
-  GLuint sampler = materialSampler(q);
-  glBindSampler(0, sampler);
-  glBindSampler(2, sampler);
+  // Colour textures through the quality's sampler; normal maps keep their own trilinear
+  // filtering, as extra samples along a grazing view add nothing a player sees in the shading.
+  glBindSampler(0, materialSampler(q));
   // Back faces of closed meshes are hidden behind their front faces: skipping them halves
   // what a software renderer rasterises. Mirrored models wind the other way.
   glEnable(GL_CULL_FACE);
@@ -298,7 +298,6 @@ void ScenePass::litPass(Host& host, const CameraView& camera, const QualitySetti
   glDisable(GL_CULL_FACE);
   glFrontFace(GL_CW);
   glBindSampler(0, 0);
-  glBindSampler(2, 0);
   gl::check("lit pass");
 }
 

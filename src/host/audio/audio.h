@@ -105,8 +105,12 @@ class AudioSource : public Part, public TickingPart {
   bool playOnLoad = false;
   bool spatial = false;  // attenuate by distance from the listener
   bool enabled = true;
+  // Plays the clip once where the entity was when it is destroyed in play (a picked-up
+  // item's sound outlives the item).
+  bool playOnDestroy = false;
 
   void describe(FieldVisitor& v) override;
+  void onDestroyRequested() override;
   void onActivated() override;
   void onDeactivated() override;
   ~AudioSource() override;

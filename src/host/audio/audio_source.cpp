@@ -17,6 +17,12 @@ void AudioSource::describe(FieldVisitor& v) {
   v.field("playOnLoad", playOnLoad);
   v.field("spatial", spatial);
   v.field("enabled", enabled);
+  v.field("playOnDestroy", playOnDestroy);
+}
+
+// The voice belongs to the audio system alone, so it plays on after the source is gone.
+void AudioSource::onDestroyRequested() {
+  if (playOnDestroy && enabled && clip) system()->play(request(clip, 1, false));
 }
 
 AudioSource::~AudioSource() { stop(); }

@@ -33,6 +33,9 @@ class Part {
   virtual void onDeactivated() {}
   // All fields and references are in place (after loading or copying).
   virtual void onLoaded() {}
+  // The entity (or an ancestor) was asked to be destroyed during play; it is still whole.
+  // Not called when a scene is unloaded.
+  virtual void onDestroyRequested() {}
   // Reports what this part expects of its scene and does not find (`gloam lint`):
   // missing entities, clips, a splash, text keys to check in every language.
   virtual void lint(LintReport&) const {}

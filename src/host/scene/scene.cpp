@@ -109,8 +109,10 @@ void Scene::destroy(Entity& e) {
   while (!stack.empty()) {
     Entity* cur = stack.back();
     stack.pop_back();
-    for (auto& p : cur->parts_)
+    for (auto& p : cur->parts_) {
       if (auto* b = dynamic_cast<Behaviour*>(p.get())) scheduler_.stopAll(*b);
+      if (!p->pendingDestroy_ && cur->activeInHierarchy_) p->onDestroyRequested();
+    }
     for (auto* c : cur->children_) stack.push_back(c);
   }
   pendingDestroy_.push_back(&e);

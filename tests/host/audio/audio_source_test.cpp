@@ -136,6 +136,25 @@ TEST_F(AudioTiming, DestroyingTheEntityStopsItsVoices) {
   EXPECT_TRUE(h->audio.voices().empty());
 }
 
+// A picked-up item destroys itself at once; its sound plays on where it was, and only when
+// the source asks for it.
+TEST_F(AudioTiming, PlayOnDestroyOutlivesTheDestroyedEntity) {
+  for (bool asked : {false, true}) {
+    AudioSource& s = source();
+    s.playOnDestroy = asked;
+    s.spatial = true;
+    s.entity().localPosition = {2, 0, 3};
+    const std::size_t before = h->audio.history().size();
+    h->scene().destroy(s.entity());
+    h.run(0.5);
+    EXPECT_EQ(h->audio.history().size(), before + (asked ? 1 : 0)) << "asked " << asked;
+    ASSERT_EQ(h->audio.voices().size(), asked ? 1u : 0u);
+    if (asked) EXPECT_EQ(h->audio.voices()[0].request.at, Vec3(2, 0, 3));
+    h.run(0.6);
+    EXPECT_TRUE(h->audio.voices().empty()) << "the clip played out";
+  }
+}
+
 TEST_F(AudioTiming, ClipAtAPointPlaysWithoutAnEntity) {
   playClipAtPoint(h->audio, &second, {1, 2, 3}, 0.5f);
   ASSERT_EQ(h->audio.voices().size(), 1u);
