@@ -28,6 +28,15 @@ bool Assets::staysInside(const std::string& dir, const std::string& path) {
   if (error) return false;
   const fs::path full = fs::weakly_canonical(root / path, error);
   if (error) return false;
+  if (isUnder(root, full)) return true;
+  // A folder assembled from links into another content folder (a tool's scratch copy with scenes
+  // of its own) reads that folder's files; a link out of content altogether is refused.
+  for (fs::path up = full.parent_path(); !up.empty() && up != up.root_path(); up = up.parent_path())
+    if (fs::is_regular_file(up / "build.json", error)) return true;
+  return false;
+}
+
+bool Assets::isUnder(const std::filesystem::path& root, const std::filesystem::path& full) {
   // Compare whole components: "content-old/x" is not inside "content".
   auto r = root.begin(), f = full.begin();
   for (; r != root.end(); ++r, ++f)

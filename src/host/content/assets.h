@@ -1,6 +1,7 @@
 // Assets: textures and audio clips read from the content folder once and shared.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,6 +37,7 @@ class Assets {
   static bool isContentPath(const std::string& path);
   // Whether `path` (relative to the folder) names a file inside `dir` once symlinks are followed.
   static bool staysInside(const std::string& dir, const std::string& path);
+  static bool isUnder(const std::filesystem::path& root, const std::filesystem::path& full);
 
  private:
   std::string dir_;
