@@ -35,11 +35,16 @@ void clip(const std::string& name, const std::uint8_t* data, std::size_t size) {
 void wav(const std::uint8_t* data, std::size_t size) { clip("fuzz.wav", data, size); }
 
 void ogg(const std::uint8_t* data, std::size_t size) {
-  // Straight to the Ogg decoder, so that mutations of the first bytes still reach it.
-  AudioClip c;
-  try {
-    audio_detail::decodeOgg({data, data + size}, "sounds/fuzz.ogg", c);
-  } catch (const ContentError&) {
+  // Straight to the Ogg decoder, so that mutations of the first bytes still reach it; both the
+  // full decoding and the measuring that leaves the samples out.
+  const std::vector<std::uint8_t> bytes(data, data + size);
+  for (bool withSamples : {true, false}) {
+    AudioClip c;
+    try {
+      audio_detail::decodeOgg(bytes, "sounds/fuzz.ogg", c, withSamples);
+      if (c.channels <= 0 || c.length <= 0) std::abort();
+    } catch (const ContentError&) {
+    }
   }
 }
 

@@ -139,6 +139,8 @@ int runPlaytest(const RunOptions& o) {
     host = std::make_unique<Host>(registry, std::move(ho));
     // Nothing is drawn unless screenshots are taken: textures need their size, not their pixels.
     host->assets.decodeTexturePixels = !o.shotsDir.empty();
+    // The null audio device needs each clip's length, not its samples.
+    host->assets.decodeAudioSamples = false;
     host->device.launchOpener = false;
     host->scenes.deterministicLoads = true;
     host->scenes.stagedLoadStep = setup.stagedLoadStep;

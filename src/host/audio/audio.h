@@ -25,8 +25,11 @@ struct AudioClip {
   std::vector<std::int16_t> samples;  // interleaved, for devices that mix themselves
 };
 
-// Decodes a clip. Throws ContentError naming the file when it is missing or not audio.
-std::shared_ptr<AudioClip> decodeAudioClip(const std::string& contentDir, const std::string& path);
+// Decodes a clip. Throws ContentError naming the file when it is missing or not audio. Without
+// `withSamples` the clip gets its layout and exact length but no samples (for a device that
+// plays nothing); a file the quick reading does not vouch for is still decoded in full.
+std::shared_ptr<AudioClip> decodeAudioClip(const std::string& contentDir, const std::string& path,
+                                           bool withSamples = true);
 
 using VoiceId = std::uint32_t;
 

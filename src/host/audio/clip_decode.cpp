@@ -3,7 +3,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "host/audio/decoders.h"
 #include "host/content/content_error.h"
@@ -16,9 +15,14 @@ std::vector<std::uint8_t> readFile(const std::filesystem::path& full, const std:
   std::error_code ec;
   if (!std::filesystem::is_regular_file(full, ec))
     throw ContentError(file, "", "audio file not found (looked at " + full.string() + ")");
-  std::ifstream in(full, std::ios::binary);
+  std::ifstream in(full, std::ios::binary | std::ios::ate);
   if (!in) throw ContentError(file, "", "audio file cannot be opened");
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::streamoff size = in.tellg();
+  if (size < 0) throw ContentError(file, "", "audio file cannot be read");
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) throw ContentError(file, "", "audio file cannot be read");
+  return bytes;
 }
 
 bool startsWith(const std::vector<std::uint8_t>& bytes, const char* magic, std::size_t at = 0) {
@@ -28,7 +32,7 @@ bool startsWith(const std::vector<std::uint8_t>& bytes, const char* magic, std::
 
 }  // namespace
 
-std::shared_ptr<AudioClip> decodeAudioClip(const std::string& contentDir, const std::string& path) {
+std::shared_ptr<AudioClip> decodeAudioClip(const std::string& contentDir, const std::string& path, bool withSamples) {
   std::filesystem::path full =
       contentDir.empty() ? std::filesystem::path(path) : std::filesystem::path(contentDir) / path;
   std::vector<std::uint8_t> bytes = readFile(full, path);
@@ -36,9 +40,9 @@ std::shared_ptr<AudioClip> decodeAudioClip(const std::string& contentDir, const 
   clip->path = path;
   clip->name = std::filesystem::path(path).stem().string();
   if (startsWith(bytes, "RIFF") && startsWith(bytes, "WAVE", 8))
-    audio_detail::decodeWav(bytes, path, *clip);
+    audio_detail::decodeWav(bytes, path, *clip, withSamples);
   else if (startsWith(bytes, "OggS"))
-    audio_detail::decodeOgg(bytes, path, *clip);
+    audio_detail::decodeOgg(bytes, path, *clip, withSamples);
   else
     throw ContentError(path, "", "not an audio file (expected WAV or Ogg Vorbis)");
   return clip;

@@ -16,9 +16,11 @@ constexpr double kMaxClipSeconds = 600;
 constexpr long kMinSampleRate = 8000;
 constexpr long kMaxSampleRate = 192000;
 
+// Without `withSamples` a decoder fills in the layout and length and leaves the samples empty,
+// checking the file as far as it reads it.
 // RIFF/WAVE with PCM samples, 8 or 16 bits, mono or stereo.
-void decodeWav(const std::vector<std::uint8_t>& bytes, const std::string& file, AudioClip& out);
+void decodeWav(const std::vector<std::uint8_t>& bytes, const std::string& file, AudioClip& out, bool withSamples);
 // Ogg Vorbis.
-void decodeOgg(const std::vector<std::uint8_t>& bytes, const std::string& file, AudioClip& out);
+void decodeOgg(const std::vector<std::uint8_t>& bytes, const std::string& file, AudioClip& out, bool withSamples);
 
 }  // namespace gloam::audio_detail

@@ -46,14 +46,15 @@ Format readFormat(const std::uint8_t* p, std::uint32_t size, const std::string& 
   return f;
 }
 
-void readSamples(const std::uint8_t* p, std::uint32_t size, const Format& f, const std::string& file, AudioClip& out) {
+void readSamples(const std::uint8_t* p, std::uint32_t size, const Format& f, const std::string& file, AudioClip& out,
+                 bool withSamples) {
   std::size_t bytesPerFrame = f.channels * (f.bits / 8u);
   std::size_t frames = size / bytesPerFrame;
   if (static_cast<double>(frames) / f.rate > kMaxClipSeconds)
     throw ContentError(
         file, "data chunk",
         "longer than the limit of " + std::to_string(static_cast<long long>(kMaxClipSeconds)) + " s for a clip");
-  std::size_t count = frames * f.channels;
+  std::size_t count = withSamples ? frames * f.channels : 0;
   out.samples.resize(count);
   for (std::size_t i = 0; i < count; ++i) {
     if (f.bits == 8)  // 8-bit WAV samples are unsigned around 128
@@ -68,7 +69,7 @@ void readSamples(const std::uint8_t* p, std::uint32_t size, const Format& f, con
 
 }  // namespace
 
-void decodeWav(const std::vector<std::uint8_t>& bytes, const std::string& file, AudioClip& out) {
+void decodeWav(const std::vector<std::uint8_t>& bytes, const std::string& file, AudioClip& out, bool withSamples) {
   if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
     throw ContentError(file, "", "not a RIFF/WAVE file");
   Format format;
@@ -84,7 +85,7 @@ void decodeWav(const std::vector<std::uint8_t>& bytes, const std::string& file, 
       format = readFormat(bytes.data() + bodyAt, size, file);
     } else if (id == "data") {
       if (!format.seen) throw ContentError(file, "data chunk", "comes before the fmt chunk");
-      readSamples(bytes.data() + bodyAt, size, format, file, out);
+      readSamples(bytes.data() + bodyAt, size, format, file, out, withSamples);
       return;
     }
     pos = bodyAt + size + (size & 1u);  // chunks are padded to an even size

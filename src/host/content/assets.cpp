@@ -110,7 +110,7 @@ const AudioClip* Assets::clip(const std::string& path) {
   std::lock_guard lock(assetsMutex());
   if (auto it = clips_.find(path); it != clips_.end()) return it->second.get();
   resolveInside(path);
-  auto clip = decodeAudioClip(dir_, path);
+  auto clip = decodeAudioClip(dir_, path, decodeAudioSamples);
   return (clips_[path] = std::move(clip)).get();
 }
 

@@ -26,6 +26,10 @@ class Assets {
   // decoded in full, and reported as a decoding fails). Checking content (`gloam lint`) and
   // anything that draws keep it on.
   bool decodeTexturePixels = true;
+  // Off when the audio device plays nothing: clips keep their layout and exact length (read from
+  // the file without synthesising it where the file allows) but no samples. `gloam lint` and
+  // anything with a real device keep it on.
+  bool decodeAudioSamples = true;
   // Loads once; throws ContentError naming the file when it is missing or unreadable.
   const Texture* texture(const std::string& path);
   const AudioClip* clip(const std::string& path);

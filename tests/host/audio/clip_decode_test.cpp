@@ -145,16 +145,54 @@ TEST_F(ClipFiles, BadFilesAreRefusedWithTheirName) {
       {"sounds/long.ogg", "longer than the limit of 600 s"},
       {"sounds/mutated.ogg", "Ogg Vorbis"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.file);
-    try {
-      decodeAudioClip(dir(), c.file);
-      ADD_FAILURE() << "no error";
-    } catch (const ContentError& e) {
-      EXPECT_EQ(e.file, c.file);
-      EXPECT_NE(std::string(e.what()).find(c.file), std::string::npos) << e.what();
-      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+  for (const auto& c : cases)
+    for (bool withSamples : {true, false}) {
+      SCOPED_TRACE(std::string(c.file) + (withSamples ? " decoded" : " measured"));
+      try {
+        decodeAudioClip(dir(), c.file, withSamples);
+        ADD_FAILURE() << "no error";
+      } catch (const ContentError& e) {
+        EXPECT_EQ(e.file, c.file);
+        EXPECT_NE(std::string(e.what()).find(c.file), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+      }
     }
+}
+
+// A clip measured without its samples (for a device that plays nothing) has exactly the layout
+// and length decoding gives, or the same error: plain files, the shipped ones, and streams the
+// quick reading must hand to the decoder (cut short, chained, trailing bytes, damaged).
+TEST_F(ClipFiles, MeasuredClipsMatchDecodedOnes) {
+  const fs::path tests = GLOAM_TESTS_DIR;
+  std::ifstream tone(tests / "host/audio/data/tone_quarter.ogg", std::ios::binary);
+  const std::string link{std::istreambuf_iterator<char>(tone), std::istreambuf_iterator<char>()};
+  write("sounds/tone.ogg", link);
+  write("sounds/chained.ogg", link + link + link);
+  write("sounds/cut.ogg", link.substr(0, link.size() - 40));
+  write("sounds/tail.ogg", link + "trailing bytes");
+  write("sounds/stereo.wav", makeWav({22050, 2, 16, 2205}));
+  write("sounds/mono8.wav", makeWav({8000, 1, 8, 999, true}));
+  fs::copy_file(tests / "fuzz/reproducers/ogg/damaged-second-link.ogg", dir_ / "sounds/damaged.ogg");
+  std::vector<std::string> files = {"sounds/tone.ogg",    "sounds/chained.ogg", "sounds/cut.ogg",  "sounds/tail.ogg",
+                                    "sounds/damaged.ogg", "sounds/stereo.wav",  "sounds/mono8.wav"};
+  for (const auto& e : fs::directory_iterator(fs::path(GLOAM_CONTENT_DIR) / "sounds")) {
+    const std::string name = e.path().filename().string();
+    fs::copy_file(e.path(), dir_ / "sounds" / ("shipped-" + name));
+    files.push_back("sounds/shipped-" + name);
+  }
+  const auto outcome = [&](const std::string& file, bool withSamples) {
+    try {
+      auto c = decodeAudioClip(dir(), file, withSamples);
+      EXPECT_EQ(c->samples.empty(), !withSamples);
+      return std::to_string(c->channels) + "ch " + std::to_string(c->sampleRate) + " Hz " +
+             std::to_string(c->length * c->sampleRate) + " frames";
+    } catch (const ContentError& e) {
+      return std::string("error: ") + e.what();
+    }
+  };
+  for (const auto& f : files) {
+    SCOPED_TRACE(f);
+    EXPECT_EQ(outcome(f, false), outcome(f, true));
   }
 }
 
