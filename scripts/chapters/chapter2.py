@@ -54,7 +54,7 @@ def exit_gate():
                       {"type": "AudioSource", "spatial": True},
                       {"type": "KacısBolumleriKapı", "GerekliObjeSayisi": 3, "HataMesajiString": "EksikNesne_Note",
                        "sesler": ["sounds/gate_success.wav", "sounds/gate_refuse.wav"],
-                       "ToplanicakObjeArayüzGoster": 1, "LevelSelectButtonIndex": 2, "SplashScreen": "SplashScreen",
+                       "ToplanicakObjeArayüzGoster": 1, "LevelSelectButtonIndex": 3, "SplashScreen": "SplashScreen",
                        "AltyaziKapat": ITEMS_LINE}],
             "children": [visual("Çıkış Kapısı Sac", [0, 1.15, 0], [1.18, 2.28, 0.1], [0.2, 0.21, 0.23]),
                          visual("Çıkış Kapısı Sürgü", [0.35, 1.1, -0.07], [0.3, 0.08, 0.04], [0.35, 0.3, 0.25])]}
@@ -97,5 +97,7 @@ def build():
     body = player([0, 0, 0.8], 0, pick_up=0, start_position=True, steps="stone")
     body["parts"].append({"type": "AltyazilarBodrum"})
     entities.append(body)
+    # Arriving down the stairs from the house records the chapter, so quitting here keeps it.
+    entities.append({"name": "Bölüm Kaydı", "parts": [{"type": "CurrentLevelControlUnit", "NextCurrentLevelIndex": 2}]})
     entities += ambience(extra="sounds/heartbeat.wav") + [narration()]
     return SETTINGS, entities

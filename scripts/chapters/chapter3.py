@@ -1,6 +1,6 @@
 # Story chapter 3, "3-Tavan": the attic corridor the basement stairs lead up to. A narrow
 # passage under the roof beams with the family's old things, a few lines of narration and a
-# low door at its end that takes the player into the first nightmare.
+# low door at its end that takes the player on to the nursery (chapter 4).
 from geometry import (WOOD, WOOD_DARK, box, visual, room, door_gap, plain_door, point_lamp, cold_spot, trigger,
                       player, ambience, ads, splash, narration)
 
@@ -32,7 +32,7 @@ def exit_door():
             "parts": [{"type": "CollisionShape", "center": [0, 0.85, 0], "size": [0.9, 1.7, 0.12]},
                       {"type": "AudioSource", "spatial": True},
                       {"type": "KacısBolumleriKapı", "GerekliObjeSayisi": 0, "HataMesajiString": "EksikNesne_Note",
-                       "sesler": ["sounds/door_slam.wav", "sounds/door_locked.wav"], "LevelSelectButtonIndex": 3,
+                       "sesler": ["sounds/door_slam.wav", "sounds/door_locked.wav"], "LevelSelectButtonIndex": 4,
                        "SplashScreen": "SplashScreen"}],
             "children": [visual("Küçük Kapı Panel", [0, 0.85, 0], [0.88, 1.68, 0.08], [0.28, 0.2, 0.14]),
                          visual("Küçük Kapı Işığı", [0, 0.85, 0.1], [0.7, 1.4, 0.01], [0.3, 0.02, 0.02],
@@ -54,7 +54,7 @@ def subtitles():
 
 
 def build():
-    entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, splash("SplashScreen", 11)]
+    entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, splash("SplashScreen", 4)]
     entities += shell() + clutter() + [exit_door()] + lights() + subtitles()
     entities.append(plain_door("Oda Kapısı", [1.3, 0, 6], 270))
     entities.append(player([0, 0, 1.0], 0))

@@ -1,6 +1,6 @@
 # Escape chapter 1, "21-Kacis": a cellar with a hatch in its ceiling. A battery, a fuse and a
 # crowbar lie about; with all three the ladder lets the player up through the hatch, whose
-# daylight comes on three seconds before the way back to the main menu.
+# daylight comes on three seconds before the way on to the factory.
 from geometry import (chapter_message, STONE, WOOD, WOOD_DARK, BRASS, box, visual, room, point_lamp, cold_spot, trigger, player,
                       ambience, ads, splash)
 
@@ -40,7 +40,7 @@ def hatch():
               "parts": [{"type": "CollisionShape", "center": [0, 1.25, 0], "size": [0.7, 2.5, 0.2]},
                         {"type": "OutlineHighlight", "color": [0.95, 0.85, 0.5, 1]},
                         {"type": "KacisBolumleriItemGecme", "GerekliObjeSayisi": 3, "HataMesajiString": "Sub_Escape2",
-                         "LevelSelectButtonIndex": 1, "SplashScreen": "SplashScreen", "GecikmeVarMi": True,
+                         "LevelSelectButtonIndex": 2, "SplashScreen": "SplashScreen", "GecikmeVarMi": True,
                          "GecikmeAcilacakObject": "Kapak Işığı"}],
               "children": [visual(f"Merdiven Basamak {i + 1}", [0, 0.3 + 0.4 * i, 0], [0.6, 0.05, 0.06], WOOD)
                            for i in range(6)] +
@@ -69,7 +69,7 @@ def subtitles():
 
 
 def build():
-    entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, chapter_message(), splash("SplashScreen", 0)]
+    entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, chapter_message(), splash("SplashScreen", 22)]
     entities += cellar() + items() + hatch() + lights() + subtitles()
     entities.append(player([0, 0, 1.0], 0, pick_up=1))
     entities += ambience()

@@ -125,7 +125,7 @@ def corridor():
                       {"type": "OutlineHighlight", "color": [0.9, 0.85, 0.55, 1]},
                       {"type": "KacısBolumleriKapı", "GerekliObjeSayisi": 3, "HataMesajiString": "EksikNesne_Note",
                        "sesler": ["sounds/gate_success.wav", "sounds/gate_refuse.wav"], "ToplanicakObjeArayüzGoster": 1,
-                       "LevelSelectButtonIndex": 2, "SplashScreen": "SplashScreen"}],
+                       "LevelSelectButtonIndex": 3, "SplashScreen": "SplashScreen"}],
             "children": [visual("Çıkış Kapısı Panel", [0, 1.2, 0], [1.58, 2.38, 0.1], [0.22, 0.24, 0.26]),
                          visual("Çıkış Tabelası", [0, 2.45, -0.08], [0.6, 0.18, 0.04], [0.1, 0.4, 0.15],
                                 emission=[0.1, 0.9, 0.3])]}

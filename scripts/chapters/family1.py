@@ -200,7 +200,7 @@ def basement():
             "parts": [{"type": "CollisionShape", "center": [0, 1.1, 0], "size": [1.0, 2.2, 0.12]},
                       {"type": "AudioSource", "spatial": True},
                       {"type": "KacısBolumleriKapı", "GerekliObjeSayisi": 1, "HataMesajiString": "EksikNesne_Note",
-                       "sesler": ["sounds/gate_success.wav", "sounds/gate_refuse.wav"], "LevelSelectButtonIndex": 4,
+                       "sesler": ["sounds/gate_success.wav", "sounds/gate_refuse.wav"], "LevelSelectButtonIndex": 5,
                        "SplashScreen": "SplashScreen"}],
             "children": [visual("Bodrum Kapısı Panel", [0, 1.1, 0], [1.0, 2.2, 0.08], [0.2, 0.16, 0.14])]}
     threshold = trigger("Bodrum Kapısı Eşiği", [4.6, 0.5, 3.4], [1.0, 1.0, 1.0],

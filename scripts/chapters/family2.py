@@ -1,9 +1,11 @@
 # Nightmare chapter 5, "15-Hilde": Hilde's house, where the wife is. In the kitchen Hilde has
 # her at knifepoint: a long tap struggle (18 taps). Won, the wife breaks free and the rescue
 # plays out without the player's hands: Hilde, the stabbing, the closing camera and the end
-# card with its menu. Lost, the fail panel. Upstairs, the bedroom door opens on the other
+# card, whose menu goes on to the red forest (16) through an exit gate that records the chapter.
+# Lost, the fail panel. Upstairs, the bedroom door opens on the other
 # ending: the wife's own death struggle, which ends in the depiction scene.
-from geometry import figure_mesh, STONE, WOOD, box, visual, room, point_lamp, cold_spot, trigger, ambience, ads, flicker, pulse, _rect
+from geometry import (figure_mesh, STONE, WOOD, box, visual, room, point_lamp, cold_spot, trigger, ambience, ads, flicker,
+                      pulse, _rect, splash)
 from nightmare_parts import fail_panel
 from family1 import the_player, scene_camera, figure, staged, moving, shake
 
@@ -93,9 +95,9 @@ def rescue():
     end_card = _card("Bitiş Kartı", "▶", "Bitiş Kartı Devam",
                      {"target": "Kurtarma", "type": "KarımızKurtarmaAnimControl", "operation": "EndMenuAc",
                       "argKind": "none"})
-    end_menu = _card("Son Menü", "⌂", "Son Menü Ana Menü",
-                     {"target": "Restarter", "type": "SahneYoneticisi", "operation": "SceneLoad", "argKind": "text",
-                      "textArg": "0-Menu"})
+    end_menu = _card("Son Menü", "▶", "Son Menü Devam",
+                     {"target": "Bölüm Kaydı", "type": "KacısBolumleriKapı", "operation": "KapıyıAc",
+                      "argKind": "none"})
     cue = trigger("Kurtarma", [-3.0, 1, 3.0], [1.4, 2, 1.4],
                   {"type": "KarımızKurtarmaAnimControl", "Player": "Player", "PlayerCam": "Main Camera",
                    "BaslangicCameraAnim": "Başlangıç Kamerası", "BitisCameraAnim": "Bitiş Kamerası",
@@ -150,6 +152,13 @@ def build():
     pause = {"template": "pause-menu", "override": {"InGameSettings": {"CameraBlur": "Main Camera"}}}
     entities = [ads(), {"template": "chapter-hud"}, pause]
     entities += fail_panel("Fail_Hilde")
+    # What the end menu's button taps: nothing left to find, so it records the chapter and loads the next.
+    entities += [splash("SplashScreen", 16),
+                 {"name": "Bölüm Kaydı",
+                  "parts": [{"type": "AudioSource"},
+                            {"type": "KacısBolumleriKapı", "GerekliObjeSayisi": 0, "HataMesajiString": "EksikNesne_Note",
+                             "sesler": ["sounds/gate_success.wav", "sounds/gate_refuse.wav"],
+                             "LevelSelectButtonIndex": 6, "SplashScreen": "SplashScreen"}]}]
     entities += house() + kitchen_struggle() + rescue() + bedroom() + lights()
     p = the_player()
     p["children"][0]["parts"].append({"type": "OutlineHighlight", "enabled": True, "color": [0.9, 0.2, 0.15, 1]})

@@ -5,10 +5,10 @@
 # the woodshed, each light their floodlight (ElektirikKutusuYavru, pick-up ray TipIndex 6); the
 # second opens the chapter end panel with its continue button usable (won). When the clock runs
 # out first, the same panel opens with continue left unusable (lost). Continue records the
-# escape progress through the exit gate and rolls the credits; a rocking chair starts by itself,
+# escape progress through the exit gate and loads the greenhouse (24); a rocking chair starts by itself,
 # a figure appears at the tree line, the controls come a moment after the start.
-from geometry import (prop, figure_mesh, surface, _rect, WOOD, WOOD_DARK, BRASS, box, visual, wall_segments, door_gap, point_lamp, cold_spot,
-                      trigger, player, ambience, ads, splash)
+from geometry import (prop, figure_mesh, surface, WOOD, WOOD_DARK, BRASS, box, visual, wall_segments, door_gap,
+                      point_lamp, cold_spot, trigger, player, ambience, ads, splash)
 from escape_parts import restarter, chapter_end_panel, clock_text, animator
 
 SETTINGS = {"ambient": [0.08, 0.085, 0.11], "fogColor": [0.02, 0.025, 0.04], "fogDensity": 0.05}
@@ -103,32 +103,20 @@ def yard():
 
 def exit_record():
     """The gate the end panel's continue button tries: nothing left to find, so it records the
-    escape progress and brings up the loading panel for the main menu."""
+    escape progress and brings up the loading panel for the next chapter."""
     return {"name": "Kaçış Kaydı",
             "parts": [{"type": "AudioSource"},
                       {"type": "KacısBolumleriKapı", "GerekliObjeSayisi": 0, "HataMesajiString": "EksikNesne_Note",
-                       "sesler": ["sounds/gate_success.wav", "sounds/gate_refuse.wav"], "LevelSelectButtonIndex": 3,
+                       "sesler": ["sounds/gate_success.wav", "sounds/gate_refuse.wav"], "LevelSelectButtonIndex": 4,
                        "SplashScreen": "SplashScreen"}]}
-
-
-def credits():
-    """The credits that rise behind the won panel (AutoScrolling inside "MaskScroolRect")."""
-    lines = {"name": "Jenerik", "position": [0, -1490, 0],
-             "parts": [_rect([0.3, 0.8], [0.7, 0.98], [0, 0], [0, 0]),
-                       {"type": "UiText", "text": "gloam", "fontSize": 30, "alignment": 4, "color": [0.6, 0.55, 0.5, 1]},
-                       {"type": "AutoScrolling"}]}
-    return {"name": "MaskScroolRect", "parts": [_rect([0, 0], [1, 1], [0, 0], [0, 0])], "children": [lines]}
 
 
 def build():
     panel = chapter_end_panel({"target": "Kaçış Kaydı", "type": "KacısBolumleriKapı", "operation": "KapıyıAc",
                                "argKind": "none"})
-    panel["children"][0]["children"].insert(0, credits())
-    panel["children"][0]["children"][2]["parts"][2]["onClick"].append(
-        {"target": "Jenerik", "type": "AutoScrolling", "operation": "StartScrol", "argKind": "none"})
     clock = clock_text("Saat")
     entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, restarter(), panel, clock,
-                splash("SplashScreen", 0), exit_record(),
+                splash("SplashScreen", 24), exit_record(),
                 {"name": "Zaman", "parts": [{"type": "ZamanBolumYoneticisi", "BolumZamanSiniri": TIME_LIMIT,
                                              "GeriSayimText": "Saat Yazı"}]},
                 {"name": "Kare Hızı", "parts": [{"type": "FPSGostergesi"}]}]

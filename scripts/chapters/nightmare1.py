@@ -1,7 +1,7 @@
 # Nightmare chapter 1, "11-Kabus": a street of the same house front repeated in red fog. The
 # key of the street door lies on a pedestal in an alcove; the door swings open once it is
 # found, and walking on toward the white door beyond wakes the player into the escape chapter.
-from geometry import (chapter_message, STONE, WOOD_DARK, box, visual, room, door_shape, door_leaf, hinge_for, group, point_lamp,
+from geometry import (chapter_message, narration, STONE, WOOD_DARK, box, visual, room, door_shape, door_leaf, hinge_for, group, point_lamp,
                       cold_spot, trigger, player, ambience, ads, splash, pulse)
 
 SETTINGS = {"ambient": [0.08, 0.03, 0.035], "fogColor": [0.09, 0.015, 0.02], "fogDensity": 0.11}
@@ -49,7 +49,7 @@ def wake_gate():
             "parts": [{"type": "CollisionShape", "center": [0, 1.2, 0], "size": [1.2, 2.4, 0.12]},
                       {"type": "AudioSource", "spatial": True},
                       {"type": "KacısBolumleriKapı", "GerekliObjeSayisi": 0, "HataMesajiString": "EksikNesne_Note",
-                       "sesler": ["sounds/gate_success.wav", "sounds/gate_refuse.wav"], "LevelSelectButtonIndex": 1,
+                       "sesler": ["sounds/gate_success.wav", "sounds/gate_refuse.wav"], "LevelSelectButtonIndex": 2,
                        "SplashScreen": "SplashScreen"}],
             "children": [visual("Uyanış Kapısı Işık", [0, 1.2, -0.02], [1.18, 2.38, 0.06], [1, 1, 1],
                                 emission=[2.0, 1.9, 1.8])]}
@@ -74,8 +74,8 @@ def subtitles():
 
 
 def build():
-    entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, chapter_message(), splash("SplashScreen", 21)]
+    entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, chapter_message(), splash("SplashScreen", 12)]
     entities += street() + key_and_door() + wake_gate() + lights() + subtitles()
     entities.append(player([0, 0, 1.0], 0, pick_up=3))
-    entities += ambience(extra="sounds/whisper.wav")
+    entities += ambience(extra="sounds/whisper.wav") + [narration()]
     return SETTINGS, entities

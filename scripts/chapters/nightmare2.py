@@ -1,4 +1,4 @@
-# Nightmare chapter 2, "12-Kabus2": the endless hallway of a dream house. Seven doors open by
+# Nightmare chapter 7, "17-Kabus7": the endless hallway of a dream house. Seven doors open by
 # themselves one after another; behind the fourth lies the kitchen with the knife. Hilde waits
 # at the far end and refuses the player who comes without it; with the knife, a tap on her is
 # the stabbing that ends the dream. Behind the sixth door a shadow grows while the player is
@@ -75,7 +75,7 @@ def hilde():
                   {"type": "Dream7HildeBicaklama", "GerekliObjeSayisi": 1,
                    "sesler": ["sounds/scream.wav", "sounds/death_hit.wav", "sounds/whisper.wav", "sounds/thunder.wav"],
                    "SesKaynagı1": "Hilde Ses 1", "SesKaynagı2": "Hilde Ses 2", "SesKaynagı3": "Hilde Ses 3",
-                   "HildeIdleAnim": "Hilde Beden", "Player": "Player", "LevelSelectButtonIndex": 2,
+                   "HildeIdleAnim": "Hilde Beden", "Player": "Player", "LevelSelectButtonIndex": 8,
                    "SplashScreen": "SplashScreen", "SettingsButton": "SettingsButton",
                    "OffUIs": ["Controls", "ObjeToplamUI"]}],
         "children": [body, visual("Hilde Yüz", [0, 0.12, 0.23], [0.14, 0.18, 0.03], [0.7, 0.66, 0.6])]}]
@@ -117,7 +117,7 @@ WRITING_SPOTS = [([-1.38, 1.7, 5.0], 270), ([1.38, 1.9, 15.0], 90)]
 
 def build():
     entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, chapter_message(),
-                splash("SplashScreen", 13)]
+                splash("SplashScreen", 18)]
     entities += fail_panel("Fail_Dream")
     entities += hallway() + doors() + [knife()] + hilde() + [shadow()] + lights()
     entities += wall_writings("Duvar Yazıları", WRITING_SPOTS)

@@ -104,7 +104,7 @@ def exit_door():
             "parts": [{"type": "CollisionShape", "center": [0, 1.2, 0], "size": [1.2, 2.4, 0.12]},
                       {"type": "AudioSource", "spatial": True},
                       {"type": "KacısBolumleriKapı", "GerekliObjeSayisi": 0, "HataMesajiString": "EksikNesne_Note",
-                       "sesler": ["sounds/gate_success.wav", "sounds/gate_refuse.wav"], "LevelSelectButtonIndex": 3,
+                       "sesler": ["sounds/gate_success.wav", "sounds/gate_refuse.wav"], "LevelSelectButtonIndex": 4,
                        "SplashScreen": "SplashScreen"}],
             "children": [visual("Beyaz Kapı Işık", [0, 1.2, -0.02], [1.18, 2.38, 0.06], [1, 1, 1],
                                 emission=[1.8, 1.8, 1.9])]}

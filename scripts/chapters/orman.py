@@ -211,7 +211,7 @@ def build():
     opening = {"name": "Orman Açılışı", "parts": [{"type": "OrmanBaslangic", "CountDown": 13.8, "Controls": "Controls",
                                                    "eskiel": "Eski Eller", "yeniel": "Yeni Eller"}]}
     entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, late_controls(), message(),
-                splash("SplashScreen", 0), late, opening, opening_shot()]
+                splash("SplashScreen", 8), late, opening, opening_shot()]
     entities += ground() + wreck() + scares() + well() + throwers() + crows() + house_lights() + lines()
     p = player([0, 0, 6.0], 0, steps="grass")
     view = p["children"][0]

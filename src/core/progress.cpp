@@ -15,10 +15,13 @@ std::optional<std::string_view> progressKeyForScene(int sceneIndex) {
   return std::nullopt;
 }
 
+void raiseKey(Host& host, std::string_view key, int value) {
+  if (value >= host.store->getInt(key)) host.store->setInt(key, value);
+}
+
 void raiseProgress(Host& host, int levelSelectButtonIndex) {
   auto key = progressKeyForScene(host.scenes.currentIndex());
-  if (!key) return;
-  if (levelSelectButtonIndex >= host.store->getInt(*key)) host.store->setInt(*key, levelSelectButtonIndex);
+  if (key) raiseKey(host, *key, levelSelectButtonIndex);
 }
 
 namespace {

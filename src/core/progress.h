@@ -56,6 +56,9 @@ void recordChapterExitWithoutSave(Host& host, int levelSelectButtonIndex, Entity
 
 // Only the raise-only step, for callers that stop time or write other keys in between.
 void raiseProgress(Host& host, int levelSelectButtonIndex);
+// Raise-only on a named key, whatever the loaded scene: the arrival unit and the two chapter
+// ends that always name the nightmare key. A replayed chapter never takes unlocked ones away.
+void raiseKey(Host& host, std::string_view key, int value);
 
 // Start position hand-over: the old scene writes a small index, the new scene moves the
 // player to the named entity with the given local rotation (Euler degrees) and writes 0.

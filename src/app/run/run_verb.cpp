@@ -137,6 +137,8 @@ int runPlaytest(const RunOptions& o) {
   std::unique_ptr<Host> host;
   try {
     host = std::make_unique<Host>(registry, std::move(ho));
+    // Nothing is drawn unless screenshots are taken: textures need their size, not their pixels.
+    host->assets.decodeTexturePixels = !o.shotsDir.empty();
     host->device.launchOpener = false;
     host->scenes.deterministicLoads = true;
     host->scenes.stagedLoadStep = setup.stagedLoadStep;

@@ -1,5 +1,7 @@
 #include "host/content/assets.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -26,6 +28,15 @@ bool Assets::staysInside(const std::string& dir, const std::string& path) {
   if (error) return false;
   const fs::path full = fs::weakly_canonical(root / path, error);
   if (error) return false;
+  if (isUnder(root, full)) return true;
+  // A folder assembled from links into another content folder (a tool's scratch copy with scenes
+  // of its own) reads that folder's files; a link out of content altogether is refused.
+  for (fs::path up = full.parent_path(); !up.empty() && up != up.root_path(); up = up.parent_path())
+    if (fs::is_regular_file(up / "build.json", error)) return true;
+  return false;
+}
+
+bool Assets::isUnder(const std::filesystem::path& root, const std::filesystem::path& full) {
   // Compare whole components: "content-old/x" is not inside "content".
   auto r = root.begin(), f = full.begin();
   for (; r != root.end(); ++r, ++f)
@@ -50,6 +61,27 @@ bool Assets::isContentPath(const std::string& path) {
   return true;
 }
 
+namespace {
+// The width and height from a PNG's signature and header chunk; false when they are not there.
+bool pngSize(const std::vector<std::uint8_t>& bytes, int& width, int& height) {
+  static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  static constexpr std::uint8_t kHeader[8] = {0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  if (bytes.size() < 33 || !std::equal(kSignature, kSignature + 8, bytes.begin()) ||
+      !std::equal(kHeader, kHeader + 8, bytes.begin() + 8))
+    return false;
+  auto word = [&](std::size_t at) {
+    return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
+           (std::uint32_t{bytes[at + 2]} << 8) | std::uint32_t{bytes[at + 3]};
+  };
+  const std::uint32_t w = word(16), h = word(20);
+  // Past the decoder's limit (or empty), let the decoder say so.
+  if (w == 0 || h == 0 || std::uint64_t{w} * h > (std::uint64_t{1} << 24)) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
+}  // namespace
+
 const Texture* Assets::texture(const std::string& path) {
   std::lock_guard lock(assetsMutex());
   if (auto it = textures_.find(path); it != textures_.end()) return it->second.get();
@@ -58,8 +90,18 @@ const Texture* Assets::texture(const std::string& path) {
   if (!std::filesystem::is_regular_file(full, ec)) throw ContentError(path, "", "texture file not found");
   std::ifstream in(full, std::ios::binary);
   if (!in) throw ContentError(path, "", "texture file cannot be opened");
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  auto tex = std::make_unique<Texture>(decodePng(bytes, path));
+  auto tex = std::make_unique<Texture>();
+  std::vector<std::uint8_t> bytes(decodeTexturePixels ? 0 : 33);  // the signature and the header chunk
+  if (!decodeTexturePixels) {
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+  }
+  if (decodeTexturePixels || !pngSize(bytes, tex->width, tex->height)) {
+    in.clear();
+    in.seekg(0);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    *tex = decodePng(bytes, path);
+  }
   tex->path = path;
   return (textures_[path] = std::move(tex)).get();
 }

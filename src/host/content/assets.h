@@ -1,6 +1,7 @@
 // Assets: textures and audio clips read from the content folder once and shared.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +21,11 @@ class Assets {
  public:
   explicit Assets(std::string contentDir) : dir_(std::move(contentDir)) {}
   const std::string& contentDir() const { return dir_; }
+  // Off in headless runs that draw nothing: textures then keep their size but no pixels, read
+  // from the file's header rather than decoded (a file the header does not describe is still
+  // decoded in full, and reported as a decoding fails). Checking content (`gloam lint`) and
+  // anything that draws keep it on.
+  bool decodeTexturePixels = true;
   // Loads once; throws ContentError naming the file when it is missing or unreadable.
   const Texture* texture(const std::string& path);
   const AudioClip* clip(const std::string& path);
@@ -31,6 +37,7 @@ class Assets {
   static bool isContentPath(const std::string& path);
   // Whether `path` (relative to the folder) names a file inside `dir` once symlinks are followed.
   static bool staysInside(const std::string& dir, const std::string& path);
+  static bool isUnder(const std::filesystem::path& root, const std::filesystem::path& full);
 
  private:
   std::string dir_;

@@ -93,7 +93,7 @@ void ElektirikKutusuYavru::IsigiAc() {
 }
 
 // A nightmare chapter won: the panel opens with its continue button usable, and the
-// chapter number is written as it stands (no comparison with the stored one, no save flag).
+// nightmare key is raised to the chapter number whatever the scene (no save flag).
 void ElektirikKutusuYavru::openEndPanel() {
   SettingButton = findSettingsToggle(*this);
   bool warnedSettings = false, warnedPanel = false, warnedContinue = false;  // each lookup warns once
@@ -103,7 +103,7 @@ void ElektirikKutusuYavru::openEndPanel() {
   DevamButtonu = findContinueButton(*this, warnedContinue);
   if (DevamButtonu) DevamButtonu->interactable = true;
   host().time.timeScale = 0;
-  host().store->setInt(keys::KabusCurrentLevel, LevelSelectButtonIndex);
+  progress::raiseKey(host(), keys::KabusCurrentLevel, LevelSelectButtonIndex);
 }
 
 void ElektirikKutusuYavru::lint(LintReport& report) const {

@@ -17,9 +17,9 @@ void SahneYoneticisi::SceneLoad(const std::string& scene) { host().scenes.load(s
 void CurrentLevelControlUnit::describe(FieldVisitor& v) { v.field("NextCurrentLevelIndex", NextCurrentLevelIndex); }
 
 void CurrentLevelControlUnit::onStart() {
-  ProgressStore& store = *host().store;
-  store.setInt(keys::CurrentLevel, NextCurrentLevelIndex);
-  store.setInt(keys::IsThereSave, 1);
+  // Raise-only: a chapter replayed from the chapter select keeps the later ones unlocked.
+  progress::raiseKey(host(), keys::CurrentLevel, NextCurrentLevelIndex);
+  host().store->setInt(keys::IsThereSave, 1);
 }
 
 }  // namespace gloam

@@ -30,7 +30,7 @@ class CurrentLevelControlUnit : public Behaviour {
   int NextCurrentLevelIndex = 0;
 
   void describe(FieldVisitor& v) override;
-  // Writes CurrentLevel unconditionally (it may lower the stored progress) and IsThereSave.
+  // Raises CurrentLevel to NextCurrentLevelIndex (never lowers it) and writes IsThereSave.
   void onStart() override;
 };
 

@@ -107,14 +107,14 @@ Sequence Dream7HildeBicaklama::Ses4Delay() {
   playSes(SesKaynagı2, 3);
 }
 
-// Written as it stands, whatever the store held: this chapter's exit is not raise-only.
+// The nightmare key is raised (never lowered), without the save flag of the exit gates.
 Sequence Dream7HildeBicaklama::BitisDelay() {
   co_await wait(kEndSeconds);
   if (SplashScreen)
     SplashScreen->setActive(true);
   else
     host().log.warn(ownerName(*this) + ": SplashScreen is unset; the chapter does not end");
-  host().store->setInt(keys::KabusCurrentLevel, LevelSelectButtonIndex);
+  progress::raiseKey(host(), keys::KabusCurrentLevel, LevelSelectButtonIndex);
 }
 
 void Dream7HildeBicaklama::onGui(Gui& gui) {

@@ -1,7 +1,7 @@
 // The dream chapter 7 finale on Hilde's entity: a tap on her either refuses with the
 // missing-objects line while the chapter's objects (the knife) are missing, or plays the
 // stabbing: the player and the interface go, four sounds on a fixed timetable, the end
-// splash at 12 s and the nightmare progress written as it stands (not raise-only).
+// splash at 12 s and the nightmare progress raised (never lowered).
 #pragma once
 
 #include <string>

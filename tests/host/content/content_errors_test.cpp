@@ -254,6 +254,12 @@ TEST_F(ContentErrorsTest, PathsThatLeaveTheContentFolderAreRefused) {
         << file << " gave: " << e;
   }
   EXPECT_EQ(errorOf("scenes/inside.json"), "");
+  // A scratch folder assembled from links into another content folder reads that folder's files.
+  fs::create_directories(root / "shipped" / "scenes");
+  std::ofstream(root / "shipped" / "build.json") << R"({"scenes": []})";
+  std::ofstream(root / "shipped" / "scenes" / "x.json") << R"({"entities": []})";
+  fs::create_symlink(root / "shipped" / "scenes" / "x.json", dir / "scenes" / "shipped.json");
+  EXPECT_EQ(errorOf("scenes/shipped.json"), "");
 
   // A template and an asset behind a symlink.
   EXPECT_NE(errorOfScene(R"({"entities": [{"template": "link"}]})").find("template names stay inside"),

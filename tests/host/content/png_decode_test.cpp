@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "host/content/assets.h"
 #include "host/content/content_error.h"
 
 namespace gloam {
@@ -113,6 +118,46 @@ TEST(PngDecode, ShippedTexturesLoadThroughTheAssets) {
     EXPECT_EQ(t->path, path);
   }
   EXPECT_THROW(assets.texture("textures/none.png"), ContentError);
+}
+
+// Headless runs take a texture's size from its header and leave its pixels alone; a file whose
+// header does not hold up is still refused, naming it.
+TEST(PngDecode, WithoutPixelsTheSizeComesFromTheHeaderAndBadHeadersAreStillRefused) {
+  Assets full(GLOAM_CONTENT_DIR), sized(GLOAM_CONTENT_DIR);
+  sized.decodeTexturePixels = false;
+  for (const char* path : {"textures/key.png", "textures/hand.png", "textures/joystick.png"}) {
+    SCOPED_TRACE(path);
+    const Texture* a = full.texture(path);
+    const Texture* b = sized.texture(path);
+    EXPECT_EQ(b->width, a->width);
+    EXPECT_EQ(b->height, a->height);
+    EXPECT_TRUE(b->rgba.empty());
+  }
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("gloam-png-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "textures");
+  Bytes signatureOnly = makePng(2, 1, kTwoPixels);
+  signatureOnly.resize(8);
+  const std::pair<const char*, Bytes> bad[] = {
+      {"jpeg", {0xFF, 0xD8, 0xFF, 0xC4, 0x00, 0x1F}},
+      {"signature only", signatureOnly},
+      {"huge header", makePng(2, 1, kTwoPixels, 5000, 4000)},
+      {"wide header", makePng(2, 1, kTwoPixels, 0x7FFFFFFF, 1)},
+  };
+  Assets assets(dir.string());
+  assets.decodeTexturePixels = false;
+  for (const auto& [name, bytes] : bad) {
+    SCOPED_TRACE(name);
+    const std::string file = std::string("textures/") + name + ".png";
+    std::ofstream(dir / file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    try {
+      assets.texture(file);
+      ADD_FAILURE() << "no error";
+    } catch (const ContentError& e) {
+      EXPECT_EQ(e.file, file);
+    }
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ TEST_F(PowerBoxTest, TheRayRaisesTheCounterOfTheBoxClassItsTipIndexNames) {
   EXPECT_EQ(soundCount("switch"), 1u);
 }
 
-TEST_F(PowerBoxTest, ThreeNightmareBoxesOpenTheEndPanelWithTheChapterWrittenAsItIs) {
+TEST_F(PowerBoxTest, ThreeNightmareBoxesOpenTheEndPanelAndNeverLowerTheNightmareProgress) {
   loadScene(13);
   store().setInt("KabusCurrentLevel", 8);
   counter = &entity("ObjeToplamUI");
@@ -182,7 +182,7 @@ TEST_F(PowerBoxTest, ThreeNightmareBoxesOpenTheEndPanelWithTheChapterWrittenAsIt
   EXPECT_TRUE(scene().find("DevamEtButton")->get<UiButton>()->interactable);
   EXPECT_FALSE(scene().find("SettingsButton")->get<UiToggle>()->interactable);
   EXPECT_EQ(host().time.timeScale, 0.0f);
-  EXPECT_EQ(store().getInt("KabusCurrentLevel"), 2);  // lower than the stored 8, written anyway
+  EXPECT_EQ(store().getInt("KabusCurrentLevel"), 8);  // the box's 2 is lower: a replay keeps what was unlocked
   EXPECT_EQ(store().getInt("IsThereSave"), 0);
 }
 

@@ -1,5 +1,5 @@
 // RestartMap and SahneYoneticisi load through the build list only; CurrentLevelControlUnit
-// writes the story progress on arrival, lowering it when told to.
+// raises the story progress on arrival and never lowers it.
 #include "menus/loading/scene_loads.h"
 
 #include <gtest/gtest.h>
@@ -72,12 +72,21 @@ TEST_F(SceneLoadsTest, RestartOfASceneOutsideTheBuildListIsRefused) {
   EXPECT_TRUE(th()->log.contains("No scene named 'scratch' in the build list"));
 }
 
-TEST_F(SceneLoadsTest, ArrivalWritesCurrentLevelEvenWhenLowerAndMarksASave) {
-  th()->store->setInt(keys::CurrentLevel, 6);
-  loadtest::addAuthored<CurrentLevelControlUnit>(th().entity("Progress"), [](auto& u) { u.NextCurrentLevelIndex = 2; });
-  th().step();
-  EXPECT_EQ(th()->store->getInt(keys::CurrentLevel), 2);
-  EXPECT_EQ(th()->store->getInt(keys::IsThereSave), 1);
+TEST_F(SceneLoadsTest, ArrivalRaisesCurrentLevelOnlyAndMarksASave) {
+  struct Case {
+    int stored, arrival, expected;
+  };
+  // A chapter replayed from the chapter select keeps the chapters after it unlocked.
+  for (const Case c : {Case{0, 2, 2}, Case{2, 2, 2}, Case{6, 2, 6}}) {
+    SCOPED_TRACE(c.stored);
+    th()->store->setInt(keys::CurrentLevel, c.stored);
+    th()->store->setInt(keys::IsThereSave, 0);
+    loadtest::addAuthored<CurrentLevelControlUnit>(th().entity("Progress " + std::to_string(c.stored)),
+                                                   [&](auto& u) { u.NextCurrentLevelIndex = c.arrival; });
+    th().step();
+    EXPECT_EQ(th()->store->getInt(keys::CurrentLevel), c.expected);
+    EXPECT_EQ(th()->store->getInt(keys::IsThereSave), 1);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The dream chapter 7 finale: the missing-objects line while the knife is missing and its
 // ten-second hide, the stabbing once the knife is taken (through the collectible's class
-// counter hook), the four sounds and the end splash on their timetable, the unconditional
+// counter hook), the four sounds and the end splash on their timetable, the raise-only
 // nightmare progress write, and the class-wide count shared by every instance.
 #include "threats/dreams/dream7_finale.h"
 
@@ -94,9 +94,9 @@ TEST_F(Dream7Test, TappingBeforeTheKnifeShowsTheLineForTenSecondsThenTheKnifeLet
   EXPECT_TRUE(stab->enabled);
 }
 
-TEST_F(Dream7Test, TheFinalePlaysItsFourSoundsAndEndsAtTwelveSecondsWritingTheProgressAsItStands) {
+TEST_F(Dream7Test, TheFinalePlaysItsFourSoundsAndEndsAtTwelveSecondsRaisingTheProgress) {
   auto& h = hilde();
-  host().store->setInt(keys::KabusCurrentLevel, 9);  // higher than the chapter's index
+  host().store->setInt(keys::KabusCurrentLevel, 5);  // lower than the chapter's index
   step();
   Dream7HildeBicaklama::BulunanObjeSayisiniArttir();
   tapHilde(h);
@@ -122,7 +122,7 @@ TEST_F(Dream7Test, TheFinalePlaysItsFourSoundsAndEndsAtTwelveSecondsWritingThePr
   EXPECT_EQ(h.SesKaynagı3->clip, h.sesler[2]);
   run(11.9 - now);
   EXPECT_FALSE(h.SplashScreen->activeSelf());
-  EXPECT_EQ(host().store->getInt(keys::KabusCurrentLevel), 9);
+  EXPECT_EQ(host().store->getInt(keys::KabusCurrentLevel), 5);
   run(0.2);
   EXPECT_TRUE(h.SplashScreen->activeSelf());
   EXPECT_EQ(host().store->getInt(keys::KabusCurrentLevel), 7);

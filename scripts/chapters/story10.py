@@ -1,0 +1,54 @@
+# Story chapter 10, "10-Safak": the last night, on the landing outside the nursery where the
+# wife and the daughter sleep. The father has to last until daybreak (GerisayimBolumBitis,
+# the clock at the top of the screen) while Hilde walks the landing (Patrol) and hunts him
+# when he strays into her path (PlayerSeekAndAttack). The build index's own narration plays
+# (Altyazilar). Knocks come from downstairs now and then, and the nursery's bulb goes on and
+# off by itself (BelliAralıklarlaSes, SeyirenIsik). When the clock runs out she is gone, and
+# the end card closes the story: its words, the credits and the way back to the main menu.
+from geometry import (prop, PLASTER_DARK, WOOD, WOOD_DARK, box, visual, room, door_gap, point_lamp, cold_spot, trigger,
+                      player, ambience, narration, flicker)
+from escape_parts import clock_text
+from kit import opening, hunter, end_card
+
+SETTINGS = {"ambient": [0.045, 0.045, 0.06], "fogColor": [0.01, 0.01, 0.015], "fogDensity": 0.07}
+NIGHT_LEFT = 150
+
+
+def shell():
+    out = room("Sahanlık", -5, 5, 0, 6, height=2.7, walls=PLASTER_DARK, gaps={"N": [door_gap(-3)]})
+    out += room("Çocuk Odası", -5, -1, 6, 10, height=2.7, skip=("S",), walls=[0.3, 0.26, 0.28])
+    out += [box("Korkuluk", [2.5, 0.5, 0.4], [4.6, 1.0, 0.1], WOOD_DARK),
+            box("Merdiven Boşluğu", [2.5, -0.5, 0.4], [4.6, 0.2, 0.6], WOOD_DARK),
+            prop("Çocuk Yatağı", "bed", [-4.1, 0, 8.8], color=[0.5, 0.35, 0.4], collider=([1.1, 0.6, 2.0], [0, 0.3, 0])),
+            box("Büyük Yatak", [-2.0, 0.3, 9.0], [1.6, 0.6, 1.8], [0.35, 0.3, 0.3]),
+            visual("Uyuyan Karımız", [-2.0, 0.7, 9.0], [0.5, 0.25, 1.4], [0.7, 0.6, 0.55], shape="capsule"),
+            visual("Uyuyan Kızımız", [-4.1, 0.7, 8.9], [0.35, 0.2, 0.9], [0.8, 0.7, 0.65], shape="capsule"),
+            box("Sandık", [4.2, 0.3, 5.4], [1.0, 0.6, 0.6], WOOD)]
+    return out
+
+
+def build():
+    entities = opening(None, fail="Fail_Caught")
+    entities += [clock_text("Gece Saati"), end_card("Son Kart", "Son_Hikaye")]
+    entities.append({"name": "Gecenin Sonu",
+                     "parts": [{"type": "GerisayimBolumBitis", "BolumZamanSiniri": NIGHT_LEFT,
+                                "GeriSayimText": "Gece Saati Yazı", "LevelSelectButtonIndex": 10,
+                                "SplashScreen": "Son Kart", "PatrolHilde": "Sahanlıktaki Hilde"}]})
+    entities += shell()
+    entities += hunter("Sahanlıktaki Hilde", [4, 0.9, 3], [(4, 3), (-0.5, 3), (-0.5, 1.2), (4, 1.2)], seek=3.2,
+                       speed=0.03)
+    entities += [trigger("Kapı Altyazısı", [-3, 1, 5.2], [1.2, 2, 0.6],
+                         {"type": "GenelAltyaziTetik", "AltyaziMesajiString": "Sub_Dawn1"}),
+                 flicker(point_lamp("Sahanlık Lambası", [0, 2.4, 3], intensity=2.2, range_=7.0), (0.1, 0.05, 0.03)),
+                 # The night's long minutes: knocking downstairs now and then, the nursery's
+                 # ceiling bulb going on and off by itself.
+                 {"name": "Alt Kat Vuruşları", "position": [2.5, -1.0, 0.4],
+                  "parts": [{"type": "AudioSource", "clip": "sounds/knock.wav", "spatial": True},
+                            {"type": "BelliAralıklarlaSes", "Dongu1": 7, "Dongu2": 13}]},
+                 point_lamp("Çocuk Odası Ampulü", [-3, 2.4, 8.0], color=(1.0, 0.7, 0.45), intensity=1.4, range_=5.0),
+                 {"name": "Gidip Gelen Işık", "parts": [{"type": "SeyirenIsik", "myLight": "Çocuk Odası Ampulü"}]},
+                 point_lamp("Gece Lambası", [-3.0, 0.6, 9.6], color=(0.6, 0.5, 1.0), intensity=1.0, range_=3.5, bulb=False),
+                 cold_spot("Ay Işığı", [-3, 2.6, 8], intensity=1.0, range_=5, angle=45)]
+    entities.append(player([-3, 0, 7.5], 180))
+    entities += ambience(extra="sounds/heartbeat.wav") + [narration()]
+    return SETTINGS, entities

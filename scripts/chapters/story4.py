@@ -1,0 +1,71 @@
+# Story chapter 4, "4-Sigortalar": the old wing of the house, the night the power went. An
+# L-shaped corridor from the attic stairs past the laundry to the boiler room. The father's
+# own line about the corridor plays on arrival (AltyazilarZemin); a page in his handwriting
+# lies on the corridor table (NoteOpen, read through the eye button), and stepping up to it
+# brings his line about it (AltyazilarZeminTetik1). A bloody handprint on the laundry mirror
+# is gone once he steps through the door (DeleteNote). Three fuse boxes (ElektirikKutulariAna,
+# pick-up ray TipIndex 5) count 0/3..2/3, the second with a counted line; the last brings the power back and leads on to the
+# letters (chapter 5).
+from geometry import (PLASTER_DARK, STONE, WOOD, WOOD_DARK, box, visual, room, door_gap, point_lamp, cold_spot,
+                      trigger, player, ambience, flicker)
+from kit import opening, fuse_box, paper_note
+
+SETTINGS = {"ambient": [0.05, 0.05, 0.065], "fogColor": [0.008, 0.008, 0.012], "fogDensity": 0.08}
+POWER_LINE = "Güç Altyazısı"
+
+
+def shell():
+    out = room("Kanat Koridoru", -1.2, 1.2, 0, 10, height=2.6, walls=PLASTER_DARK,
+               gaps={"E": [door_gap(4.0)]}, skip=("N",))
+    out += room("Çamaşırhane", 1.2, 5.5, 2.5, 6.5, height=2.6, skip=("W",), floor=[0.18, 0.18, 0.17])
+    out += room("Kazan Dairesi", -3.0, 3.0, 10, 15, height=2.8, gaps={"S": [door_gap(0)]}, walls=STONE, floor=STONE)
+    return out
+
+
+def furniture():
+    table = box("Koridor Masası", [-0.95, 0.4, 2.2], [0.45, 0.8, 1.0], WOOD_DARK)
+    mirror = visual("Çamaşırhane Aynası", [5.38, 1.5, 4.5], [0.03, 1.0, 0.7], [0.55, 0.6, 0.62],
+                    emission=[0.04, 0.05, 0.05])
+    hand = visual("Kanlı El İzi", [5.35, 1.55, 4.4], [0.01, 0.22, 0.16], [0.45, 0.02, 0.02], emission=[0.15, 0.0, 0.0])
+    machines = [box("Çamaşır Makinesi", [4.9, 0.45, 3.0], [0.7, 0.9, 0.7], [0.7, 0.7, 0.68]),
+                box("Çamaşır Sepeti", [2.0, 0.3, 6.0], [0.6, 0.6, 0.5], [0.4, 0.33, 0.22])]
+    boiler = [box("Kazan", [0, 1.1, 14.3], [1.6, 2.2, 1.0], [0.22, 0.2, 0.18]),
+              box("Boru 1", [-1.5, 2.4, 12.5], [0.15, 0.15, 5.0], [0.3, 0.28, 0.25]),
+              box("Eski Sandık", [2.4, 0.35, 13.8], [0.9, 0.7, 0.6], WOOD)]
+    return [table, mirror, hand] + machines + boiler
+
+
+def boxes():
+    return [fuse_box("Koridor Sigortası", [1.1, 1.4, 8.0], 270, 3, 5, line=POWER_LINE),
+            fuse_box("Çamaşırhane Sigortası", [3.5, 1.4, 6.4], 180, 3, 5, line=POWER_LINE),
+            fuse_box("Kazan Sigortası", [-2.9, 1.4, 12.5], 90, 3, 5, line=POWER_LINE)]
+
+
+def lines():
+    return [trigger("Not Yakını Altyazısı", [0, 1, 1.6], [2.2, 2, 0.6], {"type": "AltyazilarZeminTetik1",
+                                                                          "Altyazi": "Player"}),
+            trigger("Ayna Silinmesi", [1.6, 1, 4.0], [0.6, 2, 1.2], {"type": "DeleteNote", "Note": "Kanlı El İzi"}),
+            trigger("Kazan Altyazısı", [0, 1, 10.6], [2.2, 2, 0.6],
+                    {"type": "GenelAltyaziTetik", "AltyaziMesajiString": "Sub_Power2"}),
+            {"name": POWER_LINE, "parts": [{"type": "AdetliAltyaziTetik", "AltyaziMesajiString": "Sub_Power3",
+                                            "GerekliTriggerAdet": 2}]}]
+
+
+def lights():
+    return [flicker(point_lamp("Koridor Ampulü", [0, 2.3, 3.0], color=(1.0, 0.62, 0.35), intensity=2.2, range_=6.0),
+                    (0.08, 0.04, 0.02), frequency=0.5),
+            point_lamp("Çamaşırhane Ampulü", [3.3, 2.3, 4.5], color=(0.8, 0.85, 0.9), intensity=1.4, range_=5.0),
+            flicker(point_lamp("Kazan Işığı", [0, 1.0, 13.6], color=(1.0, 0.35, 0.1), intensity=2.4, range_=6.0,
+                               bulb=False), (0.4, 0.1, 0.03), frequency=0.3),
+            cold_spot("Koridor Penceresi", [0, 2.5, 8.5], intensity=1.4, range_=5, angle=45)]
+
+
+def build():
+    entities = opening(5)
+    entities += shell() + furniture() + boxes() + lines() + lights()
+    entities += paper_note("Koridor Notu", [-0.95, 0.81, 2.2], 90, "textures/note.png")
+    body = player([0, 0, 0.8], 0, pick_up=5)
+    body["parts"].append({"type": "AltyazilarZemin"})
+    entities.append(body)
+    entities += ambience(extra="sounds/knock.wav")
+    return SETTINGS, entities
