@@ -20,6 +20,9 @@ constexpr long kMaxSampleRate = 192000;
 // checking the file as far as it reads it.
 // RIFF/WAVE with PCM samples, 8 or 16 bits, mono or stereo.
 void decodeWav(const std::vector<std::uint8_t>& bytes, const std::string& file, AudioClip& out, bool withSamples);
+// The layout and length of a WAV file of `fileSize` bytes from its first bytes `head`; false when
+// the chunks that tell them lie beyond `head` (the whole file is then needed).
+bool measureWav(const std::vector<std::uint8_t>& head, std::size_t fileSize, const std::string& file, AudioClip& out);
 // Ogg Vorbis.
 void decodeOgg(const std::vector<std::uint8_t>& bytes, const std::string& file, AudioClip& out, bool withSamples);
 

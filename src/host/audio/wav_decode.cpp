@@ -69,28 +69,46 @@ void readSamples(const std::uint8_t* p, std::uint32_t size, const Format& f, con
 
 }  // namespace
 
-void decodeWav(const std::vector<std::uint8_t>& bytes, const std::string& file, AudioClip& out, bool withSamples) {
-  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+namespace {
+
+// Walks the chunks of a file of `fileSize` bytes whose first bytes are `bytes` (the whole file
+// unless only its layout is wanted). False when the chunks needed lie beyond those bytes.
+bool walkChunks(const std::vector<std::uint8_t>& bytes, std::size_t fileSize, const std::string& file, AudioClip& out,
+                bool withSamples) {
+  if (fileSize < 12 || bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+      std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
     throw ContentError(file, "", "not a RIFF/WAVE file");
   Format format;
   std::size_t pos = 12;
-  while (pos + 8 <= bytes.size()) {
+  while (pos + 8 <= fileSize) {
+    if (pos + 8 > bytes.size()) return false;
     const std::uint8_t* head = bytes.data() + pos;
     std::uint32_t size = u32(head + 4);
     std::size_t bodyAt = pos + 8;
     std::string id(reinterpret_cast<const char*>(head), 4);
-    if (size > bytes.size() - bodyAt)
+    if (size > fileSize - bodyAt)
       throw ContentError(file, "chunk '" + id + "' at byte " + std::to_string(pos), "runs past the end of the file");
     if (id == "fmt ") {
+      if (bodyAt + size > bytes.size()) return false;
       format = readFormat(bytes.data() + bodyAt, size, file);
     } else if (id == "data") {
       if (!format.seen) throw ContentError(file, "data chunk", "comes before the fmt chunk");
       readSamples(bytes.data() + bodyAt, size, format, file, out, withSamples);
-      return;
+      return true;
     }
     pos = bodyAt + size + (size & 1u);  // chunks are padded to an even size
   }
   throw ContentError(file, "", format.seen ? "has no data chunk" : "has no fmt chunk");
+}
+
+}  // namespace
+
+void decodeWav(const std::vector<std::uint8_t>& bytes, const std::string& file, AudioClip& out, bool withSamples) {
+  walkChunks(bytes, bytes.size(), file, out, withSamples);
+}
+
+bool measureWav(const std::vector<std::uint8_t>& head, std::size_t fileSize, const std::string& file, AudioClip& out) {
+  return walkChunks(head, fileSize, file, out, false);
 }
 
 }  // namespace gloam::audio_detail

@@ -172,6 +172,14 @@ TEST_F(ClipFiles, MeasuredClipsMatchDecodedOnes) {
   write("sounds/tail.ogg", link + "trailing bytes");
   write("sounds/stereo.wav", makeWav({22050, 2, 16, 2205}));
   write("sounds/mono8.wav", makeWav({8000, 1, 8, 999, true}));
+  // The data chunk well past the first few kilobytes, behind a large chunk of other matter.
+  std::string junk = "junk";
+  put32(junk, 6000);
+  junk.append(6000, 'j');
+  std::string late = makeWav({8000, 1, 16, 4000});
+  write("sounds/late.wav", late.insert(36, junk));
+  std::string cut = makeWav({8000, 2, 16, 8000});
+  write("sounds/cut.wav", cut.substr(0, cut.size() - 2));
   fs::copy_file(tests / "fuzz/reproducers/ogg/damaged-second-link.ogg", dir_ / "sounds/damaged.ogg");
   std::vector<std::string> files = {"sounds/tone.ogg",    "sounds/chained.ogg", "sounds/cut.ogg",  "sounds/tail.ogg",
                                     "sounds/damaged.ogg", "sounds/stereo.wav",  "sounds/mono8.wav"};
