@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game.h"
+#include "host/content/assets.h"
 #include "host/content/content_setup.h"
 #include "host/content/scene_file.h"
 #include "host/host.h"
@@ -136,6 +137,14 @@ void BM_ShippedSceneLoad(benchmark::State& state, const char* name) {
 }
 BENCHMARK_CAPTURE(BM_ShippedSceneLoad, menu, "0-Menu")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ShippedSceneLoad, chapter1, "1-Ev")->Unit(benchmark::kMillisecond);
+
+// The check every file a scene names goes through (templates, clips, textures, meshes): the path
+// must stay inside the content folder once links are followed.
+void BM_ContentPathCheck(benchmark::State& state) {
+  const std::string dir = GLOAM_CONTENT_DIR;
+  for (auto _ : state) benchmark::DoNotOptimize(Assets::staysInside(dir, "sounds/door_open.wav"));
+}
+BENCHMARK(BM_ContentPathCheck)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace gloam

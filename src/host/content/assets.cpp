@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <mutex>
 
 #include "host/audio/audio.h"
@@ -20,11 +21,30 @@ std::mutex& assetsMutex() {
 }
 }  // namespace
 
+namespace {
+// The content folder as its links resolve, worked out once per folder: every file a scene names
+// is checked against it, and resolving the folder's own path each time costs a system call per
+// component.
+std::filesystem::path canonicalRoot(const std::string& dir, std::error_code& error) {
+  static std::mutex mutex;
+  static std::map<std::string, std::filesystem::path> roots;
+  // Keyed by the absolute path, so that a relative folder follows the working directory.
+  const std::string key = std::filesystem::absolute(dir, error).string();
+  if (error) return {};
+  std::lock_guard lock(mutex);
+  if (auto it = roots.find(key); it != roots.end()) return it->second;
+  std::filesystem::path root = std::filesystem::weakly_canonical(key, error);
+  std::error_code notThere;
+  if (!error && std::filesystem::is_directory(root, notThere)) roots.emplace(key, root);
+  return root;
+}
+}  // namespace
+
 bool Assets::staysInside(const std::string& dir, const std::string& path) {
   namespace fs = std::filesystem;
   if (!isContentPath(path)) return false;
   std::error_code error;
-  const fs::path root = fs::weakly_canonical(dir, error);
+  const fs::path root = canonicalRoot(dir, error);
   if (error) return false;
   const fs::path full = fs::weakly_canonical(root / path, error);
   if (error) return false;
