@@ -205,6 +205,9 @@ def extras():
                         button("PromoCloseButton", at(0.67, 0.8, 260, 56),
                                [set_active("PromoPanel", False), click("UiBack")],
                                [keyed("PromoCloseButtonText", "Extras_PromoClose")])]),
+        button("TeaserButton", at(0.3, 0.76, 360, 56),
+               [set_active("Teaser", True)] + [set_active(name, False) for name in COVERING_TEST_SCREEN] + [click()],
+               [keyed("TeaserButtonText", "Extras_Teaser_Button")]),
         button("ExtrasReturnButton", at(0.5, 0.88, 300, 54), show("MainMenu", "UiBack"),
                [keyed("ExtrasReturnButtonText", "Extras_Return")]),
     ]
@@ -214,6 +217,17 @@ def extras():
         {"type": "ButtonsInactive", "btn1": "SocialButton1", "btn2": "SocialButton2", "Active": False},
         {"type": "NewGamePanelControl", "NewGamePanel": "PromoPanel"}]})
     return panel("ExtrasMenu", "StoryAboutUsPanel", children)
+
+
+def teaser():
+    """The next game's teaser over a dark screen: "COMING SOON" (drawn in the GUI pass, which
+    is why the extras button takes the menu's canvases away first) and a line about it, then
+    the menu starts again."""
+    return {"name": "Teaser", "active": False,
+            "parts": [{"type": "Canvas", "sortingOrder": 4},
+                      {"type": "ComingSoon", "Countdown": 8}],
+            "children": [image("TeaserShade", rect((0, 0.7), (1, 1)), [0.01, 0.008, 0.01, 1]),
+                         keyed("TeaserText", "Extras_Teaser", 30, rect((0.15, 0.74), (0.85, 0.92)), wrap=True)]}
 
 
 def main_canvas_panels():
