@@ -289,11 +289,23 @@ def language_test():
     for i, (op, label) in enumerate(quality):
         children.append(captioned(f"QualityTest{label}", rect((0, 1), (0, 1), (40 + i * 90, -86), (120 + i * 90, -32)),
                                   [call("LanguageTest", "SetQuality", op), click()], label, 26))
+    # The two-language headers: fixed English or Turkish words, whatever the catalogue says,
+    # and the choice kept for the next visit.
+    for i, (code, op) in enumerate([("EN", "En"), ("TR", "Tr")]):
+        children.append(captioned(f"HeaderTest{code}", rect((1, 0), (1, 0), (-330 + i * 150, 30), (-200 + i * 150, 84)),
+                                  [call("LanguageTest", "OyuncuTercihleri", op), click()], code, 26))
+    for i, (name, content) in enumerate([("MainMenuHeaderText", "Main Menu"), ("StartHeaderText", "Select Level"),
+                                         ("SettingsHeaderText", "Settings")]):
+        children.append(text(name, rect((1, 0), (1, 0), (-330, 100 + i * 44), (-30, 140 + i * 44)), content, 26,
+                             DIM, align=5))
     children.append(captioned("LanguageTestBack", rect((1, 1), (1, 1), (-330, -86), (-40, -32)),
                               [set_active(name, True) for name in COVERING_TEST_SCREEN] +
                               [set_active("LanguageTest", False), click("UiBack")]))
     return {"name": "LanguageTest", "active": False,
             "parts": [{"type": "Canvas", "sortingOrder": 4},
                       {"type": "LanguageScript", "loadingText": "LanguageTestBackText"},
-                      {"type": "SetQuality"}],
+                      {"type": "SetQuality"},
+                      {"type": "OyuncuTercihleri", "MainMenuHeaderText": "MainMenuHeaderText",
+                       "StartHeaderText": "StartHeaderText", "SettingsHeaderText": "SettingsHeaderText",
+                       "EnButton": "HeaderTestEN", "TrButton": "HeaderTestTR"}],
             "children": children}
