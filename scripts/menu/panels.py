@@ -230,6 +230,34 @@ def teaser():
                          keyed("TeaserText", "Extras_Teaser", 30, rect((0.15, 0.74), (0.85, 0.92)), wrap=True)]}
 
 
+def ad_test():
+    """The ad check screen, opened from the language test screen: it sets the networks up when
+    it first opens, shows the banner, has a button per ad kind and marks each kind once it is
+    ready; its reset starts the menu again."""
+    kinds = [("AfisBanner", "Banner", "AfisShowBanner"), ("AfisInterstitial", "Interstitial", "AfisInterstitial"),
+             ("VitrinVideoRewarded", "Rewarded", "ShowRewardedVideo"), ("VitrinSkipable", "Video", "ShowSkipable")]
+    children = [image("AdTestBackground", fill(), [0.02, 0.018, 0.02, 1], raycast=True),
+                text("AdTestTitle", at(0.5, 0.1, 900, 60), "Ads", 38)]
+    for i, (name, label, op) in enumerate(kinds):
+        y = 0.25 + i * 0.12
+        children.append(captioned(f"AdTest{label}", at(0.36, y, 300, 54), [call("AdTest", "SadeceAfisTest", op), click()],
+                                  label, 26))
+        children.append(text(f"{name}ReadyText", at(0.64, y, 300, 54), "...", 26, DIM))
+    for i, (label, op) in enumerate([("Hide banner", "AfisHideBanner"), ("Reset", "ResetLevel")]):
+        children.append(captioned(f"AdTest{op}", at(0.36 + i * 0.28, 0.76, 300, 54),
+                                  [call("AdTest", "SadeceAfisTest", op), click()], label, 26))
+    children.append(captioned("AdTestBack", at(0.5, 0.88, 300, 54),
+                              [call("AdTest", "SadeceAfisTest", "AfisHideBanner"), set_active("LanguageTest", True),
+                               set_active("AdTest", False), click("UiBack")], "Back", 26))
+    return {"name": "AdTest", "active": False,
+            "parts": [{"type": "Canvas", "sortingOrder": 6},
+                      {"type": "SadeceAfisTest", "AfisBannerReadyText": "AfisBannerReadyText",
+                       "AfisInterstitialReadyText": "AfisInterstitialReadyText",
+                       "VitrinVideoRewardedReadyText": "VitrinVideoRewardedReadyText",
+                       "VitrinSkipableReadyText": "VitrinSkipableReadyText"}],
+            "children": children}
+
+
 def main_canvas_panels():
     out = [main_menu(), modes()]
     out += [chapter_select(target, 10 * i) for i, (target, _) in enumerate(MODES)]
@@ -298,6 +326,8 @@ def language_test():
                                          ("SettingsHeaderText", "Settings")]):
         children.append(text(name, rect((1, 0), (1, 0), (-330, 100 + i * 44), (-30, 140 + i * 44)), content, 26,
                              DIM, align=5))
+    children.append(captioned("AdTestButton", rect((1, 0), (1, 0), (-480, 30), (-350, 84)),
+                              [set_active("AdTest", True), set_active("LanguageTest", False), click()], "Ads", 26))
     children.append(captioned("LanguageTestBack", rect((1, 1), (1, 1), (-330, -86), (-40, -32)),
                               [set_active(name, True) for name in COVERING_TEST_SCREEN] +
                               [set_active("LanguageTest", False), click("UiBack")]))
