@@ -193,8 +193,9 @@ def extras():
         button("RateButton", at(0.3, 0.64, 360, 56),
                [call("RateClick", "OpenPage", "OpenUrl", "text", THIS_GAME)],
                [keyed("RateButtonText", "Extras_Rate"),
-                {"name": "RateClick", "parts": [{"type": "AudioSource", "clip": "sounds/ui_click.wav", "volume": 0.7,
-                                                 "spatial": False}, {"type": "OpenPage", "audio": "sounds/ui_click.wav"}]}]),
+                {"name": "RateClick",
+                 "parts": [{"type": "AudioSource", "clip": "sounds/ui_click.wav", "volume": 0.7, "spatial": False},
+                           {"type": "OpenPage", "audio": "sounds/ui_click.wav"}]}]),
         image("PromoPanel", rect((0.2, 0.3), (0.8, 0.72)), [0.03, 0.025, 0.025, 0.97], raycast=True, active=False,
               children=[image("PromoRule", rect((0, 0), (1, 0), (0, 0), (0, 3)), BLOOD),
                         keyed("PromoText", "Extras_Promo", 28, rect((0, 0), (1, 0.62), (40, 30), (-40, 0)),
@@ -240,8 +241,8 @@ def ad_test():
                 text("AdTestTitle", at(0.5, 0.1, 900, 60), "Ads", 38)]
     for i, (name, label, op) in enumerate(kinds):
         y = 0.25 + i * 0.12
-        children.append(captioned(f"AdTest{label}", at(0.36, y, 300, 54), [call("AdTest", "SadeceAfisTest", op), click()],
-                                  label, 26))
+        children.append(captioned(f"AdTest{label}", at(0.36, y, 300, 54),
+                                  [call("AdTest", "SadeceAfisTest", op), click()], label, 26))
         children.append(text(f"{name}ReadyText", at(0.64, y, 300, 54), "...", 26, DIM))
     for i, (label, op) in enumerate([("Hide banner", "AfisHideBanner"), ("Reset", "ResetLevel")]):
         children.append(captioned(f"AdTest{op}", at(0.36 + i * 0.28, 0.76, 300, 54),
