@@ -30,7 +30,9 @@ def forest():
     for i in range(-7, 7):
         for j in range(0, 35):
             x, z = i * 2.3 + (j % 3) * 0.6, j * 2.0 + (i % 2) * 0.9
-            if _near_path(x, z):
+            # Clear of the path, and only as deep as the fog lets a walker see: trees further out cost
+            # the renderer and show nothing.
+            if _near_path(x, z) or not _near_path(x, z, clear=5.0):
                 continue
             n += 1
             out.append(prop(f"Kuru Ağaç {n}", "tree", [x, 0, z], yaw=(n * 53) % 360, color=BARK, texture="bark",

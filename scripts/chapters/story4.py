@@ -5,7 +5,10 @@
 # brings his line about it (AltyazilarZeminTetik1). A bloody handprint on the laundry mirror
 # is gone once he steps through the door (DeleteNote). Three fuse boxes (ElektirikKutulariAna,
 # pick-up ray TipIndex 5) count 0/3..2/3, the second with a counted line; the last brings the power back and leads on to the
-# letters (chapter 5).
+# letters (chapter 5). On the desk by the boiler an old laptop still runs on its battery:
+# stepping up to it takes the view to its screen (BilgisayarTetikler), where it boots and
+# shows photos of the family asleep; his line about them comes 18 s in, then the view and the
+# controls come back.
 from geometry import (PLASTER_DARK, STONE, WOOD, WOOD_DARK, box, visual, room, door_gap, point_lamp, cold_spot,
                       trigger, player, ambience, flicker)
 from kit import opening, fuse_box, paper_note
@@ -51,6 +54,35 @@ def lines():
                                             "GerekliTriggerAdet": 2}]}]
 
 
+def computer():
+    """The laptop on the boiler room desk, the close-up camera with the hands on its keys,
+    and the trigger in front of the desk that sits the player down."""
+    desk = box("Bekçi Masası", [2.45, 0.38, 11.6], [0.8, 0.76, 1.2], WOOD_DARK)
+    laptop = [visual("Dizüstü Gövde", [2.45, 0.775, 11.6], [0.35, 0.02, 0.45], [0.08, 0.08, 0.09]),
+              visual("Dizüstü Kapak", [2.64, 0.93, 11.6], [0.02, 0.3, 0.45], [0.06, 0.06, 0.07]),
+              visual("Bekleme Işığı", [2.3, 0.79, 11.8], [0.015, 0.01, 0.015], [0.2, 0.6, 0.3],
+                     emission=[0.2, 0.9, 0.4])]
+    boot = visual("Ekran Açılışı", [2.625, 0.93, 11.6], [0.005, 0.27, 0.41], [0.1, 0.14, 0.22],
+                  emission=[0.12, 0.2, 0.35])
+    boot["active"] = False
+    photos = [visual(f"Fotoğraf {i + 1}", [2.62, 1.0 - 0.13 * (i // 2), 11.5 + 0.2 * (i % 2)], [0.004, 0.1, 0.16],
+                     [0.5, 0.48, 0.42], emission=[0.42 - 0.06 * i, 0.4 - 0.06 * i, 0.36 - 0.05 * i])
+              for i in range(4)]
+    shown = {"name": "Ekran Fotoğrafları", "active": False, "children": photos}
+    hands = [visual("Sol El", [-0.13, -0.2, 0.5], [0.08, 0.035, 0.16], [0.62, 0.48, 0.4]),
+             visual("Sağ El", [0.13, -0.2, 0.5], [0.08, 0.035, 0.16], [0.62, 0.48, 0.4])]
+    camera = {"name": "Bilgisayar Kamerası", "position": [1.8, 1.2, 11.6], "rotation": [28, 90, 0],
+              "parts": [{"type": "Camera", "enabled": False, "fieldOfView": 55, "nearPlane": 0.05, "farPlane": 20,
+                         "depth": 2, "background": [0, 0, 0]}],
+              "children": [{"name": "Klavyedeki Eller", "children": hands}]}
+    sit = trigger("Bilgisayar Başı", [1.75, 1, 11.6], [0.7, 2, 1.2],
+                  {"type": "BilgisayarTetikler", "camera1": "View", "camera2": "Bilgisayar Kamerası",
+                   "Kol": "Kol", "Kol2": "Klavyedeki Eller", "Compt1": "Ekran Açılışı",
+                   "Compt2": "Ekran Fotoğrafları", "TotalAnimTime": 25, "AnimTime1": 2, "AnimTime2": 9,
+                   "AltyaziZemin": "Player"})
+    return [desk] + laptop + [boot, shown, camera, sit]
+
+
 def lights():
     return [flicker(point_lamp("Koridor Ampulü", [0, 2.3, 3.0], color=(1.0, 0.62, 0.35), intensity=2.2, range_=6.0),
                     (0.08, 0.04, 0.02), frequency=0.5),
@@ -62,10 +94,12 @@ def lights():
 
 def build():
     entities = opening(5)
-    entities += shell() + furniture() + boxes() + lines() + lights()
+    entities += shell() + furniture() + boxes() + lines() + computer() + lights()
     entities += paper_note("Koridor Notu", [-0.95, 0.81, 2.2], 90, "textures/note.png")
     body = player([0, 0, 0.8], 0, pick_up=5)
     body["parts"].append({"type": "AltyazilarZemin"})
+    # His sleeve at the edge of the view, which the hands on the keys replace at the laptop.
+    body["children"][0]["children"].append(visual("Kol", [0.3, -0.34, 0.5], [0.09, 0.09, 0.36], [0.16, 0.15, 0.17]))
     entities.append(body)
     entities += ambience(extra="sounds/knock.wav")
     return SETTINGS, entities

@@ -4,6 +4,14 @@
 from ui import (BLOOD, DIM, at, button, call, caption, captioned, click, fill, gradient, highlight, image, lock,
                 panel, rect, set_active, show, text)
 
+import json as _json
+import os as _os
+
+# This game's own store page, rated from the extras panel.
+with open(_os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "..", "..", "content", "settings.json"),
+          encoding="utf-8") as _f:
+    THIS_GAME = _json.load(_f)["links"]["thisGame"]
+
 # Language buttons: the catalogue code and the language's own name.
 LANGUAGES = [("EN", "English"), ("TR", "Türkçe"), ("DE", "Deutsch"), ("ES", "Español"), ("FR", "Français"),
              ("PT", "Português"), ("RU", "Русский"), ("ZH", "中文"), ("HI", "हिन्दी"), ("ID", "Indonesia")]
@@ -73,6 +81,8 @@ def main_menu():
                 image("GameTitleRule", at(0.5, 0.26, 240, 3), BLOOD)]
     for i, (name, bindings) in enumerate(entries):
         children.append(captioned(name, at(0.5, 0.37 + i * 0.09, 330, 54), bindings))
+    children.append(button("ExtrasButton", rect((0, 0), (0, 0), (30, 24), (250, 80)), show("ExtrasMenu"),
+                           [keyed("ExtrasButtonText", "Extras_Button", 26)]))
     children.append(button("WatchVideoButton", rect((1, 0), (1, 0), (-190, 24), (-30, 80)),
                            [call("Ads", "TumReklamlarınKombini", "ShowMainMenuRewardedVideo"), click()],
                            [text("HeartIcon", rect((0, 0), (0.45, 1)), "♥", 34, BLOOD),
@@ -146,6 +156,109 @@ def thanks():
     ])
 
 
+def keyed(name, key, size=26, r=None, wrap=False):
+    """A caption that follows the text catalogue: key's text in the chosen language."""
+    e = text(name, r or rect((0, 0), (1, 1), (12, 0), (-12, 0)), "", size, wrap=wrap)
+    e["parts"].append({"type": "CatalogueText", "key": key})
+    return e
+
+
+# The sibling games by their own names, which no language translates.
+SIBLING_GAMES = ["Last Lamp", "Hollow Ward", "Night Ferry"]
+SOCIAL_PAGES = ["Instagram", "YouTube"]
+
+
+def extras():
+    """Links out of the game: the sibling games (a panel the first button folds out), the
+    maker's pages (a pair the second button shows or hides), a rating for this game, and the
+    card for the next game, which shows each time the menu starts until it is closed. Where
+    each link leads is in the \"links\" of content/settings.json."""
+    games = [captioned(f"MoreGame{i + 1}", at(0.5, 0.2 + i * 0.3, 300, 50),
+                       [call("ExtrasLinks", "MoreGamesPanel", "OpenURL", "int", i), click()], name, 24)
+             for i, name in enumerate(SIBLING_GAMES)]
+    social = [captioned(f"SocialButton{i + 1}", at(0.61 + i * 0.17, 0.48, 200, 50),
+                        [call("ExtrasLinks", "SocialMenu", "OpenURL", "int", i), click()], name, 24, active=False)
+              for i, name in enumerate(SOCIAL_PAGES)]
+    children = [
+        keyed("ExtrasHeader", "Extras_Header", 38, at(0.5, 0.1, 1000, 60)),
+        button("MoreGamesButton", at(0.3, 0.3, 360, 56),
+               [call("ExtrasLinks", "MoreGamesPanel", "ChangePanelStatus"), click()],
+               [keyed("MoreGamesButtonText", "Extras_MoreGames")]),
+        image("SiblingGamesPanel", rect((0.56, 0.2), (0.9, 0.42)), [0.05, 0.04, 0.04, 0.9], active=False,
+              children=games),
+        button("FollowButton", at(0.3, 0.48, 360, 56),
+               [call("ExtrasLinks", "ButtonsInactive", "check"), click()],
+               [keyed("FollowButtonText", "Extras_Follow")]),
+    ] + social + [
+        button("RateButton", at(0.3, 0.64, 360, 56),
+               [call("RateClick", "OpenPage", "OpenUrl", "text", THIS_GAME)],
+               [keyed("RateButtonText", "Extras_Rate"),
+                {"name": "RateClick",
+                 "parts": [{"type": "AudioSource", "clip": "sounds/ui_click.wav", "volume": 0.7, "spatial": False},
+                           {"type": "OpenPage", "audio": "sounds/ui_click.wav"}]}]),
+        image("PromoPanel", rect((0.2, 0.3), (0.8, 0.72)), [0.03, 0.025, 0.025, 0.97], raycast=True, active=False,
+              children=[image("PromoRule", rect((0, 0), (1, 0), (0, 0), (0, 3)), BLOOD),
+                        keyed("PromoText", "Extras_Promo", 28, rect((0, 0), (1, 0.62), (40, 30), (-40, 0)),
+                              wrap=True),
+                        button("PromoOpenButton", at(0.33, 0.8, 260, 56),
+                               [call("ExtrasLinks", "NewGamePanelControl", "OpenURLCross"), click()],
+                               [keyed("PromoOpenButtonText", "Extras_PromoOpen")]),
+                        button("PromoCloseButton", at(0.67, 0.8, 260, 56),
+                               [set_active("PromoPanel", False), click("UiBack")],
+                               [keyed("PromoCloseButtonText", "Extras_PromoClose")])]),
+        button("TeaserButton", at(0.3, 0.76, 360, 56),
+               [set_active("Teaser", True)] + [set_active(name, False) for name in COVERING_TEST_SCREEN] + [click()],
+               [keyed("TeaserButtonText", "Extras_Teaser_Button")]),
+        button("ExtrasReturnButton", at(0.5, 0.88, 300, 54), show("MainMenu", "UiBack"),
+               [keyed("ExtrasReturnButtonText", "Extras_Return")]),
+    ]
+    children.append({"name": "ExtrasLinks", "parts": [
+        {"type": "MoreGamesPanel", "Panel": "SiblingGamesPanel"},
+        {"type": "SocialMenu"},
+        {"type": "ButtonsInactive", "btn1": "SocialButton1", "btn2": "SocialButton2", "Active": False},
+        {"type": "NewGamePanelControl", "NewGamePanel": "PromoPanel"}]})
+    return panel("ExtrasMenu", "StoryAboutUsPanel", children)
+
+
+def teaser():
+    """The next game's teaser over a dark screen: "COMING SOON" (drawn in the GUI pass, which
+    is why the extras button takes the menu's canvases away first) and a line about it, then
+    the menu starts again."""
+    return {"name": "Teaser", "active": False,
+            "parts": [{"type": "Canvas", "sortingOrder": 4},
+                      {"type": "ComingSoon", "Countdown": 8}],
+            "children": [image("TeaserShade", rect((0, 0.7), (1, 1)), [0.01, 0.008, 0.01, 1]),
+                         keyed("TeaserText", "Extras_Teaser", 30, rect((0.15, 0.74), (0.85, 0.92)), wrap=True)]}
+
+
+def ad_test():
+    """The ad check screen, opened from the language test screen: it sets the networks up when
+    it first opens, shows the banner, has a button per ad kind and marks each kind once it is
+    ready; its reset starts the menu again."""
+    kinds = [("AfisBanner", "Banner", "AfisShowBanner"), ("AfisInterstitial", "Interstitial", "AfisInterstitial"),
+             ("VitrinVideoRewarded", "Rewarded", "ShowRewardedVideo"), ("VitrinSkipable", "Video", "ShowSkipable")]
+    children = [image("AdTestBackground", fill(), [0.02, 0.018, 0.02, 1], raycast=True),
+                text("AdTestTitle", at(0.5, 0.1, 900, 60), "Ads", 38)]
+    for i, (name, label, op) in enumerate(kinds):
+        y = 0.25 + i * 0.12
+        children.append(captioned(f"AdTest{label}", at(0.36, y, 300, 54),
+                                  [call("AdTest", "SadeceAfisTest", op), click()], label, 26))
+        children.append(text(f"{name}ReadyText", at(0.64, y, 300, 54), "...", 26, DIM))
+    for i, (label, op) in enumerate([("Hide banner", "AfisHideBanner"), ("Reset", "ResetLevel")]):
+        children.append(captioned(f"AdTest{op}", at(0.36 + i * 0.28, 0.76, 300, 54),
+                                  [call("AdTest", "SadeceAfisTest", op), click()], label, 26))
+    children.append(captioned("AdTestBack", at(0.5, 0.88, 300, 54),
+                              [call("AdTest", "SadeceAfisTest", "AfisHideBanner"), set_active("LanguageTest", True),
+                               set_active("AdTest", False), click("UiBack")], "Back", 26))
+    return {"name": "AdTest", "active": False,
+            "parts": [{"type": "Canvas", "sortingOrder": 6},
+                      {"type": "SadeceAfisTest", "AfisBannerReadyText": "AfisBannerReadyText",
+                       "AfisInterstitialReadyText": "AfisInterstitialReadyText",
+                       "VitrinVideoRewardedReadyText": "VitrinVideoRewardedReadyText",
+                       "VitrinSkipableReadyText": "VitrinSkipableReadyText"}],
+            "children": children}
+
+
 def main_canvas_panels():
     out = [main_menu(), modes()]
     out += [chapter_select(target, 10 * i) for i, (target, _) in enumerate(MODES)]
@@ -154,6 +267,7 @@ def main_canvas_panels():
             long_text("AboutUsMenu", "AboutUsFullText", "AboutUsReturnButton"),
             confirmation("ExitMenu", "Exit", [call("MainCanvas", "MenuManager", "ExitGame"), click()]),
             confirmation("NewGameMenu", "NewGame", [call("MainCanvas", "MenuManager", "NewGameConfirm"), click()]),
+            extras(),
             thanks()]
     return out
 
@@ -204,11 +318,25 @@ def language_test():
     for i, (op, label) in enumerate(quality):
         children.append(captioned(f"QualityTest{label}", rect((0, 1), (0, 1), (40 + i * 90, -86), (120 + i * 90, -32)),
                                   [call("LanguageTest", "SetQuality", op), click()], label, 26))
+    # The two-language headers: fixed English or Turkish words, whatever the catalogue says,
+    # and the choice kept for the next visit.
+    for i, (code, op) in enumerate([("EN", "En"), ("TR", "Tr")]):
+        children.append(captioned(f"HeaderTest{code}", rect((1, 0), (1, 0), (-330 + i * 150, 30), (-200 + i * 150, 84)),
+                                  [call("LanguageTest", "OyuncuTercihleri", op), click()], code, 26))
+    for i, (name, content) in enumerate([("MainMenuHeaderText", "Main Menu"), ("StartHeaderText", "Select Level"),
+                                         ("SettingsHeaderText", "Settings")]):
+        children.append(text(name, rect((1, 0), (1, 0), (-330, 100 + i * 44), (-30, 140 + i * 44)), content, 26,
+                             DIM, align=5))
+    children.append(captioned("AdTestButton", rect((1, 0), (1, 0), (-480, 30), (-350, 84)),
+                              [set_active("AdTest", True), set_active("LanguageTest", False), click()], "Ads", 26))
     children.append(captioned("LanguageTestBack", rect((1, 1), (1, 1), (-330, -86), (-40, -32)),
                               [set_active(name, True) for name in COVERING_TEST_SCREEN] +
                               [set_active("LanguageTest", False), click("UiBack")]))
     return {"name": "LanguageTest", "active": False,
             "parts": [{"type": "Canvas", "sortingOrder": 4},
                       {"type": "LanguageScript", "loadingText": "LanguageTestBackText"},
-                      {"type": "SetQuality"}],
+                      {"type": "SetQuality"},
+                      {"type": "OyuncuTercihleri", "MainMenuHeaderText": "MainMenuHeaderText",
+                       "StartHeaderText": "StartHeaderText", "SettingsHeaderText": "SettingsHeaderText",
+                       "EnButton": "HeaderTestEN", "TrButton": "HeaderTestTR"}],
             "children": children}

@@ -79,14 +79,17 @@ def show(panel, sound="UiClick"):
     return [call("MainCanvas", "MenuManager", "showMenu", "text", panel), click(sound)]
 
 
-def button(name, r, bindings, children, interactable=True, color=None):
+def button(name, r, bindings, children, interactable=True, color=None, active=True):
     over = {"RectTransform": {k: v for k, v in r.items() if k != "type"},
             "UiButton": {"onClick": bindings}}
     if not interactable:
         over["UiButton"]["interactable"] = False
     if color:
         over["UiImage"] = {"color": color}
-    return {"template": "ui-button", "name": name, "override": over, "children": children}
+    b = {"template": "ui-button", "name": name, "override": over, "children": children}
+    if not active:
+        b["active"] = False
+    return b
 
 
 def captioned(name, r, bindings, content="", size=26, **kw):

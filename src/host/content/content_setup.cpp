@@ -36,6 +36,17 @@ struct SettingsReader {
   void flag(const char* key, bool& out) const {
     if (auto* v = take(key, &nlohmann::json::is_boolean, "true or false")) out = v->get<bool>();
   }
+  void texts(const char* key, std::vector<std::string>& out) const {
+    const nlohmann::json* v = take(key, &nlohmann::json::is_array, "a list of texts");
+    if (!v) return;
+    out.clear();
+    for (std::size_t i = 0; i < v->size(); ++i) {
+      if (!(*v)[i].is_string())
+        throw ContentError(file, prefix + key + "[" + std::to_string(i) + "]",
+                           "expected a text, found " + jsonKindOf((*v)[i]));
+      out.push_back((*v)[i].get<std::string>());
+    }
+  }
   void seconds(const char* key, double& out) const {
     if (auto* v = take(key, &nlohmann::json::is_number, "a number of seconds")) out = v->get<double>();
   }
@@ -56,6 +67,16 @@ void readAdSettings(AdSettings& ads, const nlohmann::json& j, const std::string&
   r.text("videoPlacement", ads.videoPlacement);
 }
 
+void readLinkSettings(LinkSettings& links, const nlohmann::json& j, const std::string& file) {
+  if (!j.is_object()) throw ContentError(file, "links", "expected an object, found " + jsonKindOf(j));
+  SettingsReader r{j, file, "links."};
+  r.onlyKeys({"siblingGames", "socialPages", "promotedGame", "thisGame"});
+  r.texts("siblingGames", links.siblingGames);
+  r.texts("socialPages", links.socialPages);
+  r.text("promotedGame", links.promotedGame);
+  r.text("thisGame", links.thisGame);
+}
+
 }  // namespace
 
 void prepareContent(Host& host) { prepareContent(host, TextCatalogue::deviceLanguage()); }
@@ -73,8 +94,9 @@ void prepareContent(Host& host, const std::string& deviceLanguage) {
     const nlohmann::json s = readJsonFile(dir + "/" + settingsFile, settingsFile);
     if (!s.is_object()) throw ContentError(settingsFile, "", "expected an object of settings");
     if (s.contains("ads")) readAdSettings(host.ads.settings, s["ads"], settingsFile);
+    if (s.contains("links")) readLinkSettings(host.device.links, s["links"], settingsFile);
     SettingsReader r{s, settingsFile, ""};
-    r.onlyKeys({"defaultLanguage", "followDeviceLanguage", "ads"});
+    r.onlyKeys({"defaultLanguage", "followDeviceLanguage", "ads", "links"});
     r.text("defaultLanguage", defaultLanguage);
     r.flag("followDeviceLanguage", followDevice);
   }

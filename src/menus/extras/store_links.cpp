@@ -18,6 +18,15 @@ void openStorePage(Behaviour& who, const std::string& packageId) {
 }
 
 namespace {
+// A list authored on the behaviour wins; an empty one means the links of settings.json.
+const std::vector<std::string>& orSettings(const std::vector<std::string>& authored,
+                                           const std::vector<std::string>& settings) {
+  return authored.empty() ? settings : authored;
+}
+const std::string& orSettings(const std::string& authored, const std::string& settings) {
+  return authored.empty() ? settings : authored;
+}
+
 void openListed(Behaviour& who, const std::vector<std::string>& list, int index, bool storePage) {
   if (index < 0 || static_cast<std::size_t>(index) >= list.size() || list[index].empty()) {
     who.host().log.warn(ownerName(who) + ": no link authored at " + std::to_string(index));
@@ -56,12 +65,13 @@ void MoreGamesPanel::ChangePanelStatus() {
 
 void MoreGamesPanel::OpenURL(int Index) {
   if (Index < 0 || Index > 2) return;
-  openListed(*this, StoreIds, Index, true);
+  openListed(*this, orSettings(StoreIds, host().device.links.siblingGames), Index, true);
 }
 
 void MoreGamesPanel::lint(LintReport& report) const {
   if (!Panel) report.warning(*this, "Panel is unset: the sibling games panel never shows");
-  lintCount(report, *this, StoreIds, 3, "StoreIds");
+  lintCount(report, *this, orSettings(StoreIds, host().device.links.siblingGames), 3,
+            "StoreIds (or links.siblingGames of settings.json)");
 }
 
 void OpenPage::describe(FieldVisitor& v) { v.field("audio", audio); }
@@ -84,13 +94,16 @@ void SocialMenu::describe(FieldVisitor& v) {
 }
 
 void SocialMenu::OpenURL(int Index) {
-  if (Index == 0 || Index == 1) openListed(*this, SocialPages, Index, false);
-  if (Index == 2) openStorePage(*this, StoreId);
+  if (Index == 0 || Index == 1)
+    openListed(*this, orSettings(SocialPages, host().device.links.socialPages), Index, false);
+  if (Index == 2) openStorePage(*this, orSettings(StoreId, host().device.links.promotedGame));
 }
 
 void SocialMenu::lint(LintReport& report) const {
-  lintCount(report, *this, SocialPages, 2, "SocialPages");
-  if (StoreId.empty()) report.warning(*this, "StoreId is unset: the store button opens nothing");
+  lintCount(report, *this, orSettings(SocialPages, host().device.links.socialPages), 2,
+            "SocialPages (or links.socialPages of settings.json)");
+  if (orSettings(StoreId, host().device.links.promotedGame).empty())
+    report.warning(*this, "StoreId and links.promotedGame are unset: the store button opens nothing");
 }
 
 void NewGamePanelControl::describe(FieldVisitor& v) {
@@ -103,7 +116,7 @@ void NewGamePanelControl::onStart() {
 }
 
 void NewGamePanelControl::OpenURL() {
-  openStorePage(*this, StoreId);
+  openStorePage(*this, orSettings(StoreId, host().device.links.promotedGame));
   host().store->setInt(keys::NewGamePanelKontrol, 1);
 }
 
@@ -111,7 +124,8 @@ void NewGamePanelControl::OpenURLCross() { OpenURL(); }
 
 void NewGamePanelControl::lint(LintReport& report) const {
   if (!NewGamePanel) report.warning(*this, "NewGamePanel is unset: no promotion panel shows");
-  if (StoreId.empty()) report.warning(*this, "StoreId is unset: the promotion opens nothing");
+  if (orSettings(StoreId, host().device.links.promotedGame).empty())
+    report.warning(*this, "StoreId and links.promotedGame are unset: the promotion opens nothing");
 }
 
 }  // namespace gloam

@@ -1,7 +1,8 @@
 // Links out of the game: the sibling games panel, a store page by package id, the maker's
 // social pages and the cross-promotion panel. Store pages open as "market://details?id=" and
-// a package id; the package ids and social page addresses are authored on the behaviours,
-// and the host's device checks every URL's form before opening it.
+// a package id. The package ids and social page addresses come from the "links" of
+// content/settings.json unless a behaviour authors its own; the host's device checks every
+// URL's form before opening it.
 #pragma once
 
 #include <string>

@@ -68,8 +68,33 @@ TEST_F(ExtrasTest, LinksWithoutAuthoredIdsOpenNothingAndLintSaysSo) {
   more.OpenURL(1);
   EXPECT_TRUE(host().device.openedUrls().empty());
   EXPECT_TRUE(host().log.contains("no link authored at 1"));
-  EXPECT_EQ(lintOf(more), (std::vector<std::string>{"warning: Panel is unset: the sibling games panel never shows",
-                                                    "warning: StoreIds needs 3 entries: a button opens nothing"}));
+  EXPECT_EQ(lintOf(more),
+            (std::vector<std::string>{"warning: Panel is unset: the sibling games panel never shows",
+                                      "warning: StoreIds (or links.siblingGames of settings.json) needs 3 entries: "
+                                      "a button opens nothing"}));
+}
+
+TEST_F(ExtrasTest, LinksNotAuthoredOnTheBehaviourComeFromTheSettings) {
+  host().device.links = {{"com.s.one", "com.s.two", "com.s.three"},
+                         {"https://s.example/a", "https://s.example/b"},
+                         "com.s.promo",
+                         "com.s.self"};
+  auto& more = entity("More").add<MoreGamesPanel>();
+  auto& social = entity("Social").add<SocialMenu>();
+  auto& promo = entity("Promo").add<NewGamePanelControl>();
+  more.OpenURL(2);
+  social.OpenURL(1);
+  social.OpenURL(2);
+  promo.OpenURL();
+  // An id authored on the behaviour still wins over the settings.
+  auto& own = entity("Own").add<MoreGamesPanel>();
+  own.StoreIds = {"com.o.one", "com.o.two", "com.o.three"};
+  own.OpenURL(0);
+  EXPECT_EQ(host().device.openedUrls(),
+            (std::vector<std::string>{"market://details?id=com.s.three", "https://s.example/b",
+                                      "market://details?id=com.s.promo", "market://details?id=com.s.promo",
+                                      "market://details?id=com.o.one"}));
+  EXPECT_EQ(lintOf(social), std::vector<std::string>{});
 }
 
 TEST_F(ExtrasTest, ThePromotionPanelShowsAtStartAndItsLinkIsRemembered) {
