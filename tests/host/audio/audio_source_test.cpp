@@ -149,7 +149,9 @@ TEST_F(AudioTiming, PlayOnDestroyOutlivesTheDestroyedEntity) {
     h.run(0.5);
     EXPECT_EQ(h->audio.history().size(), before + (asked ? 1 : 0)) << "asked " << asked;
     ASSERT_EQ(h->audio.voices().size(), asked ? 1u : 0u);
-    if (asked) EXPECT_EQ(h->audio.voices()[0].request.at, Vec3(2, 0, 3));
+    if (asked) {
+      EXPECT_EQ(h->audio.voices()[0].request.at, Vec3(2, 0, 3));
+    }
     h.run(0.6);
     EXPECT_TRUE(h->audio.voices().empty()) << "the clip played out";
   }
