@@ -129,7 +129,7 @@ bool compare(int actual, const std::string& op, int want) {
 }  // namespace
 
 void expectLabel(StepContext& c) {
-  const bool wanted = c.step.spec->name == "expect label";
+  const bool wanted = c.step.entry->name == "expect label";
   const std::string& text = c.args.word("TEXT");
   auto texts = drawnTexts(c.host);
   const bool found = std::any_of(texts.begin(), texts.end(), [&](auto& s) { return s.find(text) != s.npos; });
@@ -137,7 +137,7 @@ void expectLabel(StepContext& c) {
 }
 
 void expectTexture(StepContext& c) {
-  const bool wanted = c.step.spec->name == "expect texture";
+  const bool wanted = c.step.entry->name == "expect texture";
   const std::string& path = c.args.word("PATH");
   bool found = false;
   for (const auto& cmd : c.host.gui.lastRepaint())
@@ -147,7 +147,7 @@ void expectTexture(StepContext& c) {
 }
 
 void expectDraw(StepContext& c) {
-  const bool wanted = c.step.spec->name == "expect draw";
+  const bool wanted = c.step.entry->name == "expect draw";
   // A failure lists the commands of the kind, those with the asked text first.
   std::vector<std::string> seen;
   std::size_t nearMisses = 0;
@@ -167,7 +167,7 @@ void expectDraw(StepContext& c) {
 }
 
 void expectRecord(StepContext& c) {
-  std::string_view name = c.step.spec->name.substr(7);  // after "expect "
+  std::string_view name = c.step.entry->name.substr(7);  // after "expect "
   const bool wanted = !name.starts_with("no-");
   if (!wanted) name.remove_prefix(3);
   const RecordKind kind = recordKindFromName(std::string(name));

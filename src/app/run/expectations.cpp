@@ -131,7 +131,7 @@ void expectActive(StepContext& c) {
   const std::string& name = c.args.word("ENTITY");
   const bool want = c.args.flag("STATE");
   Entity* e = c.host.scene().find(name, true);
-  const std::string_view what = c.step.spec->name;
+  const std::string_view what = c.step.entry->name;
   if (!e && what == "expect own-active") return c.fail("an entity named '" + name + "'", "none");
   bool actual = false;
   if (what == "expect exists")
@@ -202,7 +202,7 @@ void expectNear(StepContext& c) {
 }
 
 void expectField(StepContext& c) {
-  const bool enabledOnly = c.step.spec->name == "expect enabled";
+  const bool enabledOnly = c.step.entry->name == "expect enabled";
   const std::string& path = c.args.word("PATH");
   std::string ent, type, field;
   if (!splitPath(path, ent, type, enabledOnly ? nullptr : &field))
@@ -275,7 +275,7 @@ void expectUrl(StepContext& c) {
 }
 
 void expectHost(StepContext& c) {
-  const std::string_view what = c.step.spec->name;
+  const std::string_view what = c.step.entry->name;
   if (what == "expect quality") {
     if (c.host.quality.level != c.args.integer("LEVEL"))
       c.fail("quality level " + c.args.word("LEVEL"), std::to_string(c.host.quality.level));

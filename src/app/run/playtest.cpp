@@ -86,7 +86,7 @@ void applyHeader(Playtest& out, const PlaytestStep& h) {
 
 std::string headerNames() {
   std::string out;
-  for (const VerbSpec& v : verbTable())
+  for (const VerbEntry& v : verbTable())
     if (v.kind == VerbKind::Header) out += (out.empty() ? "" : ", ") + std::string(v.name);
   return out;
 }
@@ -162,19 +162,19 @@ bool parsePlaytest(const std::string& path, Playtest& out, PlaytestError& error)
       name += " " + words[first++];
     }
     step.words.assign(words.begin() + static_cast<std::ptrdiff_t>(first), words.end());
-    step.spec = findVerb(name);
-    if (!step.spec || (words[0] == "at") == (step.spec->kind == VerbKind::Header)) {
-      if (words[0] != "at" && (!step.spec || step.spec->kind != VerbKind::Header))
+    step.entry = findVerb(name);
+    if (!step.entry || (words[0] == "at") == (step.entry->kind == VerbKind::Header)) {
+      if (words[0] != "at" && (!step.entry || step.entry->kind != VerbKind::Header))
         return bad("expected 'at SECONDS COMMAND ...' or a header line (" + headerNames() + ")");
-      if (!step.spec)
+      if (!step.entry)
         return bad("unknown " + std::string(step.verb == "expect" ? "expectation" : "command") + " '" +
                    name.substr(step.verb == "expect" ? 7 : 0) + "'");
       return bad("'" + name + "' is a header line, without 'at'");
     }
     std::string why;
-    if (!matchVerb(*step.spec, step.words, step.args, why)) return bad(why);
+    if (!matchVerb(*step.entry, step.words, step.args, why)) return bad(why);
     if (auto w = rangeError(step); !w.empty()) return bad(w);
-    if (step.spec->kind == VerbKind::Header) {
+    if (step.entry->kind == VerbKind::Header) {
       applyHeader(out, step);
       continue;
     }

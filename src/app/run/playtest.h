@@ -12,13 +12,13 @@
 namespace gloam {
 
 struct PlaytestStep {
-  double at = 0;                   // real seconds since the start
-  int line = 0;                    // line in the script, for messages
-  std::string verb;                // "tap", "press", "expect", ...
-  std::vector<std::string> words;  // the rest of the line, split (quoted texts kept whole)
-  std::string text;                // the line as written
-  const VerbSpec* spec = nullptr;  // the table entry ("expect sound" for an expectation)
-  StepArgs args;                   // the words by slot name
+  double at = 0;                     // real seconds since the start
+  int line = 0;                      // line in the script, for messages
+  std::string verb;                  // "tap", "press", "expect", ...
+  std::vector<std::string> words;    // the rest of the line, split (quoted texts kept whole)
+  std::string text;                  // the line as written
+  const VerbEntry* entry = nullptr;  // the table entry ("expect sound" for an expectation)
+  StepArgs args;                     // the words by slot name
 };
 
 struct Playtest {

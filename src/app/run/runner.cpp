@@ -42,7 +42,7 @@ std::vector<Failure> PlaytestRunner::run() {
   }
   // A quit ends the run; expectations still to come would otherwise pass unseen.
   for (; next < steps.size(); ++next)
-    if (steps[next].spec->kind == VerbKind::Expectation) {
+    if (steps[next].entry->kind == VerbKind::Expectation) {
       ++expectations_;
       failures_.push_back(
           {steps[next].line, steps[next].text + "\n    not run: the game quit at " + std::to_string(now_) + " s"});
@@ -52,10 +52,10 @@ std::vector<Failure> PlaytestRunner::run() {
 }
 
 void PlaytestRunner::execute(const PlaytestStep& s) {
-  if (s.spec->kind == VerbKind::Expectation) ++expectations_;
+  if (s.entry->kind == VerbKind::Expectation) ++expectations_;
   StepContext c{host_, *this, s, s.args,
                 [&](const std::string& expected, const std::string& actual) { fail(s, expected, actual); }};
-  s.spec->run(c);
+  s.entry->run(c);
 }
 
 // Two different lines in the subtitle band at once draw over each other: every playtest

@@ -179,7 +179,7 @@ bool StepArgs::flag(const std::string& name, bool otherwise) const {
   return w == "true" || w == "1" || w == "yes";
 }
 
-bool matchVerb(const VerbSpec& verb, const std::vector<std::string>& words, StepArgs& out, std::string& error) {
+bool matchVerb(const VerbEntry& verb, const std::vector<std::string>& words, StepArgs& out, std::string& error) {
   std::size_t best = 0;
   for (std::size_t i = 0; i < verb.forms.size(); ++i) {
     StepArgs tried;
@@ -209,7 +209,7 @@ std::string shownForm(std::string_view form) {
   return out;
 }
 
-std::string formsText(const VerbSpec& verb) {
+std::string formsText(const VerbEntry& verb) {
   std::string out;
   for (const auto& form : verb.forms) {
     if (!out.empty()) out += " | ";

@@ -9,7 +9,7 @@ namespace {
 
 using K = VerbKind;
 
-std::vector<VerbSpec> makeTable() {
+std::vector<VerbEntry> makeTable() {
   const std::string window = " [between FROM:num TO:num]";
   const std::string level = " [level LEVEL:info|warning|error]";
   const std::string drawn =
@@ -380,8 +380,8 @@ std::vector<VerbSpec> makeTable() {
 
 }  // namespace
 
-const std::vector<VerbSpec>& verbTable() {
-  static const std::vector<VerbSpec> kTable = makeTable();
+const std::vector<VerbEntry>& verbTable() {
+  static const std::vector<VerbEntry> kTable = makeTable();
   return kTable;
 }
 
@@ -397,7 +397,7 @@ std::string verbReference() {
   std::string out;
   for (const auto& [kind, title] : kinds) {
     out += std::string(out.empty() ? "" : "\n") + title + "\n\n| line | does | example |\n|---|---|---|\n";
-    for (const VerbSpec& v : verbTable()) {
+    for (const VerbEntry& v : verbTable()) {
       if (v.kind != kind) continue;
       std::string forms;
       for (const auto& f : v.forms)
@@ -408,8 +408,8 @@ std::string verbReference() {
   return out;
 }
 
-const VerbSpec* findVerb(std::string_view name) {
-  for (const VerbSpec& v : verbTable())
+const VerbEntry* findVerb(std::string_view name) {
+  for (const VerbEntry& v : verbTable())
     if (v.name == name) return &v;
   return nullptr;
 }

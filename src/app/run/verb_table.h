@@ -51,7 +51,7 @@ struct StepContext {
   FailFn fail;
 };
 
-struct VerbSpec {
+struct VerbEntry {
   std::string_view name;  // "tap", or "expect sound" for an expectation
   VerbKind kind;
   std::vector<std::string> forms;
@@ -60,14 +60,14 @@ struct VerbSpec {
   void (*run)(StepContext&) = nullptr;
 };
 
-const std::vector<VerbSpec>& verbTable();
-const VerbSpec* findVerb(std::string_view name);
+const std::vector<VerbEntry>& verbTable();
+const VerbEntry* findVerb(std::string_view name);
 
 // Matches words against a verb's forms. On failure `error` says why, for the best form.
-bool matchVerb(const VerbSpec& verb, const std::vector<std::string>& words, StepArgs& out, std::string& error);
+bool matchVerb(const VerbEntry& verb, const std::vector<std::string>& words, StepArgs& out, std::string& error);
 
 // "tap [X Y]"-like lines of a verb's forms, for messages and the docs check.
-std::string formsText(const VerbSpec& verb);
+std::string formsText(const VerbEntry& verb);
 // One form as a reader sees it: "X:num" reads X, "KIND:label|button" reads label|button.
 std::string shownForm(std::string_view form);
 
