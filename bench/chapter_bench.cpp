@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/game.h"
+#include "bench_hosts.h"
 #include "host/content/content_setup.h"
 #include "host/host.h"
 #include "host/host_parts.h"
@@ -11,16 +12,7 @@ namespace gloam {
 namespace {
 
 void BM_ChapterFrame(benchmark::State& state, const char* scene) {
-  static const Registry registry = [] {
-    Registry r;
-    registerHostParts(r);
-    registerGame(r);
-    return r;
-  }();
-  HostOptions o;
-  o.contentDir = GLOAM_CONTENT_DIR;
-  o.echoLog = false;
-  Host host(registry, std::move(o));
+  Host host(bench::gameRegistry(), bench::shippedContentOptions());
   prepareContent(host);
   const BuildEntry* e = host.scenes.entry(scene);
   if (!e) {

@@ -10,6 +10,7 @@
 
 #include "app/game.h"
 #include "bench_content.h"
+#include "bench_hosts.h"
 #include "host/host.h"
 #include "host/host_parts.h"
 #include "host/scene/scene.h"
@@ -20,15 +21,7 @@ namespace {
 
 using nlohmann::json;
 
-const Registry& registry() {
-  static const Registry r = [] {
-    Registry reg;
-    registerHostParts(reg);
-    registerGame(reg);
-    return reg;
-  }();
-  return r;
-}
+const Registry& registry() { return bench::gameRegistry(); }
 
 json eyeAndWall() {
   return json::array(

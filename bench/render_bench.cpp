@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "bench_hosts.h"
 #include "host/behaviour/behaviour.h"
 #include "host/host.h"
 #include "host/host_parts.h"
@@ -136,18 +137,10 @@ BENCHMARK(BM_GreyboxRoomBlurred)->Arg(3)->Arg(40)->Unit(benchmark::kMillisecond)
 // in with its start message closed, per quality level: arguments are the build index and the
 // level.
 void BM_ShippedChapter(benchmark::State& state) {
-  static const Registry game = [] {
-    Registry r;
-    registerHostParts(r);
-    registerGame(r);
-    return r;
-  }();
-  HostOptions o;
-  o.contentDir = GLOAM_CONTENT_DIR;
+  HostOptions o = bench::shippedContentOptions();
   o.screenWidth = kW;
   o.screenHeight = kH;
-  o.echoLog = false;
-  Host host(game, std::move(o));
+  Host host(bench::gameRegistry(), std::move(o));
   host.scenes.loadBuildList(GLOAM_CONTENT_DIR);
   const int index = static_cast<int>(state.range(0));
   if (!host.scenes.load(index)) {

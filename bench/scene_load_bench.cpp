@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game.h"
+#include "bench_hosts.h"
 #include "host/content/assets.h"
 #include "host/content/content_setup.h"
 #include "host/content/scene_file.h"
@@ -111,16 +112,7 @@ BENCHMARK(BM_SceneLoad)
 
 // Textures and sounds are decoded once per process and kept; what is measured is the build.
 void BM_ShippedSceneLoad(benchmark::State& state, const char* name) {
-  static const Registry full = [] {
-    Registry r;
-    registerHostParts(r);
-    registerGame(r);
-    return r;
-  }();
-  HostOptions o;
-  o.contentDir = GLOAM_CONTENT_DIR;
-  o.echoLog = false;
-  Host host(full, std::move(o));
+  Host host(bench::gameRegistry(), bench::shippedContentOptions());
   prepareContent(host);
   const BuildEntry* e = host.scenes.entry(name);
   if (!e) {
