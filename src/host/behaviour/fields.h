@@ -110,4 +110,28 @@ class FieldVisitor {
   }
 };
 
+// A visitor that walks every field, list and nested object and does nothing with them: a
+// visitor that acts on one kind of field overrides just that one.
+class PassingVisitor : public FieldVisitor {
+ public:
+  void field(std::string_view, bool&) override {}
+  void field(std::string_view, int&) override {}
+  void field(std::string_view, float&) override {}
+  void field(std::string_view, std::string&) override {}
+  void field(std::string_view, Vec2&) override {}
+  void field(std::string_view, Vec3&) override {}
+  void field(std::string_view, Quat&) override {}
+  void field(std::string_view, Color&) override {}
+  void field(std::string_view, Rect&) override {}
+  void field(std::string_view, Entity*&) override {}
+  void field(std::string_view, const AudioClip*&) override {}
+  void field(std::string_view, const Texture*&) override {}
+  void partRef(std::string_view, Part*&, const PartClass&) override {}
+  bool beginList(std::string_view, std::size_t&) override { return true; }
+  void endList() override {}
+  bool beginObject(std::string_view) override { return true; }
+  void endObject() override {}
+  using FieldVisitor::field;
+};
+
 }  // namespace gloam

@@ -361,7 +361,7 @@ class JsonDumper final : public FieldVisitor {
 };
 
 // Writes one bool field by name, ignoring everything else.
-class BoolSetter final : public FieldVisitor {
+class BoolSetter final : public PassingVisitor {
  public:
   BoolSetter(std::string_view name, bool value) : name_(name), value_(value) {}
   bool found = false;
@@ -371,18 +371,7 @@ class BoolSetter final : public FieldVisitor {
       found = true;
     }
   }
-  void field(std::string_view, int&) override {}
-  void field(std::string_view, float&) override {}
-  void field(std::string_view, std::string&) override {}
-  void field(std::string_view, Vec2&) override {}
-  void field(std::string_view, Vec3&) override {}
-  void field(std::string_view, Quat&) override {}
-  void field(std::string_view, Color&) override {}
-  void field(std::string_view, Rect&) override {}
-  void field(std::string_view, Entity*&) override {}
-  void field(std::string_view, const AudioClip*&) override {}
-  void field(std::string_view, const Texture*&) override {}
-  void partRef(std::string_view, Part*&, const PartClass&) override {}
+  using PassingVisitor::field;
   bool beginList(std::string_view, std::size_t&) override {
     ++depth_;
     return true;

@@ -21,7 +21,7 @@ struct CopyJob {
 // Every reference field of a part (entities and parts), in the order describe() visits them:
 // read from one part, or written into a part from a list read before. Lists keep their
 // lengths, so a part and its copy (once its fields are loaded) visit the same fields.
-class ReferenceFields : public FieldVisitor {
+class ReferenceFields : public PassingVisitor {
  public:
   struct Ref {
     Entity* entity = nullptr;
@@ -39,17 +39,7 @@ class ReferenceFields : public FieldVisitor {
     part.describe(v);
   }
 
-  void field(std::string_view, bool&) override {}
-  void field(std::string_view, int&) override {}
-  void field(std::string_view, float&) override {}
-  void field(std::string_view, std::string&) override {}
-  void field(std::string_view, Vec2&) override {}
-  void field(std::string_view, Vec3&) override {}
-  void field(std::string_view, Quat&) override {}
-  void field(std::string_view, Color&) override {}
-  void field(std::string_view, Rect&) override {}
-  void field(std::string_view, const AudioClip*&) override {}
-  void field(std::string_view, const Texture*&) override {}
+  using PassingVisitor::field;
   void field(std::string_view, Entity*& v) override {
     if (!source_) return read_.push_back({v, nullptr});
     if (next_ < source_->size()) v = (*remap_)((*source_)[next_++]).entity;
@@ -58,10 +48,6 @@ class ReferenceFields : public FieldVisitor {
     if (!source_) return read_.push_back({nullptr, v});
     if (next_ < source_->size()) v = (*remap_)((*source_)[next_++]).part;
   }
-  bool beginList(std::string_view, std::size_t&) override { return true; }
-  void endList() override {}
-  bool beginObject(std::string_view) override { return true; }
-  void endObject() override {}
 
  private:
   ReferenceFields(const std::vector<Ref>* source, const Remap* remap) : source_(source), remap_(remap) {}
