@@ -79,8 +79,7 @@ void CottageDoor::onGui(Gui& gui) {
   style.fontSize = kPromptFontSize;
   style.textColor = Color{1, 1, 1, 1};
   style.font = font;
-  gui.label(promptRect(gui.screenWidth(), gui.screenHeight()), doorStatus ? "Press E to close" : "Press E to open",
-            style);
+  gui.label(prompt, doorStatus ? "Press E to close" : "Press E to open", style);
 }
 
 void CottageDoor::lint(LintReport& report) const {
