@@ -222,6 +222,8 @@ def build():
     entities += [cold_spot("Ay Işığı Araba", [0.5, 8, 3], intensity=4.0, range_=16, angle=45),
                  moonlight("Ay Işığı 1", intensity=0.35, rotation=(50, -20, 0)),
                  cold_spot("Ay Işığı 2", [0, 8, 34], intensity=2.6, range_=16, angle=50),
+                 # moonlight through a gap in the canopy, on the path beyond where the shadow crosses
+                 cold_spot("Açıklık Işığı", [0, 6, 24.5], intensity=2.4, range_=9, angle=70),
                  {"name": "Orman Anlatımı", "parts": [{"type": "AltyazilarOrman"}]}]
     entities += ambience(clip="sounds/wind_loop.wav", volume=0.6, extra="sounds/drone_ambient.ogg")
     return SETTINGS, entities
