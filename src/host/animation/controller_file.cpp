@@ -61,6 +61,8 @@ struct Reader {
   }
 
   AnimationClip clip(const json& j, const std::string& where) const;
+  template <class Channels>
+  void keys(const json& j, const std::string& where, Channels& into) const;
   AnimatorState state(const json& j, const std::string& where) const {
     onlyKeys(j, where, {"name", "clip"});
     AnimatorState s;
@@ -81,34 +83,51 @@ struct Reader {
   }
 };
 
-AnimationClip Reader::clip(const json& j, const std::string& where) const {
-  onlyKeys(j, where, {"name", "length", "loop", "keys"});
-  AnimationClip c;
-  read(j, "name", where, c.name);
-  read(j, "length", where, c.length);
-  read(j, "loop", where, c.loop);
-  const json* keys = list(j, "keys", where);
-  if (!keys) return c;
+// Keys of a clip or a track. A channel is animated by every key or by none, so no key falls
+// back to a silent default.
+template <class Channels>
+void Reader::keys(const json& j, const std::string& where, Channels& into) const {
+  const json* list = this->list(j, "keys", where);
+  if (!list) return;
   int channels[3] = {0, 0, 0};
-  for (std::size_t i = 0; i < keys->size(); ++i) {
+  for (std::size_t i = 0; i < list->size(); ++i) {
     std::string at = where + ".keys[" + std::to_string(i) + "]";
-    const json& kj = (*keys)[i];
+    const json& kj = (*list)[i];
     onlyKeys(kj, at, {"time", "position", "euler", "scale"});
     AnimationClip::Key k;
     read(kj, "time", at, k.time);
     channels[0] += readVec3(kj, "position", at, k.position);
     channels[1] += readVec3(kj, "euler", at, k.euler);
     channels[2] += readVec3(kj, "scale", at, k.scale);
-    c.keys.push_back(k);
+    into.keys.push_back(k);
   }
-  // A channel is animated by every key or by none, so no key falls back to a silent default.
   const char* names[3] = {"position", "euler", "scale"};
   for (int ch = 0; ch < 3; ++ch)
-    if (channels[ch] != 0 && channels[ch] != static_cast<int>(keys->size()))
+    if (channels[ch] != 0 && channels[ch] != static_cast<int>(list->size()))
       fail(where + ".keys", std::string("some keys have '") + names[ch] + "' and others do not");
-  c.animatesPosition = channels[0] > 0;
-  c.animatesRotation = channels[1] > 0;
-  c.animatesScale = channels[2] > 0;
+  into.animatesPosition = channels[0] > 0;
+  into.animatesRotation = channels[1] > 0;
+  into.animatesScale = channels[2] > 0;
+}
+
+AnimationClip Reader::clip(const json& j, const std::string& where) const {
+  onlyKeys(j, where, {"name", "length", "loop", "keys", "tracks"});
+  AnimationClip c;
+  read(j, "name", where, c.name);
+  read(j, "length", where, c.length);
+  read(j, "loop", where, c.loop);
+  keys(j, where, c);
+  if (const json* tracks = list(j, "tracks", where))
+    for (std::size_t i = 0; i < tracks->size(); ++i) {
+      std::string at = where + ".tracks[" + std::to_string(i) + "]";
+      const json& tj = (*tracks)[i];
+      onlyKeys(tj, at, {"target", "keys"});
+      AnimationClip::Track t;
+      read(tj, "target", at, t.target);
+      if (t.target.empty()) fail(at + ".target", "a track needs a target");
+      keys(tj, at, t);
+      c.tracks.push_back(std::move(t));
+    }
   return c;
 }
 
