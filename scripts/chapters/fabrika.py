@@ -137,9 +137,11 @@ def threats():
                    for i, p in enumerate([[-3.2, 0.9, 6], [-3.2, 0.9, 14], [3.2, 0.9, 14], [3.2, 0.9, 6]])]
     guard = {"name": "Bekçi", "position": [-3.2, 0.9, 6],
              "parts": [{"type": "Patrol", "Patrol_": True, "Nodes": [n["name"] for n in guard_nodes], "PatrolSpeed": 0.02}],
-             "children": [figure_mesh("Bekçi Gövde", "man", [0, -0.9, 0], 1.85, [0.04, 0.04, 0.045], facing="+z"),
-                          visual("Bekçi Gözleri", [0, 0.8, 0.12], [0.12, 0.03, 0.03], [0.5, 0.5, 0.4],
-                                 emission=[0.8, 0.7, 0.4])]}
+             # He faces the way he walks: a patrol goes along its walker's local -z.
+             "children": [figure_mesh("Bekçi Gövde", "man", [0, -0.9, 0], 1.85, [0.04, 0.04, 0.045],
+                                      motion="FigureWalker",
+                                      head=[visual("Bekçi Gözleri", [0, 0.8, -0.12], [0.12, 0.03, 0.03], [0.5, 0.5, 0.4],
+                                                   emission=[0.8, 0.7, 0.4])])]}
     fire_nodes = [{"name": "Ateş Noktası 1", "position": [6.0, 0.6, 8.0]},
                   {"name": "Ateş Noktası 2", "position": [6.0, 0.6, 12.5]}]
     fire = {"name": "Yürüyen Ateş", "position": [6.0, 0.6, 8.0],
@@ -150,7 +152,7 @@ def threats():
                        "PlayerMainCamera": "View", "DeadPanel": "DeadPanel", "SettingButton": "SettingsButton",
                        "Controls": "Controls", "CallAds": "Ads"}],
             "children": [figure_mesh("Yürüyen Ateş Alevi", "man", [0, -0.6, 0], 1.8, [0.25, 0.08, 0.02],
-                                     emission=[1.6, 0.5, 0.08])]}
+                                     emission=[1.6, 0.5, 0.08], motion="FigureWalker")]}
     return guard_nodes + [guard] + fire_nodes + [fire]
 
 

@@ -3,6 +3,8 @@
 # ambience, splash panel). Every helper returns plain scene-file entity objects.
 import math
 
+from figure_poses import rest
+from figure_rig import PIECES, piece_offsets
 from materials import textured
 
 WALL = 0.2          # wall thickness
@@ -72,14 +74,68 @@ def visual(name, pos, size, color=PLASTER, emission=None, shape="box", rotation=
 FIGURE_HEIGHTS = {"woman": 1.66, "hilde": 1.7, "man": 1.8, "child": 1.15, "shadow": 2.05}
 
 
-def figure_mesh(name, kind, feet, height, color, facing="-z", emission=None):
+def figure_mesh(name, kind, feet, height, color, facing="-z", emission=None, motion=None, motion_speed=None,
+                pose=None, head=()):
     """A modelled figure ("woman", "hilde", "man", "child", "shadow") standing at `feet` in its
-    parent's frame, `height` tall, its face toward `facing` ("-z" or "+z")."""
+    parent's frame, `height` tall, its face toward `facing` ("-z" or "+z"): the entity carries
+    the hips, its children the limbs (figure_rig.PIECES: "Torso", "ArmL", "Torso/ArmL/ForearmL",
+    "LegL", "LegL/ShinL", ...), each at its joint, so an animator's tracks turn them. `pose`
+    ("plain", "hilde", "long"; by default Hilde's own and the shadow's long arms) is where
+    the limbs rest. `motion` names a controller in content/animations for an animator of the
+    figure's own (with MovingParameters for "IsMoving" and "IsRunning"), so that it walks and
+    runs as whatever carries it moves; `motion_speed` its playback speed. `head` lists
+    entities placed in the parent's frame (eyes, a face) that go with the head: they are
+    moved under the torso, so that they lean and lunge with it."""
     s = round(height / FIGURE_HEIGHTS[kind], 4)
-    e = visual(name, feet, [s, s, s], list(color), emission=emission, shape=f"generated/models/figure_{kind}.obj")
+    style = pose or {"hilde": "hilde", "shadow": "long"}.get(kind, "plain")
+    offsets = piece_offsets(kind)
+
+    def piece(piece_name):
+        e = {"name": piece_name, "position": list(offsets[piece_name]),
+             "parts": [mesh(f"generated/models/figure_{kind}_{piece_name.lower()}.obj", list(color), emission)]}
+        if any(rest(style, piece_name)):
+            e["rotation"] = rest(style, piece_name)
+        kids = [piece(p) for p, parent, _ in PIECES if parent == piece_name]
+        if piece_name == "Torso":
+            kids += [_onto_torso(h, feet, s, facing, offsets["Torso"], rest(style, "Torso")) for h in head]
+        if kids:
+            e["children"] = kids
+        return e
+
+    e = {"name": name, "position": list(feet), "scale": [s, s, s],
+         "parts": [mesh(f"generated/models/figure_{kind}_hips.obj", list(color), emission)],
+         "children": [piece(p) for p, parent, _ in PIECES if parent is None]}
     if facing == "+z":
         e["rotation"] = [0, 180, 0]
+    if motion:
+        e["parts"] += figure_motion(motion, motion_speed)
     return e
+
+
+def _onto_torso(entity, feet, scale, facing, waist, torso_euler):
+    """`entity`, placed in the figure's parent frame, as a child of the figure's torso (whose
+    rest pose turns it about x only) that shows in the same place."""
+    x, y, z = (entity["position"][i] - feet[i] for i in range(3))
+    if facing == "+z":
+        x, z = -x, -z
+    x, y, z = x / scale - waist[0], y / scale - waist[1], z / scale - waist[2]
+    a = math.radians(-torso_euler[0])  # undo the torso's lean
+    y, z = y * math.cos(a) - z * math.sin(a), y * math.sin(a) + z * math.cos(a)
+    out = dict(entity, position=[round(x, 4), round(y, 4), round(z, 4)])
+    out["scale"] = [round(c / scale, 4) for c in entity.get("scale", [1, 1, 1])]
+    if torso_euler[0]:
+        out["rotation"] = [-torso_euler[0], 0, 0]
+    return out
+
+
+def figure_motion(controller, speed=None):
+    """The parts that walk a figure as its entity moves: an animator on the controller and
+    the two bools it switches on (walking above 0.3 m/s, running above 2.5 m/s)."""
+    animator = {"type": "Animator", "controller": controller}
+    if speed:
+        animator["speed"] = speed
+    return [animator, {"type": "MovingParameter"},
+            {"type": "MovingParameter", "parameter": "IsRunning", "minSpeed": 2.5}]
 
 
 def prop(name, kind, pos, yaw=0, color=WOOD, texture=None, collider=None):
