@@ -1,9 +1,13 @@
 // The animator controller file (content/animations/*.json): clips, states and transitions.
-// Unknown keys and ill-typed values are refused with the file and the place.
+// Unknown keys and ill-typed values are refused with the file and the place. Each file is
+// read once while it stays unchanged.
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -147,26 +151,77 @@ std::string controllerPath(const std::string& controller) {
   return p;
 }
 
+namespace {
+
+struct Controller {
+  std::vector<AnimationClip> clips;
+  std::vector<AnimatorState> states;
+  std::vector<AnimatorTransition> transitions;
+};
+
+Controller read(const Reader& r, const std::filesystem::path& full) {
+  json j = parse(full, r.file);
+  r.onlyKeys(j, "", {"clips", "states", "transitions"});
+  Controller c;
+  if (const json* l = r.list(j, "clips", ""))
+    for (std::size_t i = 0; i < l->size(); ++i) c.clips.push_back(r.clip((*l)[i], "clips[" + std::to_string(i) + "]"));
+  if (const json* l = r.list(j, "states", ""))
+    for (std::size_t i = 0; i < l->size(); ++i)
+      c.states.push_back(r.state((*l)[i], "states[" + std::to_string(i) + "]"));
+  if (const json* l = r.list(j, "transitions", ""))
+    for (std::size_t i = 0; i < l->size(); ++i)
+      c.transitions.push_back(r.transition((*l)[i], "transitions[" + std::to_string(i) + "]"));
+  return c;
+}
+
+// Controllers already read, by full path, with the time and size of the file they were read
+// from: the figures of a scene share a few controllers, and each file is read once while it
+// stays the same. Scenes load on a worker thread, hence the lock.
+class ControllerCache {
+ public:
+  std::shared_ptr<const Controller> get(const Reader& r, const std::filesystem::path& full) {
+    std::error_code timeError, sizeError;
+    const auto time = std::filesystem::last_write_time(full, timeError);
+    const auto size = std::filesystem::file_size(full, sizeError);
+    if (timeError || sizeError) return std::make_shared<const Controller>(read(r, full));  // reports the fault
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      auto it = entries_.find(full.string());
+      if (it != entries_.end() && it->second.time == time && it->second.size == size) return it->second.data;
+    }
+    auto data = std::make_shared<const Controller>(read(r, full));
+    std::lock_guard<std::mutex> lock(mutex_);
+    entries_[full.string()] = {time, size, data};
+    return data;
+  }
+
+ private:
+  struct Entry {
+    std::filesystem::file_time_type time;
+    std::uintmax_t size = 0;
+    std::shared_ptr<const Controller> data;
+  };
+  std::mutex mutex_;
+  std::map<std::string, Entry> entries_;
+};
+
+ControllerCache& cache() {
+  static ControllerCache c;
+  return c;
+}
+
+}  // namespace
+
 void loadController(const std::string& contentDir, const std::string& controller, Animator& into) {
   Reader r{controllerPath(controller)};
   if (!Assets::isContentPath(controller) || (!contentDir.empty() && !Assets::staysInside(contentDir, r.file)))
     r.fail("", "a controller name may not leave the animations folder");
   std::filesystem::path full =
       contentDir.empty() ? std::filesystem::path(r.file) : std::filesystem::path(contentDir) / r.file;
-  json j = parse(full, r.file);
-  r.onlyKeys(j, "", {"clips", "states", "transitions"});
-  into.clips.clear();
-  into.states.clear();
-  into.transitions.clear();
-  if (const json* l = r.list(j, "clips", ""))
-    for (std::size_t i = 0; i < l->size(); ++i)
-      into.clips.push_back(r.clip((*l)[i], "clips[" + std::to_string(i) + "]"));
-  if (const json* l = r.list(j, "states", ""))
-    for (std::size_t i = 0; i < l->size(); ++i)
-      into.states.push_back(r.state((*l)[i], "states[" + std::to_string(i) + "]"));
-  if (const json* l = r.list(j, "transitions", ""))
-    for (std::size_t i = 0; i < l->size(); ++i)
-      into.transitions.push_back(r.transition((*l)[i], "transitions[" + std::to_string(i) + "]"));
+  std::shared_ptr<const Controller> c = cache().get(r, full);
+  into.clips = c->clips;
+  into.states = c->states;
+  into.transitions = c->transitions;
 }
 
 }  // namespace gloam::animation_detail

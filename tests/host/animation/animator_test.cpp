@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -197,6 +198,26 @@ TEST_F(AnimatorContent, BadControllersAreRefusedWithFileAndPlace) {
       EXPECT_EQ(e.where, c.where) << e.what();
     }
   }
+}
+
+TEST_F(AnimatorContent, AControllerFileIsReadAgainOnceItChanges) {
+  write("Lamp.json", R"({"states": [{"name": "Off"}]})");
+  Animator& first = h.entity("Lamp1").add<Animator>();
+  first.controller = "Lamp";
+  first.onLoaded();
+  EXPECT_EQ(first.currentStateName(), "Off");
+  // Same size, so only the file's time tells the two apart.
+  write("Lamp.json", R"({"states": [{"name": "On!"}]})");
+  fs::last_write_time(dir_ / "animations" / "Lamp.json",
+                      fs::last_write_time(dir_ / "animations" / "Lamp.json") + std::chrono::seconds(2));
+  Animator& second = h.entity("Lamp2").add<Animator>();
+  second.controller = "Lamp";
+  second.onLoaded();
+  EXPECT_EQ(second.currentStateName(), "On!");
+  write("Lamp.json", R"({"states": [{"name": "Broken")");
+  Animator& third = h.entity("Lamp3").add<Animator>();
+  third.controller = "Lamp";
+  EXPECT_THROW(third.onLoaded(), ContentError) << "a fault in the new text is reported, not the old text served";
 }
 
 TEST_F(AnimatorContent, InlineStatesNameTheSceneEntityOnError) {
