@@ -109,7 +109,7 @@ def hunter(name, pos, nodes, seek=6.0, attack=1.2, speed=0.035, patrol_speed=0.0
                        "RunNote": run_note, "DeadPanel": "DeadPanel", "SettingButton": "SettingsButton",
                        "Controls": "Controls", "CallAds": "Ads"}],
             # Hilde herself, her face on the local -z side that the chase turns to the player.
-            "children": [figure_mesh(f"{name} Beden", "hilde", [0, -0.9, 0], 1.75, list(color),
+            "children": [figure_mesh(f"{name} Beden", "hilde", [0, -0.9, 0], 1.75, list(color), animated=True,
                                      head=[visual(f"{name} Gözler", [0, 0.69, -0.31], [0.1, 0.025, 0.03], list(eyes),
                                                   emission=list(eyes))])]}
     chase = {"name": f"{name} Takip Sesi", "parts": [{"type": "AudioSource", "clip": "sounds/heartbeat.wav",

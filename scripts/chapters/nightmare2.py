@@ -77,7 +77,7 @@ def hilde():
     recoil.update({"animatesRotation": True, "keys": [{"time": 0, "euler": [0, 180, 0]}, {"time": 1.5, "euler": [30, 180, 0]}]})
     stab = {"type": "Animator", "enabled": False, "states": [{"name": "Stab", "clip": "stab"}], "clips": [recoil]}
     # The body stands on the floor, 1.5 below the entity; she faces the entity's +z.
-    body = figure_mesh("Hilde Beden", "hilde", [0, -1.5, 0], 1.75, [0.13, 0.1, 0.1], facing="+z")
+    body = figure_mesh("Hilde Beden", "hilde", [0, -1.5, 0], 1.75, [0.13, 0.1, 0.1], facing="+z", animated=True)
     body["parts"].append(idle)
     sources = [{"name": f"Hilde Ses {i}", "position": [0, 1.5, 23.0], "parts": [{"type": "AudioSource"}]} for i in (1, 2, 3)]
     return sources + [{

@@ -92,7 +92,7 @@ def shadow_body(name, color=(0.04, 0.03, 0.03), eyes=(1.0, 0.1, 0.05), kind="sha
     the floor; its face is on the local -z side, which the chase step turns to the player.
     Glowing eyes show it in the dark, and a whisper at its place grows as it comes near."""
     eye_at = {"shadow": [0, 1.66, -0.205], "hilde": [0, 1.66, -0.315]}[kind]
-    return [figure_mesh(f"{name} Beden", kind, [0, 0, 0], 1.8, color,
+    return [figure_mesh(f"{name} Beden", kind, [0, 0, 0], 1.8, color, animated=True,
                         head=[visual(f"{name} Gözler", eye_at, [0.12, 0.03, 0.03], list(eyes), emission=list(eyes))]),
             {"name": f"{name} Fısıltısı", "position": [0, 1.6, 0],
              "parts": [{"type": "AudioSource", "clip": "sounds/whisper.wav", "volume": 0.8, "loop": True,
