@@ -1,6 +1,6 @@
 // The animator controller file (content/animations/*.json): clips, states and transitions.
-// Unknown keys and ill-typed values are refused with the file and the place. Each file is
-// read once while it stays unchanged.
+// Unknown keys and ill-typed values are refused with the file and the place. A text read
+// before is not made into clips again.
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -135,12 +135,12 @@ AnimationClip Reader::clip(const json& j, const std::string& where) const {
   return c;
 }
 
-json parse(const std::filesystem::path& full, const std::string& file) {
+std::string readText(const std::filesystem::path& full, const std::string& file) {
   std::ifstream in(full);
   if (!in) throw ContentError(file, "", "animator controller file not found (looked at " + full.string() + ")");
   std::stringstream text;
   text << in.rdbuf();
-  return parseJsonText(text.str(), file);
+  return text.str();
 }
 
 }  // namespace
@@ -159,8 +159,8 @@ struct Controller {
   std::vector<AnimatorTransition> transitions;
 };
 
-Controller read(const Reader& r, const std::filesystem::path& full) {
-  json j = parse(full, r.file);
+Controller read(const Reader& r, const std::string& text) {
+  json j = parseJsonText(text, r.file);
   r.onlyKeys(j, "", {"clips", "states", "transitions"});
   Controller c;
   if (const json* l = r.list(j, "clips", ""))
@@ -174,31 +174,27 @@ Controller read(const Reader& r, const std::filesystem::path& full) {
   return c;
 }
 
-// Controllers already read, by full path, with the time and size of the file they were read
-// from: the figures of a scene share a few controllers, and each file is read once while it
-// stays the same. Scenes load on a worker thread, hence the lock.
+// Controllers already read, by full path, with the text they were read from: the figures of
+// a scene share a few controllers, and reading a file again costs far less than making its
+// clips again. Scenes load on a worker thread, hence the lock.
 class ControllerCache {
  public:
   std::shared_ptr<const Controller> get(const Reader& r, const std::filesystem::path& full) {
-    std::error_code timeError, sizeError;
-    const auto time = std::filesystem::last_write_time(full, timeError);
-    const auto size = std::filesystem::file_size(full, sizeError);
-    if (timeError || sizeError) return std::make_shared<const Controller>(read(r, full));  // reports the fault
+    std::string text = readText(full, r.file);
     {
       std::lock_guard<std::mutex> lock(mutex_);
       auto it = entries_.find(full.string());
-      if (it != entries_.end() && it->second.time == time && it->second.size == size) return it->second.data;
+      if (it != entries_.end() && it->second.text == text) return it->second.data;
     }
-    auto data = std::make_shared<const Controller>(read(r, full));
+    auto data = std::make_shared<const Controller>(read(r, text));
     std::lock_guard<std::mutex> lock(mutex_);
-    entries_[full.string()] = {time, size, data};
+    entries_[full.string()] = {std::move(text), data};
     return data;
   }
 
  private:
   struct Entry {
-    std::filesystem::file_time_type time;
-    std::uintmax_t size = 0;
+    std::string text;
     std::shared_ptr<const Controller> data;
   };
   std::mutex mutex_;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -206,10 +205,8 @@ TEST_F(AnimatorContent, AControllerFileIsReadAgainOnceItChanges) {
   first.controller = "Lamp";
   first.onLoaded();
   EXPECT_EQ(first.currentStateName(), "Off");
-  // Same size, so only the file's time tells the two apart.
+  // Same size, and written within the same tick of the file system's clock.
   write("Lamp.json", R"({"states": [{"name": "On!"}]})");
-  fs::last_write_time(dir_ / "animations" / "Lamp.json",
-                      fs::last_write_time(dir_ / "animations" / "Lamp.json") + std::chrono::seconds(2));
   Animator& second = h.entity("Lamp2").add<Animator>();
   second.controller = "Lamp";
   second.onLoaded();
