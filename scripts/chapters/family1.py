@@ -5,7 +5,7 @@
 # into her room and the player struggles with Hilde for her; won or lost, it ends in the
 # depiction scene. The other way out is the cellar: Hilde is already there with her, and what
 # the player is made to watch opens the cellar's door on to Hilde's house.
-from geometry import (figure_mesh, footsteps, lantern, STONE, WOOD, WOOD_DARK, PLASTER_DARK, box, visual, room, point_lamp, cold_spot, trigger,
+from geometry import (prop, figure_mesh, footsteps, lantern, STONE, WOOD, WOOD_DARK, PLASTER_DARK, box, visual, room, point_lamp, cold_spot, trigger,
                       ambience, ads, splash, flicker, pulse, EYE_HEIGHT, PLAYER_CENTRE)
 from nightmare_parts import fail_panel
 
@@ -24,7 +24,8 @@ def house():
     out += room("Kızımızın Odası", -2.5, 2.5, 12, 17, height=2.8, floor=[0.22, 0.16, 0.16],
                 walls=[0.3, 0.24, 0.26], skip=("S",))
     out += [box("Kanepe", [-5.2, 0.4, 6.2], [0.9, 0.8, 2.2], [0.25, 0.1, 0.1]),
-            box("Yatak", [1.6, 0.3, 15.8], [1.4, 0.6, 2.0], [0.5, 0.45, 0.5]),
+            prop("Yatak", "bed", [1.6, 0, 15.8], color=[0.5, 0.45, 0.5], texture="fabric", scale=[1.4, 1, 1],
+                 collider=([1.4, 0.6, 2.0], [0, 0.3, 0])),
             box("Mutfak Tezgahı", [4.5, 0.45, 9.0], [0.8, 0.9, 2.6], WOOD)]
     return out
 

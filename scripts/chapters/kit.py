@@ -2,7 +2,7 @@
 # chapter start message, the loading panel of the exit, the fail panel), exit doors, loose
 # finds, fuse boxes, a hunting figure on patrol, a read button for paper notes and the end
 # card of the last chapter of a mode. Every helper returns plain scene-file entity objects.
-from geometry import (_rect, ads, chapter_message, splash, visual, trigger, figure_mesh, BRASS)
+from geometry import (_rect, ads, chapter_message, splash, visual, trigger, figure_mesh, leaf_mesh, handle_mesh, BRASS)
 from nightmare_parts import fail_panel, chaser_animator
 
 
@@ -39,7 +39,8 @@ def exit_door(name, pos, required, chapter, yaw=0, size=(1.1, 2.2), color=(0.2, 
         gate["ToplanicakObjeArayüzGoster"] = 1
     if closes_line:
         gate["AltyaziKapat"] = closes_line
-    kids = [visual(f"{name} Kanat", [0, h / 2, 0], [w - 0.02, h - 0.02, 0.1], list(color))]
+    kids = [leaf_mesh(f"{name} Kanat", [0, h / 2, 0], [w - 0.02, h - 0.02, 0.1], list(color)),
+            handle_mesh(f"{name} Kolu", [w / 2 - 0.13, 1.0, 0], thickness=0.1)]
     if glow:
         kids.append(visual(f"{name} Aralık", [0, h / 2, -0.07], [w - 0.3, h - 0.3, 0.01], list(glow),
                            emission=list(glow)))
