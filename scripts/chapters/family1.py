@@ -5,7 +5,7 @@
 # into her room and the player struggles with Hilde for her; won or lost, it ends in the
 # depiction scene. The other way out is the cellar: Hilde is already there with her, and what
 # the player is made to watch opens the cellar's door on to Hilde's house.
-from geometry import (prop, figure_mesh, footsteps, lantern, STONE, WOOD, WOOD_DARK, PLASTER_DARK, box, visual, room, point_lamp, cold_spot, trigger,
+from geometry import (leaf_mesh, handle_mesh, prop, figure_mesh, footsteps, lantern, STONE, WOOD, WOOD_DARK, PLASTER_DARK, box, visual, room, point_lamp, cold_spot, trigger,
                       ambience, ads, splash, flicker, pulse, EYE_HEIGHT, PLAYER_CENTRE)
 from nightmare_parts import fail_panel
 
@@ -203,7 +203,8 @@ def basement():
                       {"type": "KacısBolumleriKapı", "GerekliObjeSayisi": 1, "HataMesajiString": "EksikNesne_Note",
                        "sesler": ["sounds/gate_success.wav", "sounds/gate_refuse.wav"], "LevelSelectButtonIndex": 5,
                        "SplashScreen": "SplashScreen"}],
-            "children": [visual("Bodrum Kapısı Panel", [0, 1.1, 0], [1.0, 2.2, 0.08], [0.2, 0.16, 0.14])]}
+            "children": [leaf_mesh("Bodrum Kapısı Panel", [0, 1.1, 0], [1.0, 2.2, 0.08], [0.2, 0.16, 0.14]),
+                         handle_mesh("Bodrum Kapısı Kolu", [0.38, 1.0, 0], thickness=0.08)]}
     threshold = trigger("Bodrum Kapısı Eşiği", [4.6, 0.5, 3.4], [1.0, 1.0, 1.0],
                         {"type": "TetikliBolumGecis", "DelayTime": 1.5, "Kapi": "Bodrum Kapısı"})
     return [rig, hilde, copy, girl, cut, cue, gate, threshold]
