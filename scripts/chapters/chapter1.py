@@ -3,7 +3,7 @@
 # to downstairs lies in a bedroom drawer; the basement door only gives way in a later load of
 # the house, after the night upstairs (the stairs door loads the house again and the player
 # comes back down at "UstKatKapisiYeri").
-from geometry import (chapter_message, mesh, prop, model, leaf_mesh, handle_mesh, strip_all, PLASTER, PLASTER_DARK, WOOD, WOOD_DARK, BRASS, STONE, CEILING, box, visual, group,
+from geometry import (chapter_message, mesh, prop, cabinet, stripped, model, leaf_mesh, handle_mesh, strip_all, PLASTER, PLASTER_DARK, WOOD, WOOD_DARK, BRASS, STONE, CEILING, box, visual, group,
                       room, door_gap, plain_door, passage_door, dresser, wardrobe, point_lamp, cold_spot,
                       trigger, player, arrival, ambience, ads, splash, dark_overlay, wall_note, flicker, narration)
 
@@ -36,10 +36,11 @@ def hall():
     rug = visual("Hol Halısı", [0, 0.005, 6], [1.3, 0.01, 8], [0.22, 0.07, 0.06])
     portrait = visual("Hilde Portresi", [-1.38, 1.7, 6], [0.04, 0.8, 0.6], [0.12, 0.1, 0.08])
     portrait_face = visual("Hilde Portresi Yüz", [-1.35, 1.75, 6], [0.01, 0.3, 0.22], [0.55, 0.5, 0.45])
-    console = box("Hol Konsolu", [1.25, 0.4, 5.5], [0.4, 0.8, 1.0], WOOD_DARK)
+    console = [stripped(box("Hol Konsolu", [1.25, 0.4, 5.5], [0.4, 0.8, 1.0], WOOD_DARK)),
+               cabinet("Hol Konsolu", [1.25, 0, 5.5], 270, [1.0, 0.8, 0.4], drawers=2)]
     clock = box("Duvar Saati", [1.3, 1.0, 10.5], [0.3, 2.0, 0.5], WOOD_DARK)
     clock_face = visual("Duvar Saati Kadran", [1.14, 1.6, 10.5], [0.02, 0.3, 0.3], [0.6, 0.55, 0.45], shape="sphere")
-    return [front_door, rug, portrait, portrait_face, console, clock, clock_face,
+    return [front_door, rug, portrait, portrait_face] + console + [clock, clock_face,
             point_lamp("Hol Lambası", [0, 2.55, 3.5], intensity=3.3, range_=7.5),
             point_lamp("Hol Lambası 2", [0, 2.55, 9.5], color=(1.0, 0.6, 0.35), intensity=3.0, range_=6.5),
             arrival("UstKatKapisiYeri", [0.7, 0, 2.5]),
@@ -104,7 +105,8 @@ def bedroom():
         prop("Yatak", "bed", [5.9, 0, 10.4], color=WOOD_DARK, scale=[1.5, 1, 1.05], collider=([1.5, 0.5, 2.1], [0, 0.25, 0])),
         visual("Yatak Yatak Örtüsü", [5.9, 0.575, 10.2], [1.45, 0.03, 1.7], [0.35, 0.33, 0.38], texture="fabric"),
         visual("Yastık", [5.9, 0.63, 11.2], [1.0, 0.1, 0.35], [0.55, 0.55, 0.55], texture="fabric"),
-        box("Komodin", [4.8, 0.3, 11.5], [0.5, 0.6, 0.5], WOOD),
+        stripped(box("Komodin", [4.8, 0.3, 11.5], [0.5, 0.6, 0.5], WOOD)),
+        cabinet("Komodin", [4.8, 0, 11.5], 180, [0.5, 0.6, 0.5], drawers=2, color=WOOD),
         point_lamp("Gece Lambası", [4.8, 0.85, 11.5], color=(1.0, 0.65, 0.35), intensity=3.0, range_=5.0, hanging=0.0),
         wardrobe("Gardırop", [3.0, 0, 11.58], 180),
         visual("Yatak Odası Penceresi", [6.89, 1.7, 9.0], [0.02, 1.1, 1.2], [0.1, 0.12, 0.18], emission=[0.05, 0.07, 0.12]),

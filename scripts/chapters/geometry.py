@@ -315,6 +315,22 @@ def dresser(name, pos, yaw, drawers, width=0.8, depth=0.5, color=WOOD_DARK):
     return result
 
 
+def cabinet(name, pos, yaw, size, drawers=2, color=WOOD_DARK):
+    """A small chest of drawers that does not open (a night table, a hall console), facing the
+    yawed +z with its foot at `pos`, `size` (width, height, depth): the carcass of a chest of
+    `drawers` drawers scaled to it, with its drawer fronts and knobs. Seen only: the box it
+    stands for keeps the collision shape."""
+    w, h, d = size
+    k = [w / 0.8, h / (0.16 + drawers * 0.26), d / 0.5]
+    kids = [model(f"{name} Gövde", f"dresser_{drawers}", [0, 0, 0], k, color)]
+    for i in range(drawers):
+        y = (0.25 + 0.26 * i) * k[1]
+        z = d / 2 - 0.015
+        kids += [model(f"{name} Çekmece {i + 1}", "drawer_front", [0, y, z], [k[0], k[1], 1], color),
+                 model(f"{name} Kulp {i + 1}", "knob", [0, y, z + 0.015], [1, 1, 1], BRASS)]
+    return group(f"{name} Görünüşü", kids, pos, [0, yaw, 0] if yaw else None)
+
+
 def wardrobe(name, pos, yaw, inside=(), width=1.2, depth=0.6, height=2.0, color=WOOD_DARK, single=False):
     """A wardrobe facing the yawed +z with two doors (or one, `single`) that turn open
     (NesnelerinHareketi, Donme). `inside` entities are placed in the wardrobe's frame (floor at

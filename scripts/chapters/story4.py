@@ -26,7 +26,8 @@ def shell():
 
 
 def furniture():
-    table = box("Koridor Masası", [-0.95, 0.4, 2.2], [0.45, 0.8, 1.0], WOOD_DARK)
+    table = prop("Koridor Masası", "table", [-0.95, 0, 2.2], yaw=90, color=WOOD_DARK, scale=[1.0 / 1.4, 0.8 / 0.785, 0.45 / 0.8],
+                 collider=([1.0, 0.8, 0.45], [0, 0.4, 0]))
     mirror = visual("Çamaşırhane Aynası", [5.38, 1.5, 4.5], [0.03, 1.0, 0.7], [0.55, 0.6, 0.62],
                     emission=[0.04, 0.05, 0.05])
     hand = visual("Kanlı El İzi", [5.35, 1.55, 4.4], [0.01, 0.22, 0.16], [0.45, 0.02, 0.02], emission=[0.15, 0.0, 0.0])
@@ -60,7 +61,8 @@ def lines():
 def computer():
     """The laptop on the boiler room desk, the close-up camera with the hands on its keys,
     and the trigger in front of the desk that sits the player down."""
-    desk = box("Bekçi Masası", [2.45, 0.38, 11.6], [0.8, 0.76, 1.2], WOOD_DARK)
+    desk = prop("Bekçi Masası", "table", [2.45, 0, 11.6], yaw=90, color=WOOD_DARK, scale=[1.2 / 1.4, 0.76 / 0.785, 1.0],
+                collider=([1.2, 0.76, 0.8], [0, 0.38, 0]))
     laptop = [visual("Dizüstü Gövde", [2.45, 0.775, 11.6], [0.35, 0.02, 0.45], [0.08, 0.08, 0.09]),
               visual("Dizüstü Kapak", [2.64, 0.93, 11.6], [0.02, 0.3, 0.45], [0.06, 0.06, 0.07]),
               visual("Bekleme Işığı", [2.3, 0.79, 11.8], [0.015, 0.01, 0.015], [0.2, 0.6, 0.3],
