@@ -103,10 +103,19 @@ def prop(name, kind, pos, yaw=0, color=WOOD, texture=None, collider=None, scale=
     return e
 
 
+# Models that carry their own texture coordinates (scripts/make-models), for parts that move:
+# their texture keeps to the part rather than to the world.
+OWN_UV = {"door_leaf", "cabinet_leaf", "drawer_front"}
+
+
 def model(name, kind, pos, size_scale, color=WOOD, rotation=None, emission=None, texture=None):
     """A modelled part that is only seen (inside an entity with its own collision shape)."""
-    return visual(name, pos, [round(v, 4) for v in size_scale], color, emission=emission,
-                  shape=f"generated/models/prop_{kind}.obj", rotation=rotation, texture=texture)
+    e = visual(name, pos, [round(v, 4) for v in size_scale], color, emission=emission,
+               shape=f"generated/models/prop_{kind}.obj", rotation=rotation, texture=texture)
+    m = e["parts"][0]["materials"][0]
+    if kind in OWN_UV and "uvScale" in m:
+        m["uvScale"] = 0
+    return e
 
 
 def leaf_mesh(name, centre, size, color, rotation=None):
