@@ -50,7 +50,8 @@ def hall():
 def living_room():
     return [box("Kanepe", [-5.8, 0.25, 1.0], [2.2, 0.5, 0.9], [0.25, 0.14, 0.12]),
             box("Kanepe Arkalık", [-5.8, 0.65, 0.6], [2.2, 0.5, 0.2], [0.25, 0.14, 0.12]),
-            box("Sehpa", [-5.8, 0.2, 2.3], [1.2, 0.4, 0.6], WOOD),
+            prop("Sehpa", "table", [-5.8, 0, 2.3], color=WOOD, scale=[1.2 / 1.4, 0.4 / 0.785, 0.6 / 0.8],
+                 collider=([1.2, 0.4, 0.6], [0, 0.2, 0])),
             box("Şömine", [-6.75, 0.6, 4.0], [0.3, 1.2, 1.6], [0.25, 0.23, 0.22]),
             visual("Şömine Közleri", [-6.6, 0.12, 4.0], [0.2, 0.1, 0.8], [0.3, 0.05, 0.0], emission=[1.2, 0.3, 0.05]),
             prop("Sallanan Sandalye", "rocking_chair", [-3.2, 0, 4.8], yaw=200, color=WOOD_DARK,
@@ -63,7 +64,8 @@ def kitchen():
     unit = dresser("Mutfak Dolabı", [-6.62, 0, 8.0], 90, [[], [visual("Kaşıklar", [0, -0.07, 0], [0.3, 0.02, 0.1], [0.6, 0.6, 0.62])]],
                    width=1.0, depth=0.55, color=[0.3, 0.3, 0.28])
     return unit + [
-        box("Mutfak Tezgahı", [-6.62, 0.45, 9.9], [0.55, 0.9, 2.0], [0.3, 0.3, 0.28]),
+        prop("Mutfak Tezgahı", "counter_200", [-6.62, 0, 9.9], yaw=90, color=[0.3, 0.3, 0.28], scale=[1, 1, 0.55 / 0.6],
+             collider=([2.0, 0.9, 0.55], [0, 0.45, 0])),
         box("Buzdolabı", [-6.55, 0.95, 11.4], [0.7, 1.9, 0.7], [0.5, 0.52, 0.5]),
         prop("Masa", "table", [-4.2, 0, 9.0], color=WOOD, scale=[1, 0.53, 1.12], collider=([1.4, 0.41, 0.9], [0, 0.205, 0])),
         prop("Mutfak Sobası", "stove", [-5.3, 0, 11.62], yaw=180, color=[0.07, 0.07, 0.075], texture="none",

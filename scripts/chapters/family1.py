@@ -26,7 +26,8 @@ def house():
     out += [box("Kanepe", [-5.2, 0.4, 6.2], [0.9, 0.8, 2.2], [0.25, 0.1, 0.1]),
             prop("Yatak", "bed", [1.6, 0, 15.8], color=[0.5, 0.45, 0.5], texture="fabric", scale=[1.4, 1, 1],
                  collider=([1.4, 0.6, 2.0], [0, 0.3, 0])),
-            box("Mutfak Tezgahı", [4.5, 0.45, 9.0], [0.8, 0.9, 2.6], WOOD)]
+            prop("Mutfak Tezgahı", "counter_260", [4.5, 0, 9.0], yaw=270, color=WOOD, scale=[1, 1, 0.8 / 0.6],
+                 collider=([2.6, 0.9, 0.8], [0, 0.45, 0]))]
     return out
 
 

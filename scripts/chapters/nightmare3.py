@@ -19,7 +19,8 @@ def kitchen():
                gaps={"N": [(2.8, 1.2, 2.4)]})
     out += [prop("Mutfak Masası", "table", [0, 0, 7], color=WOOD_DARK, scale=[2.0 / 1.4, 0.9 / 0.785, 1.2 / 0.8],
                  collider=([2.0, 0.9, 1.2], [0, 0.45, 0])),
-            box("Tezgah", [-3.6, 0.45, 4], [0.7, 0.9, 5.0], STONE),
+            prop("Tezgah", "counter_500", [-3.6, 0, 4], yaw=90, color=STONE, texture="tiles", scale=[1, 1, 0.7 / 0.6],
+                 collider=([5.0, 0.9, 0.7], [0, 0.45, 0])),
             box("Büfe", [3.6, 0.6, 4.5], [0.7, 1.2, 1.6], WOOD),
             box("Kiler Bölmesi", [-2.0, 1.6, 11.0], [4.0, 3.2, 0.2], WALLS)]
     # The way up: steps from the north door to the landing with the white door.
