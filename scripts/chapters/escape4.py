@@ -62,7 +62,7 @@ def inner_door():
 
 
 def trapdoor():
-    gate = exit_door("Yer Kapağı", [0, 0, 14.5], 0, 5, size=(1.0, 0.1), color=(0.2, 0.14, 0.1), counter=False)
+    gate = exit_door("Yer Kapağı", [0, 0, 14.5], 0, 5, size=(1.0, 0.1), color=(0.2, 0.14, 0.1), counter=False, panelled=False)
     gate["parts"][0] = {"type": "CollisionShape", "center": [0, 0.05, 0], "size": [1.0, 0.1, 1.0]}
     gate["children"] = [visual("Yer Kapağı Tahta", [0, 0.03, 0], [1.0, 0.06, 1.0], WOOD)]
     fall = trigger("Yer Kapağı Üstü", [0, 1, 14.5], [1.0, 2, 1.0],

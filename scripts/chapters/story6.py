@@ -52,7 +52,7 @@ def car():
             visual("Araba Farı Sol", [6.4, 0.8, 20.12], [0.3, 0.15, 0.05], [0.9, 0.9, 0.8], emission=[0.3, 0.3, 0.25]),
             visual("Araba Farı Sağ", [7.6, 0.8, 20.12], [0.3, 0.15, 0.05], [0.9, 0.9, 0.8], emission=[0.3, 0.3, 0.25])]
     door = exit_door("Araba Kapısı", [5.95, 0, 17.6], 1, 7, yaw=90, size=(1.0, 1.4), color=(0.13, 0.15, 0.2),
-                     refusal="Sub_Garden1", splash_name="Araba Yolculuğu")
+                     refusal="Sub_Garden1", splash_name="Araba Yolculuğu", panelled=False)
     return body + [door]
 
 
