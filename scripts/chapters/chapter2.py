@@ -50,7 +50,8 @@ def furniture():
         prop(f"Raf {side}{suffix}", kind, [x, 0, 9.7], yaw=180, color=color, scale=[1.2, 1, 1], texture=texture)
         for side, x in (("Sol", -0.6), ("Sağ", 0.6))
         for kind, suffix, color, texture in (("bookcase", "", WOOD_DARK, None),
-                                             ("books", " Eşyaları", [0.3, 0.22, 0.16], "fabric"))] + [box("Kazan", [3.6, 0.8, 8.9], [1.0, 1.6, 1.0], [0.2, 0.18, 0.16])]
+                                             ("books", " Eşyaları", [0.3, 0.22, 0.16], "fabric"))] + [prop("Kazan", "boiler", [3.6, 0, 8.9], yaw=180, color=[0.2, 0.18, 0.16], texture="rust",
+                                                   collider=([1.0, 1.6, 1.0], [0, 0.8, 0]))]
     mattress = box("Eski Şilte", [-3.6, 0.1, 6.2], [1.8, 0.2, 0.9], [0.3, 0.28, 0.22])
     return bench + [box_chest, cupboard, crate, mattress] + candles + flames + shelves
 

@@ -59,7 +59,8 @@ def machines():
               box("Varil 2", [6.9, 0.5, 2.5], [0.7, 1.0, 0.7], RUST, shape="cylinder"),
               prop("Tezgah", "table", [-2.5, 0, 17.5], color=STEEL, texture="rust", scale=[2.0 / 1.4, 0.9 / 0.785, 0.9 / 0.8],
                    collider=([2.0, 0.9, 0.9], [0, 0.45, 0])),
-              box("Dolap Sırası", [7.6, 1.2, 18.5], [0.6, 2.4, 2.6], STEEL)]
+              prop("Dolap Sırası", "lockers", [7.6, 0, 18.5], yaw=270, color=STEEL, texture="rust",
+                   collider=([2.6, 2.4, 0.6], [0, 1.2, 0]))]
     return [belt, press, starter] + press_frame + crates
 
 

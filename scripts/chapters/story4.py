@@ -36,7 +36,8 @@ def furniture():
                 prop("Küvet", "bathtub", [5.0, 0, 5.55], yaw=90, color=[0.78, 0.77, 0.72], texture="none",
                      collider=([1.66, 0.62, 0.78], [0, 0.31, 0])),
                 visual("Küvet Suyu", [5.0, 0.5, 5.55], [0.54, 0.01, 1.16], [0.04, 0.05, 0.05], emission=[0.01, 0.012, 0.012])]
-    boiler = [box("Kazan", [0, 1.1, 14.3], [1.6, 2.2, 1.0], [0.22, 0.2, 0.18]),
+    boiler = [prop("Kazan", "boiler", [0, 0, 14.3], yaw=180, color=[0.22, 0.2, 0.18], texture="rust", scale=[1.6, 2.2 / 1.6, 1.0],
+                   collider=([1.6, 2.2, 1.0], [0, 1.1, 0])),
               box("Boru 1", [-1.5, 2.4, 12.5], [0.15, 0.15, 5.0], [0.3, 0.28, 0.25]),
               box("Eski Sandık", [2.4, 0.35, 13.8], [0.9, 0.7, 0.6], WOOD)]
     return [table, mirror, hand] + machines + boiler
