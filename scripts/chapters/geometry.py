@@ -105,7 +105,7 @@ def prop(name, kind, pos, yaw=0, color=WOOD, texture=None, collider=None, scale=
 
 # Models that carry their own texture coordinates (scripts/make-models), for parts that move:
 # their texture keeps to the part rather than to the world.
-OWN_UV = {"door_leaf", "cabinet_leaf", "drawer_front"}
+OWN_UV = {"door_leaf", "cabinet_leaf", "drawer_front", "chest_lid"}
 
 
 def model(name, kind, pos, size_scale, color=WOOD, rotation=None, emission=None, texture=None):
@@ -528,14 +528,18 @@ def chest(name, pos, yaw, inside=(), size=(1.0, 0.55, 0.6), color=WOOD_DARK):
               box(f"{name} Arka", [0, h / 2, -d / 2 + t / 2], [w, h, t], color, static=False),
               box(f"{name} Sol", [-w / 2 + t / 2, h / 2, 0], [t, h, d], color, static=False),
               box(f"{name} Sağ", [w / 2 - t / 2, h / 2, 0], [t, h, d], color, static=False),
-              box(f"{name} Taban", [0, t / 2, 0], [w, t, d], color, static=False),
-              visual(f"{name} Kilit", [0, h - 0.08, d / 2 + 0.01], [0.08, 0.1, 0.02], BRASS)]
+              box(f"{name} Taban", [0, t / 2, 0], [w, t, d], color, static=False)]
+    for b in boards:
+        stripped(b)  # the modelled body below is what is seen
+    boards += [model(f"{name} Gövde", "chest", [0, 0, 0], [w / 1.0, h / 0.55, d / 0.6], color),
+               visual(f"{name} Kilit", [0, h - 0.08, d / 2 + 0.012], [0.08, 0.1, 0.02], BRASS)]
     lid = {"name": f"{name} Kapağı", "tag": "InteractifNesne", "position": [0, h, -d / 2],
            "parts": [{"type": "CollisionShape", "center": [0, 0.025, d / 2], "size": [w + 0.02, 0.05, d + 0.02]},
                      {"type": "AudioSource", "clip": "sounds/door_creak.wav", "spatial": True},
                      {"type": "NesnelerinHareketi", "Eksen": 1, "ValueX": -100, "ValueY": 0, "ValueZ": 0,
                       "SesKontrol": True, "smooth": 2.5}],
-           "children": [visual(f"{name} Kapağı Panel", [0, 0.025, d / 2], [w + 0.02, 0.05, d + 0.02], color)]}
+           "children": [model(f"{name} Kapağı Panel", "chest_lid", [0, 0.025, d / 2], [(w + 0.02) / 1.02, 1, (d + 0.02) / 0.62],
+                              color)]}
     return {"name": name, "position": list(pos), "rotation": [0, yaw, 0], "children": boards + [lid] + list(inside)}
 
 
