@@ -86,8 +86,8 @@ def office():
            "children": [visual("Ustabaşı Anahtarı Halka", [-0.09, 0, 0], [0.1, 0.02, 0.1], BRASS, emission=[0.3, 0.22, 0.05],
                                shape="cylinder"),
                         visual("Ustabaşı Anahtarı Gövde", [0.05, 0, 0], [0.2, 0.02, 0.035], BRASS, emission=[0.3, 0.22, 0.05])]}
-    desk = prop("Ofis Masası", "table", [-6.4, 0, 15.0], color=WOOD_DARK, scale=[1, 0.84 / 0.785, 1],
-                collider=([1.4, 0.84, 0.8], [0, 0.42, 0]))
+    desk = prop("Ofis Masası", "table", [-6.4, 0, 15.0], color=WOOD_DARK, scale=[1, 0.94 / 0.785, 1],
+                collider=([1.4, 0.94, 0.8], [0, 0.47, 0]))  # its top under the key
     door = plain_door("Ofis Kapısı", [-3.5, 0, 15], 270, color=[0.25, 0.22, 0.18])
     opener = trigger("Ofis Kapısı Sensörü", [-2.4, 1, 15], [1.4, 2, 1.6], {"type": "KapıAcmaTrigger", "Kapı": "Ofis Kapısı"})
     glint = trigger("Ofis Eşiği", [-4.6, 1, 15], [1.0, 2, 1.6], {"type": "OutlineEffectTrigger",

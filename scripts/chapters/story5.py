@@ -25,7 +25,8 @@ def shell():
 
 
 def furniture():
-    desk = [prop("Yazı Masası", "table", [-2.8, 0, 2.0], color=WOOD, collider=([1.4, 0.8, 0.7], [0, 0.4, 0])),
+    desk = [prop("Yazı Masası", "table", [-2.8, 0, 2.0], color=WOOD, scale=[1, 0.82 / 0.785, 1],
+                 collider=([1.4, 0.82, 0.7], [0, 0.41, 0])),  # its top under the first letter
             prop("Masa Sandalyesi", "chair", [-2.8, 0, 1.2], color=WOOD_DARK, collider=([0.5, 0.5, 0.5], [0, 0.25, 0]))]
     armchair = [box("Koltuk", [2.8, 0.3, 1.6], [1.0, 0.6, 0.9], [0.3, 0.1, 0.1]),
                 box("Koltuk Arkalık", [2.8, 0.8, 1.15], [1.0, 0.8, 0.2], [0.3, 0.1, 0.1])]
