@@ -66,7 +66,7 @@ def bell():
                      [visual("Çan Kolu Tahta", [0, 0, 0], [0.3, 0.06, 0.06], WOOD)], size=(0.32, 0.1, 0.1))
     pull["parts"][2]["AltyaziVarMi"] = False
     del pull["parts"][2]["AdetliAltyazi"]
-    rope = exit_door("Çan İpi", [2.6, 0, 15.2], 1, 9, size=(0.3, 2.6), color=(0.5, 0.4, 0.25), refusal="Sub_Chapel1")
+    rope = exit_door("Çan İpi", [2.6, 0, 15.2], 1, 9, size=(0.3, 2.6), color=(0.5, 0.4, 0.25), refusal="Sub_Chapel1", panelled=False)
     rope["parts"][2]["sesler"] = ["sounds/thunder.wav", "sounds/gate_refuse.wav"]
     return [chest("Giyinme Sandığı", [5.9, 0, 12.5], 270, [pull], size=(0.9, 0.5, 0.5)), rope]
 
