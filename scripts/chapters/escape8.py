@@ -80,7 +80,7 @@ def build():
                  pulse(point_lamp("Vitray Işığı", [0, 3.5, 15.2], color=(0.9, 0.2, 0.15), intensity=2.0, range_=9,
                                   bulb=False), (0.3, 0.05, 0.04), rate=0.3),
                  point_lamp("Giriş Lambası", [0, 3.0, 2], color=(1.0, 0.7, 0.45), intensity=1.6, range_=8),
-                 cold_spot("Ay Işığı", [0, 4.8, 8], intensity=1.2, range_=9, angle=50)]
+                 cold_spot("Ay Işığı", [0, 4.8, 8], intensity=2.0, range_=9, angle=75)]
     p = the_player()
     p["position"] = [0, 0.9, 0.8]
     p["children"][0]["parts"].append({"type": "ItemToplama", "TipIndex": 0})

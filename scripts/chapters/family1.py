@@ -228,7 +228,7 @@ def lights():
     return [flicker(point_lamp("Hol Lambası", [0, 2.6, 4.0], color=(1.0, 0.7, 0.45), intensity=2.2, range_=7.0),
                     (0.25, 0.12, 0.06), frequency=0.9),
             point_lamp("Hol Lambası 2", [0, 2.6, 9.5], color=(1.0, 0.6, 0.42), intensity=1.4, range_=5.0),
-            point_lamp("Salon Lambası", [-3.6, 2.6, 6.2], color=(0.9, 0.55, 0.4), intensity=1.3, range_=6.0),
+            point_lamp("Salon Lambası", [-3.6, 2.6, 6.2], color=(0.9, 0.55, 0.4), intensity=2.2, range_=7.0),
             point_lamp("Mutfak Lambası", [3.2, 2.6, 9.0], color=(0.8, 0.8, 0.75), intensity=1.2, range_=4.5),
             pulse(point_lamp("Oda Lambası", [0, 2.4, 14.5], color=(1.0, 0.45, 0.5), intensity=1.8, range_=6.0),
                   (0.3, 0.08, 0.1), rate=0.5),

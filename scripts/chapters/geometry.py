@@ -461,6 +461,22 @@ def cold_spot(name, pos, color=(0.45, 0.55, 0.8), intensity=1.2, range_=8.0, ang
                        "range": range_, "spotAngle": angle}]}
 
 
+def moonlight(name, color=(0.5, 0.6, 0.85), intensity=0.45, rotation=(55, 30, 0)):
+    """Moonlight over an open place: a directional light, so the whole place keeps a floor of
+    light to walk by however far it reaches (the default falls steeply from one side)."""
+    return {"name": name, "rotation": list(rotation),
+            "parts": [{"type": "Light", "kind": "directional", "color": list(color), "intensity": intensity}]}
+
+
+def sky(player_entity, colour):
+    """Gives the player's view an open place's sky: the colour its fog fades into, so that far
+    trees and roofs, and a figure standing among them, show as silhouettes against it."""
+    for part in player_entity["children"][0]["parts"]:
+        if part["type"] == "Camera":
+            part["background"] = list(colour[:3])
+    return player_entity
+
+
 def trigger(name, pos, size, behaviour):
     return {"name": name, "position": list(pos), "scale": list(size),
             "parts": [{"type": "CollisionShape", "isTrigger": True}, behaviour]}

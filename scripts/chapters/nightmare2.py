@@ -115,7 +115,7 @@ def lights():
                     (0.15, 0.04, 0.02), frequency=1.1),
             pulse(point_lamp("Hilde Işığı", [0, 2.6, 22.0], color=(1.0, 0.15, 0.1), intensity=3.4, range_=6.0, bulb=False),
                   (0.3, 0.03, 0.02), rate=0.5),
-            cold_spot("Gölge Odası Işığı", [3.3, 2.5, 18.5], color=(0.35, 0.4, 0.6), intensity=0.9, range_=4, angle=45)]
+            cold_spot("Gölge Odası Işığı", [3.3, 2.5, 18.5], color=(0.35, 0.4, 0.6), intensity=2.2, range_=5, angle=75)]
 
 
 def sounds():
