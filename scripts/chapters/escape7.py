@@ -62,7 +62,7 @@ def finds():
 def build():
     entities = opening(28, fail="Fail_Caught")
     entities += tunnels() + right_lights() + voices() + finds()
-    entities.append(exit_door("Savak Kapağı", [5.4, 0, 23.85], 2, 8, refusal="Sub_Tunnel1", color=(0.25, 0.27, 0.25)))
+    entities.append(exit_door("Savak Kapağı", [5.4, 0, 23.85], 2, 8, refusal="Sub_Tunnel1", color=(0.25, 0.27, 0.25), panelled=False))
     entities += [trigger("Tünel Altyazısı", [0, 1, 2.0], [2.2, 2, 0.6], {"type": "GecikmeliAltyazi", "TriggerNote": "Sub_Tunnel2"}),
                  trigger("Kavşak Altyazısı", [0, 1, 7.4], [2.2, 2, 0.5],
                          {"type": "GenelAltyaziTetik", "AltyaziMesajiString": "Sub_Tunnel3"}),

@@ -4,7 +4,7 @@
 # daughter wait half-way and are gone when he reaches them (ObjeOnOff). The door opens for
 # him without a key (KacisBolumleriItemGecme with a delay: its light, three seconds, and the
 # progress), and the end card of the nightmares closes the mode.
-from geometry import (figure_mesh, WOOD, WOOD_DARK, box, visual, point_lamp, cold_spot, trigger, player, ambience, pulse)
+from geometry import (model, leaf_mesh, handle_mesh, figure_mesh, WOOD, WOOD_DARK, box, visual, point_lamp, cold_spot, trigger, player, ambience, pulse)
 from geometry import moonlight, sky
 from nightmare_parts import restarter
 from kit import opening, end_card
@@ -56,8 +56,9 @@ def last_door():
                       {"type": "OutlineHighlight", "enabled": True, "color": [0.95, 0.9, 0.8, 1]},
                       {"type": "KacisBolumleriItemGecme", "GerekliObjeSayisi": 0, "LevelSelectButtonIndex": 10,
                        "SplashScreen": "Kabus Son Kartı", "GecikmeVarMi": True, "GecikmeAcilacakObject": "Son Kapı Işığı"}],
-            "children": [visual("Son Kapı Kanat", [0, 1.1, 0], [1.08, 2.18, 0.1], [0.9, 0.88, 0.85]),
-                         visual("Son Kapı Kasası", [0, 1.15, 0.02], [1.3, 2.3, 0.06], WOOD)]}
+            "children": [leaf_mesh("Son Kapı Kanat", [0, 1.1, 0], [1.08, 2.18, 0.1], [0.9, 0.88, 0.85]),
+                         handle_mesh("Son Kapı Kolu", [0.42, 1.0, 0], thickness=0.1),
+                         model("Son Kapı Kasası", "door_frame", [0, 0, 0], [1.08, 1, 0.75], WOOD)]}
     return [light, door]
 
 

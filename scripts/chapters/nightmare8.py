@@ -40,7 +40,8 @@ def sleepwalkers():
         nodes = [{"name": f"Uyurgezer {n + 1} Nokta {k + 1}", "position": [x, 0.7, z]} for k, z in enumerate((z0, z1))]
         body = {"name": f"Uyurgezer {n + 1}", "position": [x, 0.7, z0],
                 "parts": [{"type": "Patrol", "Patrol_": True, "Nodes": [nd["name"] for nd in nodes], "PatrolSpeed": 0.012}],
-                "children": [figure_mesh(f"Uyurgezer {n + 1} Beden", "child", [0, -0.7, 0], 1.2, [0.85, 0.85, 0.8])]}
+                "children": [figure_mesh(f"Uyurgezer {n + 1} Beden", "child", [0, -0.7, 0], 1.2, [0.85, 0.85, 0.8],
+                                         motion="FigureWalker", motion_speed=0.6)]}
         out += [body] + nodes
     return out
 

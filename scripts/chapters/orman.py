@@ -75,7 +75,8 @@ def scares():
     # A shadow crosses the path once.
     out.append({"name": "Gölge", "position": [-5.5, 0.9, 21],
                 "parts": [animator("OrmanGolge", enabled=False)],
-                "children": [figure_mesh("Gölge Gövde", "shadow", [0, -0.9, 0], 2.0, [0.01, 0.01, 0.01])]})
+                "children": [dict(figure_mesh("Gölge Gövde", "shadow", [0, -0.9, 0], 2.0, [0.01, 0.01, 0.01],
+                                              motion="FigureShadowWalker"), rotation=[0, -90, 0])]})  # faces +x, the way it runs
     out.append(trigger("Gölge Tetiği", [0, 1, 17], [4.4, 2, 0.8], {"type": "AnimasyonTrigger", "anim": "Gölge"}))
     out.append(sting("Gölge Vurgusu", [0, 1, 17], [4.4, 2, 0.8]))
     # The swing on the oak swings by itself until the player comes close.

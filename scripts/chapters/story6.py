@@ -5,7 +5,7 @@
 # (PlayerSeekAndAttack: the run hint, the catch, the fail panel). With the keys, the car door
 # records the chapter and starts the drive (CameraFreeLook): the view leaves the player for the
 # camera on the back seat, then the one over the bonnet, and the forest loads by its name.
-from geometry import (prop, WOOD_DARK, STONE, box, visual, room, dresser, point_lamp, cold_spot, trigger, player,
+from geometry import (model, leaf_mesh, handle_mesh, prop, WOOD_DARK, STONE, box, visual, room, dresser, point_lamp, cold_spot, trigger, player,
                       held_item, ambience, flicker)
 from geometry import moonlight, sky
 
@@ -19,7 +19,9 @@ GRASS = [0.08, 0.11, 0.07]
 def garden():
     out = [box("Çimen", [0, -0.1, 10], [24, 0.2, 24], GRASS),
            box("Ev Duvarı", [0, 2.5, -1.5], [24, 5, 0.4], [0.22, 0.21, 0.2]),
-           visual("Arka Kapı", [0, 1.1, -1.28], [1.0, 2.2, 0.06], WOOD_DARK)]
+           leaf_mesh("Arka Kapı", [0, 1.1, -1.27], [1.0, 2.2, 0.05], WOOD_DARK),
+           handle_mesh("Arka Kapı Kolu", [0.38, 1.0, -1.27]),
+           model("Arka Kapı Kasası", "door_frame", [0, 0, -1.39], [1, 1, 1], WOOD_DARK)]
     out += [box(f"Çit {side}", [x, 0.8, 10], [0.2, 1.6, 24], WOOD_DARK) for side, x in (("Batı", -12), ("Doğu", 12))]
     out += [box("Çit Kuzey", [0, 0.8, 22], [24, 1.6, 0.2], WOOD_DARK)]
     # The hedges leave a path from the back door to the shed and another toward the car.
@@ -51,7 +53,7 @@ def car():
             visual("Araba Farı Sol", [6.4, 0.8, 20.12], [0.3, 0.15, 0.05], [0.9, 0.9, 0.8], emission=[0.3, 0.3, 0.25]),
             visual("Araba Farı Sağ", [7.6, 0.8, 20.12], [0.3, 0.15, 0.05], [0.9, 0.9, 0.8], emission=[0.3, 0.3, 0.25])]
     door = exit_door("Araba Kapısı", [5.95, 0, 17.6], 1, 7, yaw=90, size=(1.0, 1.4), color=(0.13, 0.15, 0.2),
-                     refusal="Sub_Garden1", splash_name="Araba Yolculuğu")
+                     refusal="Sub_Garden1", splash_name="Araba Yolculuğu", panelled=False)
     return body + [door]
 
 

@@ -6,7 +6,7 @@
 # stands behind him once he has passed it (ArkanaBakTuzakScript) and is gone, with the house
 # number, when he turns at the stairs (ArkanaBakTuzakScript2). His hands come back a moment
 # after he arrives (EllerSonradanGelsin).
-from geometry import (prop, figure_mesh, PLASTER_DARK, WOOD_DARK, BRASS, box, visual, room, door_gap, point_lamp, cold_spot, trigger,
+from geometry import (prop, cabinet, stripped, figure_mesh, PLASTER_DARK, WOOD_DARK, BRASS, box, visual, room, door_gap, point_lamp, cold_spot, trigger,
                       player, ambience, flicker, pulse)
 from kit import opening, exit_door
 
@@ -35,10 +35,12 @@ def details():
                                        facing="+z"),
                            visual("Arkadaki Figür Yüz", [0, 1.6, 0.12], [0.14, 0.18, 0.03], [0.7, 0.68, 0.64],
                                   emission=[0.2, 0.2, 0.19])]}
-    beds = [box("Çift Kişilik Yatak", [-4.2, 0.3, 9.5], [2.0, 0.6, 2.2], [0.35, 0.3, 0.28]),
+    beds = [prop("Çift Kişilik Yatak", "bed", [-4.2, 0, 9.5], color=[0.35, 0.3, 0.28], texture="fabric", scale=[2.0, 1, 1.1],
+                 collider=([2.0, 0.6, 2.2], [0, 0.3, 0])),
             prop("Kızın Yatağı", "bed", [4.4, 0, 9.8], color=[0.45, 0.3, 0.35], collider=([1.0, 0.5, 1.9], [0, 0.25, 0])),
             visual("Devrik Lamba", [3.0, 0.1, 7.0], [0.5, 0.15, 0.15], [0.5, 0.45, 0.3]),
-            box("Hol Konsolu", [-1.25, 0.4, 12.5], [0.4, 0.8, 1.0], WOOD_DARK)]
+            stripped(box("Hol Konsolu", [-1.25, 0.4, 12.5], [0.4, 0.8, 1.0], WOOD_DARK)),
+            cabinet("Hol Konsolu", [-1.25, 0, 12.5], 90, [1.0, 0.8, 0.4], drawers=2)]
     return [number, figure] + beds
 
 
