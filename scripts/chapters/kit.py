@@ -100,7 +100,8 @@ def hunter(name, pos, nodes, seek=6.0, attack=1.2, speed=0.035, patrol_speed=0.0
     points at floor level."""
     node_entities = [{"name": f"{name} Nokta {i + 1}", "position": [x, 0.9, z]} for i, (x, z) in enumerate(nodes)]
     body = {"name": name, "position": list(pos),
-            "parts": [{"type": "AudioSource", "clip": "sounds/death_hit.wav", "enabled": False},
+            # Both sounds play when the chase switches them on (playOnLoad), not only on a load.
+            "parts": [{"type": "AudioSource", "clip": "sounds/death_hit.wav", "enabled": False, "playOnLoad": True},
                       chaser_animator(),
                       {"type": "Patrol", "Patrol_": True, "Nodes": [n["name"] for n in node_entities],
                        "PatrolSpeed": patrol_speed},
@@ -112,7 +113,8 @@ def hunter(name, pos, nodes, seek=6.0, attack=1.2, speed=0.035, patrol_speed=0.0
             "children": [figure_mesh(f"{name} Beden", "hilde", [0, -0.9, 0], 1.75, list(color)),
                          visual(f"{name} Gözler", [0, 0.66, -0.15], [0.1, 0.025, 0.03], list(eyes), emission=list(eyes))]}
     chase = {"name": f"{name} Takip Sesi", "parts": [{"type": "AudioSource", "clip": "sounds/heartbeat.wav",
-                                                      "loop": True, "spatial": False, "enabled": False}]}
+                                                      "loop": True, "spatial": False, "enabled": False,
+                                                      "playOnLoad": True}]}
     return [body, chase] + node_entities
 
 
