@@ -143,6 +143,10 @@ def blade_struggle():
     dead = staged("Bıçak Ölme", dict(cam, name="Bıçak Ölme Kamerası"),
                   [figure("Düşen Beden", [0, 0, 0], height=0.4, color=(0.12, 0.12, 0.14))],
                   moving("death", 2.5, [0, 0, 22.2], [0, 0, 21.9]), at=(0, 0, 22.2))
+    # The corridor lamp is behind the blades: a cold light over the shoulder shows the body.
+    for item in (caught, freed, dead):
+        item["children"].append({"name": f"{item['name']} Işığı", "position": [0.6, 2.3, 21.2],
+                                 "parts": [{"type": "Light", "color": [0.7, 0.8, 1.0], "range": 3.5, "intensity": 1.3}]})
     sound = {"name": "Bıçak Boğuşma Sesi", "parts": [{"type": "AudioSource", "clip": "sounds/scream.wav",
                                                      "enabled": False, "playOnLoad": True}]}
     catch = {"name": "Bıçak Tehlikesi", "position": [0, 0, -0.45],
@@ -216,8 +220,12 @@ def threats():
                       {"type": "PatrolAtes", "Patrol_": True, "Nodes": [n["name"] for n in fire_nodes], "PatrolSpeed": 0.025,
                        "PlayerMainCamera": "View", "DeadPanel": "DeadPanel Ateş", "SettingButton": "SettingsButton",
                        "Controls": "Controls", "CallAds": "Ads"}],
+            # Its roar and crackle go where it goes, loudest as it nears.
             "children": [figure_mesh("Yürüyen Ateş Alevi", "man", [0, -0.6, 0], 1.8, [0.25, 0.08, 0.02],
-                                     emission=[1.6, 0.5, 0.08])]}
+                                     emission=[1.6, 0.5, 0.08]),
+                         {"name": "Yürüyen Ateş Sesi", "parts": [{"type": "AudioSource", "clip": "sounds/fire_loop.wav",
+                                                                  "loop": True, "playOnLoad": True, "spatial": True,
+                                                                  "volume": 0.9}]}]}
     return guard_nodes + [guard, chase] + fire_nodes + [fire]
 
 

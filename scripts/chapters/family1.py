@@ -89,24 +89,25 @@ def staged(name, camera, figures, clip, at=(0, 0, 0), enabled=False):
 
 def struggle_hint(name):
     """What a struggle shows over its scene while the taps count (TapHint, TapHintFill): a hand
-    that beats like a heart, the "tap" line and a bar the taps fill. Inactive until the struggle
-    shows it; nothing of it takes a press, so every tap reaches the struggle's own tap area."""
+    that beats like a heart, the "tap" line and a bar the taps fill, between the top fifth (where
+    taps do not count) and the subtitles. Inactive until the struggle shows it; nothing of it
+    takes a press, so every tap reaches the struggle's own tap area."""
     beat = {"name": "beat", "length": 0.5, "loop": True, "animatesScale": True,
             "keys": [{"time": 0, "scale": [1, 1, 1]}, {"time": 0.12, "scale": [1.3, 1.3, 1]},
                      {"time": 0.5, "scale": [1, 1, 1]}]}
-    hand = {"name": f"{name} El", "parts": [_rect([0.5, 0.6], [0.5, 0.6], [-56, -56], [56, 56]),
+    hand = {"name": f"{name} El", "parts": [_rect([0.5, 0.32], [0.5, 0.32], [-56, -56], [56, 56]),
                                              {"type": "UiImage", "texture": "textures/hand.png",
                                               "color": [1, 0.93, 0.85, 0.9], "raycastTarget": False},
                                              {"type": "Animator", "states": [{"name": "Beat", "clip": "beat"}],
                                               "clips": [beat]}]}
-    line = {"name": f"{name} Yazı", "parts": [_rect([0.2, 0.7], [0.8, 0.78], [0, 0], [0, 0]),
+    line = {"name": f"{name} Yazı", "parts": [_rect([0.2, 0.42], [0.8, 0.5], [0, 0], [0, 0]),
                                                {"type": "UiText", "text": "", "fontSize": 40, "alignment": 4,
                                                 "color": [1, 0.92, 0.85, 1]},
                                                {"type": "CatalogueText", "key": "Tap_Hint"}]}
-    frame = {"name": f"{name} Çerçeve", "parts": [_rect([0.5, 0.82], [0.5, 0.82], [-244, -14], [244, 14]),
+    frame = {"name": f"{name} Çerçeve", "parts": [_rect([0.5, 0.54], [0.5, 0.54], [-244, -14], [244, 14]),
                                                    {"type": "UiImage", "color": [0.06, 0.02, 0.02, 0.75],
                                                     "raycastTarget": False}]}
-    bar = {"name": f"{name} Dolum", "parts": [_rect([0.5, 0.82], [0.5, 0.82], [-240, -10], [240, 10]),
+    bar = {"name": f"{name} Dolum", "parts": [_rect([0.5, 0.54], [0.5, 0.54], [-240, -10], [240, 10]),
                                                {"type": "UiImage", "color": [0.8, 0.12, 0.08, 0.95], "fillAmount": 0,
                                                 "fillMethod": "horizontal", "raycastTarget": False}]}
     return {"name": name, "active": False, "parts": [{"type": "Canvas", "sortingOrder": 5}],
