@@ -109,9 +109,13 @@ def hunter(name, pos, nodes, seek=6.0, attack=1.2, speed=0.035, patrol_speed=0.0
                        "Speed": speed, "ReturnPatrol": True, "ChaseSesKaynagı": f"{name} Takip Sesi",
                        "RunNote": run_note, "DeadPanel": "DeadPanel", "SettingButton": "SettingsButton",
                        "Controls": "Controls", "CallAds": "Ads"}],
-            # Hilde herself, her face on the local -z side that the chase turns to the player.
+            # Hilde herself, her face on the local -z side that the chase turns to the player: her
+            # eyes just in front of her hood, and a dim cold light at her back that lights what
+            # is behind her, so she stands out against it before she is near.
             "children": [figure_mesh(f"{name} Beden", "hilde", [0, -0.9, 0], 1.75, list(color)),
-                         visual(f"{name} Gözler", [0, 0.66, -0.15], [0.1, 0.025, 0.03], list(eyes), emission=list(eyes))]}
+                         visual(f"{name} Gözler", [0, 0.71, -0.24], [0.1, 0.025, 0.03], list(eyes), emission=list(eyes)),
+                         {"name": f"{name} Ardındaki Işık", "position": [0, 0.9, 0.8],
+                          "parts": [{"type": "Light", "color": [0.55, 0.6, 0.75], "range": 3.5, "intensity": 1.3}]}]}
     chase = {"name": f"{name} Takip Sesi", "parts": [{"type": "AudioSource", "clip": "sounds/heartbeat.wav",
                                                       "loop": True, "spatial": False, "enabled": False,
                                                       "playOnLoad": True}]}
