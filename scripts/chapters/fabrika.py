@@ -9,7 +9,7 @@
 # The west door leads into the storeroom scene; coming back puts the player at "DonusBaslangic"
 # (Fabrika1eDonus in the storeroom, FabrikaStartPosition here). The exit leads on to the cottage.
 from geometry import (figure_mesh, wall_segments, STONE, WOOD, WOOD_DARK, BRASS, box, visual, group, room, door_gap, plain_door, passage_door,
-                      point_lamp, cold_spot, trigger, player, arrival, ambience, ads, splash, dark_overlay, flicker)
+                      point_lamp, cold_spot, trigger, player, arrival, ambience, ads, splash, dark_overlay, flicker, sting)
 from escape_parts import restarter, fail_panel, animator
 from family1 import scene_camera, figure, staged, moving, shake, struggle_hint, hint_fields
 from nightmare_parts import chaser_animator
@@ -226,7 +226,9 @@ def threats():
                          {"name": "Yürüyen Ateş Sesi", "parts": [{"type": "AudioSource", "clip": "sounds/fire_loop.wav",
                                                                   "loop": True, "playOnLoad": True, "spatial": True,
                                                                   "volume": 0.9}]}]}
-    return guard_nodes + [guard, chase] + fire_nodes + [fire]
+    # Stepping into the east aisle, the fire ahead in its own light: the sting says it is a threat.
+    reveal = sting("Ateş Vurgusu", [6.0, 1, 6.2], [3.0, 2, 0.6], clip="sounds/chase_sting.wav", volume=0.7)
+    return guard_nodes + [guard, chase] + fire_nodes + [fire, reveal]
 
 
 def lights():
