@@ -68,18 +68,20 @@ void TapChallenge::onBodyEntered(Entity&) {
 }
 
 void TapChallenge::onFrame() {
-  if (!Trigger) return;
-  timeLeft -= host().time.frameTime;
-  switch (settle(timeLeft, Counter, rules().requiredTaps)) {
-    case Outcome::Escaped:
-      succeed();
-      break;
-    case Outcome::Died:
-      fail();
-      break;
-    case Outcome::Running:
-      break;
+  if (Trigger) {
+    timeLeft -= host().time.frameTime;
+    switch (settle(timeLeft, Counter, rules().requiredTaps)) {
+      case Outcome::Escaped:
+        succeed();
+        break;
+      case Outcome::Died:
+        fail();
+        break;
+      case Outcome::Running:
+        break;
+    }
   }
+  // The hint follows the challenge: on while the taps count, off once it is settled.
   showHint(Trigger, Counter, rules().requiredTaps);
 }
 
