@@ -142,10 +142,11 @@ def blade_struggle():
     pull free (QuickEvent), too few and the blades win. The volume is a sphere on the blades'
     hub, so it turns with them and rises out of reach when they are lifted."""
     cam = scene_camera("Bıçak Kamerası", [0.7, 1.75, 21.0], [8, 345, 0])
-    caught = staged("Bıçak Boğuşma", cam, [figure("Takılan Beden", [0, 0, 0], color=(0.12, 0.12, 0.14))],
+    caught = staged("Bıçak Boğuşma", cam, [figure("Takılan Beden", [0, 0, 0], color=(0.12, 0.12, 0.14),
+                                                 rotation=[0, 180, 0], motion="FigureStruggle")],
                     shake("struggle", 0.25, 0.05, [0, 0, 22.35]), at=(0, 0, 22.35))
     freed = staged("Bıçak Kurtulma", dict(cam, name="Bıçak Kurtulma Kamerası"),
-                   [figure("Kurtulan Beden", [0, 0, 0], color=(0.12, 0.12, 0.14))],
+                   [figure("Kurtulan Beden", [0, 0, 0], color=(0.12, 0.12, 0.14), rotation=[0, 180, 0])],
                    moving("escape", 1.5, [0, 0, 22.35], [0, 0, 21.0]), at=(0, 0, 22.35))
     dead = staged("Bıçak Ölme", dict(cam, name="Bıçak Ölme Kamerası"),
                   [figure("Düşen Beden", [0, 0, 0], height=0.4, color=(0.12, 0.12, 0.14))],
