@@ -207,7 +207,7 @@ def threats():
                        {"type": "PlayerSeekAndAttack", "SeekRange": 3.2, "AttackRange": 1.0, "Player": "Player",
                         "Speed": 0.03, "ReturnPatrol": True, "ChaseSesKaynagı": "Bekçi Takip Sesi",
                         "RunNote": "Run_Note", "DeadPanel": "DeadPanel Bekçi", "SettingButton": "SettingsButton",
-                        "Controls": "Controls", "CallAds": "Ads"}],
+                        "Controls": "Controls", "CallAds": "Ads", "ChaseSting": "Bekçi Vurgusu"}],
              # He faces the way he walks: a patrol goes along its walker's local -z.
              "children": [figure_mesh("Bekçi Gövde", "man", [0, -0.9, 0], 1.85, [0.04, 0.04, 0.045], animated=True,
                                       head=[visual("Bekçi Gözleri", [0, 0.8, -0.12], [0.12, 0.03, 0.03], [0.5, 0.5, 0.4],
@@ -236,7 +236,9 @@ def threats():
                                                                   "volume": 0.9}]}]}
     # Stepping into the east aisle, the fire ahead in its own light: the sting says it is a threat.
     reveal = sting("Ateş Vurgusu", [6.0, 1, 6.2], [3.0, 2, 0.6], clip="sounds/chase_sting.wav", volume=0.7)
-    return guard_nodes + [guard, chase] + fire_nodes + [fire, reveal]
+    guard_sting = {"name": "Bekçi Vurgusu", "parts": [{"type": "AudioSource", "clip": "sounds/chase_sting.wav",
+                                                        "spatial": False, "volume": 0.8}]}
+    return guard_nodes + [guard, chase, guard_sting] + fire_nodes + [fire, reveal]
 
 
 def lights():

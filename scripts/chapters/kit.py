@@ -114,7 +114,7 @@ def hunter(name, pos, nodes, seek=6.0, attack=1.2, speed=0.035, patrol_speed=0.0
                       {"type": "PlayerSeekAndAttack", "SeekRange": seek, "AttackRange": attack, "Player": "Player",
                        "Speed": speed, "ReturnPatrol": True, "ChaseSesKaynagı": f"{name} Takip Sesi",
                        "RunNote": run_note, "DeadPanel": "DeadPanel", "SettingButton": "SettingsButton",
-                       "Controls": "Controls", "CallAds": "Ads"}],
+                       "Controls": "Controls", "CallAds": "Ads", "ChaseSting": f"{name} Vurgusu"}],
             # Hilde herself, her face on the local -z side that the chase turns to the player, and a
             # dim cold light at her back that lights what is behind her, so she stands out against
             # it before she is near.
@@ -126,7 +126,10 @@ def hunter(name, pos, nodes, seek=6.0, attack=1.2, speed=0.035, patrol_speed=0.0
     chase = {"name": f"{name} Takip Sesi", "parts": [{"type": "AudioSource", "clip": "sounds/heartbeat.wav",
                                                       "loop": True, "spatial": False, "enabled": False,
                                                       "playOnLoad": True}]}
-    return [body, chase] + node_entities
+    # The moment she breaks off her round to hunt is heard: a sting over the heartbeat.
+    sting = {"name": f"{name} Vurgusu", "parts": [{"type": "AudioSource", "clip": "sounds/chase_sting.wav",
+                                                   "spatial": False, "volume": 0.8}]}
+    return [body, chase, sting] + node_entities
 
 
 def paper_note(name, pos, yaw, image, reach=(1.6, 2, 1.6)):
