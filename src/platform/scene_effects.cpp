@@ -125,7 +125,6 @@ GLuint ScenePass::textSampler(const QualitySettings& q) {
   if (!textSampler_) {
     glGenSamplers(1, &textSampler_);
     glSamplerParameteri(textSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glSamplerParameteri(textSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glSamplerParameteri(textSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(textSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // Beyond this level a texel spans a whole gap and neighbouring glyphs bleed together.
@@ -133,6 +132,9 @@ GLuint ScenePass::textSampler(const QualitySettings& q) {
   }
   if (q.anisotropy != textSamplerAnisotropy_) {
     textSamplerAnisotropy_ = q.anisotropy;
+    // As the material sampler: the lowest level reads one mip level, bilinearly.
+    glSamplerParameteri(textSampler_, GL_TEXTURE_MIN_FILTER,
+                        q.anisotropy >= 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
     float most = 1;
     if (gl::hasExtension("GL_EXT_texture_filter_anisotropic") || gl::hasExtension("GL_ARB_texture_filter_anisotropic"))
       glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);

@@ -79,9 +79,9 @@ class ScenePass {
   LitProgram& litProgram(Host& host, const CameraView& camera, const QualitySettings& q, int lights);
   void outlinePass(Host& host, const CameraView& camera, const gl::RenderTarget& target);
   void textPass(Host& host, const CameraView& camera, Painter& painter, const QualitySettings& q);
-  // The sampler 3D text reads the glyph atlas through: trilinear over the levels whose glyphs
-  // stay apart, anisotropic as the quality level asks, so writing seen at a grazing angle
-  // does not break up into shimmering fragments.
+  // The sampler 3D text reads the glyph atlas through: mip-mapped over the levels whose glyphs
+  // stay apart, trilinear and anisotropic as the quality level asks, so writing seen at a
+  // grazing angle does not break up into shimmering fragments.
   GLuint textSampler(const QualitySettings& q);
 
   std::unique_ptr<Programs> programs_;
