@@ -74,7 +74,7 @@ def lights():
     return [pulse(point_lamp("Mum Işığı", [-3.8, 1.0, 8.4], color=(1.0, 0.55, 0.25), intensity=3.2, range_=5.0, bulb=False),
                   (0.6, 0.28, 0.1), rate=0.9),
             point_lamp("Tezgah Ampulü", [-3.9, 2.1, 3.0], color=(1.0, 0.75, 0.45), intensity=3.2, range_=5.5, hanging=0.3),
-            cold_spot("Izgara Işığı", [1.0, 2.55, 5.5], intensity=3.0, range_=6, angle=35),
+            cold_spot("Izgara Işığı", [1.0, 2.55, 5.5], intensity=3.4, range_=7, angle=55),
             point_lamp("Çıkış Işığı", [-2.5, 2.2, 9.4], color=(1.0, 0.12, 0.08), intensity=2.4, range_=4.0, bulb=False),
             flicker(point_lamp("Kiler Lambası", [7.0, 2.3, 7.5], color=(0.9, 0.7, 0.5), intensity=2.2, range_=4.5,
                                hanging=0.2), (0.15, 0.1, 0.07), frequency=1.2),

@@ -68,7 +68,7 @@ def build():
                          {"type": "GenelAltyaziTetik", "AltyaziMesajiString": "Sub_Tunnel3"}),
                  pulse(point_lamp("Giriş Işığı", [0, 2.1, 3], color=(0.7, 0.8, 0.75), intensity=1.2, range_=6),
                        (0.1, 0.12, 0.11), rate=0.3),
-                 point_lamp("Sol Tünel Işıltısı", [-5.4, 0.4, 18], color=(0.6, 0.1, 0.08), intensity=0.8, range_=4,
+                 point_lamp("Sol Tünel Işıltısı", [-5.4, 0.4, 18], color=(0.6, 0.1, 0.08), intensity=1.8, range_=6,
                             bulb=False)]
     entities.append(player([0, 0, 0.8], 0, pick_up=0, steps="stone"))
     entities += ambience(extra="sounds/wind_loop.wav")

@@ -10,7 +10,7 @@ from geometry import (prop, model, leaf_mesh, handle_mesh, door_frame, strip_all
                       point_lamp, cold_spot, trigger, player, arrival, ambience, ads, splash, dark_overlay, flicker)
 from escape_parts import restarter, fail_panel, animator
 
-SETTINGS = {"ambient": [0.05, 0.055, 0.06], "fogColor": [0.012, 0.013, 0.014], "fogDensity": 0.075}
+SETTINGS = {"ambient": [0.07, 0.075, 0.08], "fogColor": [0.012, 0.013, 0.014], "fogDensity": 0.075}
 STORE_INDEX = 32
 CONCRETE = [0.2, 0.2, 0.19]
 STEEL = [0.28, 0.29, 0.31]
@@ -142,9 +142,11 @@ def threats():
                    for i, p in enumerate([[-3.2, 0.9, 6], [-3.2, 0.9, 14], [3.2, 0.9, 14], [3.2, 0.9, 6]])]
     guard = {"name": "Bekçi", "position": [-3.2, 0.9, 6],
              "parts": [{"type": "Patrol", "Patrol_": True, "Nodes": [n["name"] for n in guard_nodes], "PatrolSpeed": 0.02}],
-             "children": [figure_mesh("Bekçi Gövde", "man", [0, -0.9, 0], 1.85, [0.04, 0.04, 0.045], facing="+z"),
-                          visual("Bekçi Gözleri", [0, 0.8, 0.12], [0.12, 0.03, 0.03], [0.5, 0.5, 0.4],
-                                 emission=[0.8, 0.7, 0.4])]}
+             # He faces the way he walks: a patrol goes along its walker's local -z.
+             "children": [figure_mesh("Bekçi Gövde", "man", [0, -0.9, 0], 1.85, [0.04, 0.04, 0.045],
+                                      motion="FigureWalker",
+                                      head=[visual("Bekçi Gözleri", [0, 0.8, -0.12], [0.12, 0.03, 0.03], [0.5, 0.5, 0.4],
+                                                   emission=[0.8, 0.7, 0.4])])]}
     fire_nodes = [{"name": "Ateş Noktası 1", "position": [6.0, 0.6, 8.0]},
                   {"name": "Ateş Noktası 2", "position": [6.0, 0.6, 12.5]}]
     fire = {"name": "Yürüyen Ateş", "position": [6.0, 0.6, 8.0],
@@ -155,13 +157,13 @@ def threats():
                        "PlayerMainCamera": "View", "DeadPanel": "DeadPanel", "SettingButton": "SettingsButton",
                        "Controls": "Controls", "CallAds": "Ads"}],
             "children": [figure_mesh("Yürüyen Ateş Alevi", "man", [0, -0.6, 0], 1.8, [0.25, 0.08, 0.02],
-                                     emission=[1.6, 0.5, 0.08])]}
+                                     emission=[1.6, 0.5, 0.08], motion="FigureWalker")]}
     return guard_nodes + [guard] + fire_nodes + [fire]
 
 
 def lights():
-    return [point_lamp("Hol Lambası 1", [0, 4.4, 4.0], color=(0.85, 0.9, 1.0), intensity=2.6, range_=9.0, hanging=0.5),
-            flicker(point_lamp("Hol Lambası 2", [0, 4.4, 14.0], color=(0.8, 0.85, 1.0), intensity=2.4, range_=9.0,
+    return [point_lamp("Hol Lambası 1", [0, 4.4, 4.0], color=(0.85, 0.9, 1.0), intensity=3.4, range_=11.0, hanging=0.5),
+            flicker(point_lamp("Hol Lambası 2", [0, 4.4, 14.0], color=(0.8, 0.85, 1.0), intensity=3.2, range_=11.0,
                                hanging=0.5), (0.12, 0.13, 0.16), frequency=0.9),
             point_lamp("Ofis Lambası", [-5.8, 2.2, 15.0], color=(1.0, 0.7, 0.4), intensity=2.0, range_=4.5, hanging=0.15),
             point_lamp("Fırın Parıltısı", [8.8, 1.0, 14.0], color=(1.0, 0.35, 0.05), intensity=2.5, range_=3.0, bulb=False),

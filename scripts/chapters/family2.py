@@ -7,7 +7,7 @@
 from geometry import (prop, figure_mesh, STONE, WOOD, box, visual, room, point_lamp, cold_spot, trigger, ambience, ads, flicker,
                       pulse, _rect, splash)
 from nightmare_parts import fail_panel
-from family1 import the_player, scene_camera, figure, staged, moving, shake
+from family1 import the_player, scene_camera, figure, staged, moving, shake, struggling
 
 SETTINGS = {"ambient": [0.1, 0.07, 0.075], "fogColor": [0.04, 0.02, 0.025], "fogDensity": 0.08}
 WALLS = [0.23, 0.18, 0.18]
@@ -34,8 +34,8 @@ def kitchen_struggle():
     lands in the rescue's trigger volume, which starts the rescue cutscene."""
     cam = scene_camera("Bıçak Kamerası", [-1.6, 1.7, 2.2], [12, 300, 0])
     struggle = staged("Bıçak Boğuşma", cam,
-                      [figure("Bıçak Boğuşma Hilde", [0, 0, 0]), figure("Bıçak Boğuşma Karımız", [0.4, 0, 0.1],
-                                                                         height=1.7, color=WIFE)],
+                      struggling("Bıçak Boğuşma Hilde", [0, 0, 0], "Bıçak Boğuşma Karımız", [0.4, 0, 0.1], height=1.7,
+                                 color=WIFE),
                       shake("struggle", 0.3, 0.05, [-3.6, 0, 4.0]), at=(-3.6, 0, 4.0))
     freed = {"name": "Kurtulan Karımız", "position": [-3.0, 1.0, 3.0],
              "parts": [{"type": "CollisionShape", "shape": "capsule", "radius": 0.25, "height": 1.7},
@@ -116,8 +116,8 @@ def bedroom():
     hilde = figure("Yatak Odası Hilde", [-1.2, 0, 13.5])
     cam = scene_camera("Karımız Kamerası", [0.6, 1.6, 11.0], [12, 335, 0])
     struggle = staged("Karımız Boğuşma", cam,
-                      [figure("Karımız Boğuşma Hilde", [0, 0, 0]),
-                       figure("Karımız Boğuşma Karımız", [0.4, 0, 0.1], height=1.7, color=WIFE)],
+                      struggling("Karımız Boğuşma Hilde", [0, 0, 0], "Karımız Boğuşma Karımız", [0.4, 0, 0.1],
+                                 height=1.7, color=WIFE),
                       shake("struggle", 0.4, 0.06, [-1.0, 0, 13.2]), at=(-1.0, 0, 13.2))
     escape = staged("Karımız Kurtulma", dict(cam, name="Karımız Kurtulma Kamerası"),
                     [figure("Kurtulan Karımız İkinci", [0, 0, 0], height=1.7, color=WIFE)],

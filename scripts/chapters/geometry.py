@@ -3,6 +3,8 @@
 # ambience, splash panel). Every helper returns plain scene-file entity objects.
 import math
 
+from figure_poses import rest
+from figure_rig import PIECES, piece_offsets
 from materials import textured
 
 WALL = 0.2          # wall thickness
@@ -72,14 +74,81 @@ def visual(name, pos, size, color=PLASTER, emission=None, shape="box", rotation=
 FIGURE_HEIGHTS = {"woman": 1.66, "hilde": 1.7, "man": 1.8, "child": 1.15, "shadow": 2.05}
 
 
-def figure_mesh(name, kind, feet, height, color, facing="-z", emission=None):
+def figure_mesh(name, kind, feet, height, color, facing="-z", emission=None, motion=None, motion_speed=None,
+                pose=None, head=(), animated=False):
     """A modelled figure ("woman", "hilde", "man", "child", "shadow") standing at `feet` in its
-    parent's frame, `height` tall, its face toward `facing` ("-z" or "+z")."""
+    parent's frame, `height` tall, its face toward `facing` ("-z" or "+z"). `pose` ("plain",
+    "hilde", "long"; by default Hilde's own and the shadow's long arms) is where the limbs rest.
+    A figure that moves (`motion`, or `animated` when an animator above it has tracks for its
+    limbs) is in pieces: the entity carries the hips, its children the limbs
+    (figure_rig.PIECES: "Torso", "Torso/ArmL/ForearmL", "LegL/ShinL", ...), each at its joint,
+    so that tracks turn them; one that stands still is one mesh in its rest pose. `motion`
+    names a controller in content/animations for an animator of the figure's own (with
+    MovingParameters for "IsMoving" and "IsRunning" when it is a walker), so that it walks and
+    runs as whatever carries it moves; `motion_speed` is its playback speed. `head` lists
+    entities placed in the parent's frame (eyes, a face) that go with the head: in a figure in
+    pieces they are moved under the torso, so that they lean and lunge with it."""
     s = round(height / FIGURE_HEIGHTS[kind], 4)
-    e = visual(name, feet, [s, s, s], list(color), emission=emission, shape=f"generated/models/figure_{kind}.obj")
+    style = pose or {"hilde": "hilde", "shadow": "long"}.get(kind, "plain")
+    if not (motion or animated):
+        e = visual(name, feet, [s, s, s], list(color), emission=emission,
+                   shape=f"generated/models/figure_{kind}_{style}.obj")
+        if facing == "+z":
+            e["rotation"] = [0, 180, 0]
+        if head:
+            e["children"] = [_into_figure(h, feet, s, facing, (0, 0, 0), [0, 0, 0]) for h in head]
+        return e
+    offsets = piece_offsets(kind)
+
+    def piece(piece_name):
+        e = {"name": piece_name, "position": list(offsets[piece_name]),
+             "parts": [mesh(f"generated/models/figure_{kind}_{piece_name.lower()}.obj", list(color), emission)]}
+        if any(rest(style, piece_name)):
+            e["rotation"] = rest(style, piece_name)
+        kids = [piece(p) for p, parent, _ in PIECES if parent == piece_name]
+        if piece_name == "Torso":
+            kids += [_into_figure(h, feet, s, facing, offsets["Torso"], rest(style, "Torso")) for h in head]
+        if kids:
+            e["children"] = kids
+        return e
+
+    e = {"name": name, "position": list(feet), "scale": [s, s, s],
+         "parts": [mesh(f"generated/models/figure_{kind}_hips.obj", list(color), emission)],
+         "children": [piece(p) for p, parent, _ in PIECES if parent is None]}
     if facing == "+z":
         e["rotation"] = [0, 180, 0]
+    if motion:
+        e["parts"] += figure_motion(motion, motion_speed, walks="Walker" in motion)
     return e
+
+
+def _into_figure(entity, feet, scale, facing, joint, joint_euler):
+    """`entity`, placed in the figure's parent frame, as a child of the figure (or of its piece
+    at `joint`, turned about x by `joint_euler`) that shows in the same place."""
+    x, y, z = (entity["position"][i] - feet[i] for i in range(3))
+    if facing == "+z":
+        x, z = -x, -z
+    x, y, z = x / scale - joint[0], y / scale - joint[1], z / scale - joint[2]
+    a = math.radians(-joint_euler[0])  # undo the piece's turn
+    y, z = y * math.cos(a) - z * math.sin(a), y * math.sin(a) + z * math.cos(a)
+    out = dict(entity, position=[round(x, 4), round(y, 4), round(z, 4)])
+    out["scale"] = [round(c / scale, 4) for c in entity.get("scale", [1, 1, 1])]
+    if joint_euler[0]:
+        out["rotation"] = [-joint_euler[0], 0, 0]
+    return out
+
+
+def figure_motion(controller, speed=None, walks=True):
+    """The parts that move a figure: an animator on the controller and, for a walker, the two
+    bools it switches on as the figure's entity moves (walking above 0.3 m/s, running above
+    2.5 m/s)."""
+    animator = {"type": "Animator", "controller": controller}
+    if speed:
+        animator["speed"] = speed
+    if not walks:
+        return [animator]
+    return [animator, {"type": "MovingParameter"},
+            {"type": "MovingParameter", "parameter": "IsRunning", "minSpeed": 2.5}]
 
 
 def prop(name, kind, pos, yaw=0, color=WOOD, texture=None, collider=None, scale=None, emission=None):
@@ -390,6 +459,22 @@ def cold_spot(name, pos, color=(0.45, 0.55, 0.8), intensity=1.2, range_=8.0, ang
     return {"name": name, "position": list(pos), "rotation": list(rotation),
             "parts": [{"type": "Light", "kind": "spot", "color": list(color), "intensity": intensity,
                        "range": range_, "spotAngle": angle}]}
+
+
+def moonlight(name, color=(0.5, 0.6, 0.85), intensity=0.45, rotation=(55, 30, 0)):
+    """Moonlight over an open place: a directional light, so the whole place keeps a floor of
+    light to walk by however far it reaches (the default falls steeply from one side)."""
+    return {"name": name, "rotation": list(rotation),
+            "parts": [{"type": "Light", "kind": "directional", "color": list(color), "intensity": intensity}]}
+
+
+def sky(player_entity, colour):
+    """Gives the player's view an open place's sky: the colour its fog fades into, so that far
+    trees and roofs, and a figure standing among them, show as silhouettes against it."""
+    for part in player_entity["children"][0]["parts"]:
+        if part["type"] == "Camera":
+            part["background"] = list(colour[:3])
+    return player_entity
 
 
 def trigger(name, pos, size, behaviour):

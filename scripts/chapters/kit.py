@@ -107,7 +107,7 @@ def hunter(name, pos, nodes, seek=6.0, attack=1.2, speed=0.035, patrol_speed=0.0
     node_entities = [{"name": f"{name} Nokta {i + 1}", "position": [x, 0.9, z]} for i, (x, z) in enumerate(nodes)]
     body = {"name": name, "position": list(pos),
             "parts": [{"type": "AudioSource", "clip": "sounds/death_hit.wav", "enabled": False},
-                      chaser_animator(),
+                      *chaser_animator(),
                       {"type": "Patrol", "Patrol_": True, "Nodes": [n["name"] for n in node_entities],
                        "PatrolSpeed": patrol_speed},
                       {"type": "PlayerSeekAndAttack", "SeekRange": seek, "AttackRange": attack, "Player": "Player",
@@ -115,8 +115,9 @@ def hunter(name, pos, nodes, seek=6.0, attack=1.2, speed=0.035, patrol_speed=0.0
                        "RunNote": run_note, "DeadPanel": "DeadPanel", "SettingButton": "SettingsButton",
                        "Controls": "Controls", "CallAds": "Ads"}],
             # Hilde herself, her face on the local -z side that the chase turns to the player.
-            "children": [figure_mesh(f"{name} Beden", "hilde", [0, -0.9, 0], 1.75, list(color)),
-                         visual(f"{name} Gözler", [0, 0.66, -0.15], [0.1, 0.025, 0.03], list(eyes), emission=list(eyes))]}
+            "children": [figure_mesh(f"{name} Beden", "hilde", [0, -0.9, 0], 1.75, list(color), animated=True,
+                                     head=[visual(f"{name} Gözler", [0, 0.69, -0.31], [0.1, 0.025, 0.03], list(eyes),
+                                                  emission=list(eyes))])]}
     chase = {"name": f"{name} Takip Sesi", "parts": [{"type": "AudioSource", "clip": "sounds/heartbeat.wav",
                                                       "loop": True, "spatial": False, "enabled": False}]}
     return [body, chase] + node_entities

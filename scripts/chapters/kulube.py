@@ -9,9 +9,10 @@
 # a figure appears at the tree line, the controls come a moment after the start.
 from geometry import (prop, model, leaf_mesh, handle_mesh, strip_all, stripped, figure_mesh, surface, WOOD, WOOD_DARK, BRASS, box, visual, wall_segments, door_gap,
                       point_lamp, cold_spot, trigger, player, ambience, ads, splash)
+from geometry import moonlight, sky
 from escape_parts import restarter, chapter_end_panel, clock_text, animator
 
-SETTINGS = {"ambient": [0.08, 0.085, 0.11], "fogColor": [0.02, 0.025, 0.04], "fogDensity": 0.05}
+SETTINGS = {"ambient": [0.08, 0.085, 0.11], "fogColor": [0.045, 0.055, 0.08], "fogDensity": 0.05}
 TIME_LIMIT = 90
 GRASS = [0.15, 0.19, 0.11]
 LOGS = [0.26, 0.17, 0.1]
@@ -143,7 +144,7 @@ def build():
     entities += clearing() + cottage() + inside_lights() + yard()
     entities.append(trigger("Açıklık Altyazısı", [0, 1, 3.5], [8, 2, 0.8],
                             {"type": "GecikmeliAltyazi", "TriggerNote": "Sub_Cottage1"}))
-    p = player([0, 0, 2.0], 0, pick_up=6, steps="grass")
+    p = sky(player([0, 0, 2.0], 0, pick_up=6, steps="grass"), SETTINGS["fogColor"])
     view = p["children"][0]
     view["children"] += [{"name": "Eller", "position": [0, -0.45, 0.45],
                          "children": [visual("El Sol", [-0.25, 0, 0], [0.1, 0.08, 0.22], [0.55, 0.42, 0.35]),
@@ -152,7 +153,7 @@ def build():
     entities.append({"name": "Geç Joystickler", "parts": [{"type": "JoystickCreate", "JoystickLeft": "MobileJoystick",
                                                            "JoystickRight": "TouchPad", "Hands": "Eller",
                                                            "countdown": 1.5}]})
-    entities += [cold_spot("Ay Işığı", [-2, 9, 6], intensity=2.4, range_=18, angle=60),
+    entities += [moonlight("Ay Işığı", intensity=0.4),
                  point_lamp("Pencere Parıltısı", [2.6, 1.5, 12.5], color=(0.5, 0.2, 0.1), intensity=0.6, range_=2,
                             bulb=False)]
     entities += ambience(clip="sounds/wind_loop.wav", volume=0.5, extra="sounds/drone_ambient.ogg")

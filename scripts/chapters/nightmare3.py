@@ -47,7 +47,7 @@ def hilde():
              for i, p in enumerate([[-2.2, 0, 8.0], [2.2, 0, 8.0], [2.2, 0, 4.0], [-2.2, 0, 4.0]])]
     chaser = {"name": "Hilde", "position": [-2.2, 0, 8.0],
               "parts": [{"type": "AudioSource", "clip": "sounds/death_hit.wav", "enabled": False, "playOnLoad": True},
-                        chaser_animator(),
+                        *chaser_animator(),
                         {"type": "Patrol", "Patrol_": True, "Nodes": [n["name"] for n in nodes], "PatrolSpeed": 0.015},
                         {"type": "Dream8OzelPlayerSeekAndAttack", "SeekRange": 3.5, "AttackRange": 1.1,
                          "Player": "Player", "Speed": 0.035, "SettingButton": "SettingsButton", "Controls": "Controls"},
@@ -85,9 +85,10 @@ def watchers():
                           scream,
                           {"type": "FollowPlayer", "SeekRange": 9, "Player": "Player", "Speed": 0.02,
                            "FollowDistance": 2.5}],
-                "children": [figure_mesh("Küçük Gölge Beden", "child", [0, 0, 0], 1.1, [0.05, 0.05, 0.06]),
-                             visual("Küçük Gölge Gözler", [0, 1.07, -0.09], [0.1, 0.025, 0.025], [0.8, 0.8, 0.9],
-                                    emission=[0.6, 0.6, 0.8])]}
+                "children": [figure_mesh("Küçük Gölge Beden", "child", [0, 0, 0], 1.1, [0.05, 0.05, 0.06],
+                                         motion="FigureWalker",
+                                         head=[visual("Küçük Gölge Gözler", [0, 1.07, -0.125], [0.1, 0.025, 0.025],
+                                                      [0.8, 0.8, 0.9], emission=[0.6, 0.6, 0.8])])]}
     bring = trigger("Kiler Eşiği", [-2.0, 1, 12.2], [3.6, 2, 0.8],
                     {"type": "PlayerFollowTetik", "TakipEdenObje": "Küçük Gölge"})
     bring_sting = sting("Kiler Vurgusu", [-2.0, 1, 12.2], [3.6, 2, 0.8])

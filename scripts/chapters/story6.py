@@ -7,10 +7,11 @@
 # camera on the back seat, then the one over the bonnet, and the forest loads by its name.
 from geometry import (model, leaf_mesh, handle_mesh, prop, WOOD_DARK, STONE, box, visual, room, dresser, point_lamp, cold_spot, trigger, player,
                       held_item, ambience, flicker)
+from geometry import moonlight, sky
 
 from kit import opening, exit_door, hunter
 
-SETTINGS = {"ambient": [0.1, 0.11, 0.15], "fogColor": [0.02, 0.025, 0.04], "fogDensity": 0.045}
+SETTINGS = {"ambient": [0.1, 0.11, 0.15], "fogColor": [0.05, 0.06, 0.09], "fogDensity": 0.045}
 HEDGE = [0.06, 0.12, 0.06]
 GRASS = [0.08, 0.11, 0.07]
 
@@ -81,7 +82,7 @@ def lines():
 
 
 def lights():
-    return [cold_spot("Ay Işığı", [0, 12, 10], intensity=1.8, range_=24, angle=70),
+    return [moonlight("Ay Işığı", intensity=0.5),
             point_lamp("Arka Kapı Lambası", [0, 2.6, -1.0], color=(1.0, 0.6, 0.3), intensity=2.5, range_=7.0),
             cold_spot("Araba Üstü", [7, 6, 18], intensity=1.2, range_=9, angle=40)]
 
@@ -90,6 +91,6 @@ def build():
     entities = opening(None, fail="Fail_Caught")
     entities += garden() + shed() + car() + [drive()] + lines() + lights()
     entities += hunter("Bahçedeki Hilde", [9.5, 0.9, 9], [(9.5, 9), (9.5, 15), (4.5, 9.5)], seek=4.0)
-    entities.append(player([-2, 0, 0.6], 0, pick_up=0, steps="grass"))
+    entities.append(sky(player([-2, 0, 0.6], 0, pick_up=0, steps="grass"), SETTINGS["fogColor"]))
     entities += ambience(clip="sounds/wind_loop.wav", volume=0.5, extra="sounds/drone_ambient.ogg")
     return SETTINGS, entities

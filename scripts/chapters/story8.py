@@ -10,7 +10,7 @@ from geometry import (prop, cabinet, stripped, figure_mesh, PLASTER_DARK, WOOD_D
                       player, ambience, flicker, pulse)
 from kit import opening, exit_door
 
-SETTINGS = {"ambient": [0.05, 0.05, 0.07], "fogColor": [0.01, 0.01, 0.016], "fogDensity": 0.07}
+SETTINGS = {"ambient": [0.07, 0.07, 0.09], "fogColor": [0.01, 0.01, 0.016], "fogDensity": 0.07}
 
 
 def shell():
@@ -66,10 +66,12 @@ def traps():
 
 
 def lights():
-    return [point_lamp("Veranda Lambası", [0, 2.8, 1.5], color=(1.0, 0.65, 0.35), intensity=2.4, range_=6.0),
-            flicker(point_lamp("Hol Lambası", [0, 2.6, 9.0], intensity=2.6, range_=7.0), (0.15, 0.08, 0.04)),
-            pulse(point_lamp("Çocuk Odası Işığı", [0, 1.5, 16.2], color=(0.9, 0.3, 0.25), intensity=1.6, range_=3.5,
+    return [point_lamp("Veranda Lambası", [0, 2.8, 1.5], color=(1.0, 0.65, 0.35), intensity=3.0, range_=8.0),
+            flicker(point_lamp("Hol Lambası", [0, 2.6, 9.0], intensity=3.0, range_=8.0), (0.15, 0.08, 0.04)),
+            pulse(point_lamp("Çocuk Odası Işığı", [0, 1.5, 16.2], color=(0.9, 0.3, 0.25), intensity=2.2, range_=4.5,
                              bulb=False), (0.3, 0.05, 0.04), rate=0.5),
+            point_lamp("Devrik Lamba Işığı", [3.0, 0.35, 7.0], color=(1.0, 0.75, 0.45), intensity=1.6, range_=4.5,
+                       bulb=False),
             cold_spot("Ay Işığı", [0, 8, 0], intensity=1.4, range_=10, angle=45)]
 
 
