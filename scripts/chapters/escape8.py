@@ -6,7 +6,7 @@
 # pull fixed, ringing the bell opens the way on (chapter 9).
 from geometry import (WOOD, WOOD_DARK, STONE, box, visual, room, chest, point_lamp, cold_spot, trigger, held_item,
                       ambience, pulse)
-from family1 import the_player, scene_camera, figure, staged, moving, shake, struggling
+from family1 import the_player, scene_camera, figure, staged, moving, shake, struggling, struggle_hint, hint_fields
 from kit import opening, exit_door
 
 SETTINGS = {"ambient": [0.05, 0.05, 0.065], "fogColor": [0.012, 0.012, 0.018], "fogDensity": 0.07}
@@ -57,8 +57,9 @@ def ambush():
                     {"type": "QuickEvent", "BogusmaItem": "Boğuşma", "BogusmaAnim": "Boğuşma Sahne",
                      "KurtulmaItem": "Kurtulma", "KurtulmaAnim": "Kurtulma Sahne", "OlmeItem": "Ölme",
                      "OlmeAnim": "Ölme Sahne", "player": "Player", "audio": "Boğuşma Sesi", "DeadPanel": "DeadPanel",
-                     "SettingButton": "SettingsButton", "CallAds": "Ads", "Controls": "Controls"})
-    return [struggle, escape, death, sound, event]
+                     "SettingButton": "SettingsButton", "CallAds": "Ads", "Controls": "Controls",
+                     **hint_fields("Boğuşma İpucu")})
+    return [struggle, escape, death, sound, event, struggle_hint("Boğuşma İpucu")]
 
 
 def bell():
@@ -80,6 +81,8 @@ def build():
                  pulse(point_lamp("Vitray Işığı", [0, 3.5, 15.2], color=(0.9, 0.2, 0.15), intensity=2.0, range_=9,
                                   bulb=False), (0.3, 0.05, 0.04), rate=0.3),
                  point_lamp("Giriş Lambası", [0, 3.0, 2], color=(1.0, 0.7, 0.45), intensity=1.6, range_=8),
+                 # a votive candle by the confessional, where she waits
+                 point_lamp("Hücre Mumu", [-2.2, 0.9, 8.3], color=(1.0, 0.62, 0.35), intensity=1.8, range_=4, bulb=False),
                  cold_spot("Ay Işığı", [0, 4.8, 8], intensity=2.0, range_=9, angle=75)]
     p = the_player()
     p["position"] = [0, 0.9, 0.8]
