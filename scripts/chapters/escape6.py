@@ -48,12 +48,16 @@ def fires():
                           {"type": "PatrolAtes", "Patrol_": True, "Nodes": [nd["name"] for nd in nodes],
                            "PatrolSpeed": 0.02, "PlayerMainCamera": "View", "DeadPanel": "DeadPanel",
                            "SettingButton": "SettingsButton", "Controls": "Controls", "CallAds": "Ads"}],
-                # the figure's feet on the floor, 0.8 below the walker's centre
-                # a charred body glowing through, under its flames
+                # a charred body glowing through, under its flames, its feet on the floor 0.8 below
+                # the walker's centre
                 "children": [figure_mesh(f"{name} Beden", "man", [0, -0.8, 0], 1.8, [0.2, 0.08, 0.04],
                                          emission=[0.55, 0.14, 0.02], motion="FigureWalker"),
                              model(f"{name} Alevleri", "flames", [0, -0.8, 0], [1, 1, 1], [1.0, 0.5, 0.12],
-                                   emission=[2.0, 0.75, 0.12], texture="none")]}
+                                   emission=[2.0, 0.75, 0.12], texture="none"),
+                             # Its roar and crackle, heard down the aisle before it turns the corner.
+                             {"name": f"{name} Sesi",
+                              "parts": [{"type": "AudioSource", "clip": "sounds/fire_loop.wav", "loop": True,
+                                         "playOnLoad": True, "spatial": True, "volume": 0.8}]}]}
         out += nodes + [flicker(fire, (0.75, 0.3, 0.06), frequency=0.12)]
     return out
 
