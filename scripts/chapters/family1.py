@@ -239,7 +239,8 @@ def basement():
     girl = figure("Bodrum Kızımız", [4.4, 0, 5.0], height=1.15, color=(0.75, 0.7, 0.72))
     doll = {"name": "Düşen Bebek", "position": [4.6, 1.6, 3.4],
             "parts": [{"type": "CollisionShape", "shape": "sphere", "radius": 0.15}, {"type": "PhysicsBody", "mass": 1}],
-            "children": [visual("Düşen Bebek Beden", [0, 0, 0], [0.3, 0.3, 0.3], [0.8, 0.7, 0.65], shape="sphere")]}
+            # a rag doll the size of the ball it falls as
+            "children": [figure_mesh("Düşen Bebek Beden", "child", [0, -0.15, 0], 0.3, [0.8, 0.7, 0.65])]}
     cut = {"name": "Boğazlanma", "active": False,
            "children": [figure("Boğazlanma Hilde", [4.6, 0, 5.2]),
                         visual("Bodrum Kan", [4.4, 0.01, 5.0], [1.0, 0.01, 0.8], [0.35, 0.02, 0.02]), doll]}
