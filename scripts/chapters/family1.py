@@ -7,7 +7,7 @@
 # the player is made to watch opens the cellar's door on to Hilde's house.
 import math
 
-from geometry import (leaf_mesh, handle_mesh, prop, figure_mesh, footsteps, lantern, STONE, WOOD, WOOD_DARK, PLASTER_DARK, box, visual, room, point_lamp, cold_spot, trigger,
+from geometry import (model, leaf_mesh, handle_mesh, prop, figure_mesh, footsteps, lantern, STONE, WOOD, WOOD_DARK, PLASTER_DARK, box, visual, room, point_lamp, cold_spot, trigger,
                       ambience, ads, splash, flicker, pulse, EYE_HEIGHT, PLAYER_CENTRE, _rect)
 from nightmare_parts import fail_panel
 
@@ -43,9 +43,10 @@ def the_player():
             "parts": [{"type": "Camera", "fieldOfView": 62, "nearPlane": 0.05, "farPlane": 60, "background": [0, 0, 0]},
                       {"type": "BlurEffect", "iterations": 3},
                       {"type": "InteractScripts", "Camera_": "Main Camera", "HandTex": "textures/hand.png"}],
-            "children": [{"name": "Eller", "position": [0.25, -0.35, 0.4], "scale": [0.08, 0.08, 0.25],
-                          "parts": [{"type": "MeshRenderer", "materials": [{"color": [0.55, 0.42, 0.36]}]},
-                                    {"type": "ClipAnimation", "clips": [hands_idle], "playOnLoad": "Idle"}]}]}
+            "children": [{"name": "Eller", "position": [0.25, -0.35, 0.4],
+                          "parts": [{"type": "ClipAnimation", "clips": [hands_idle], "playOnLoad": "Idle"}],
+                          "children": [model("Eller Kol", "forearm_r", [0, 0, 0], [1, 1, 1], [0.55, 0.42, 0.36],
+                                             texture="none")]}]}
     view["children"].append(lantern())
     walk, step_sources = footsteps()
     return {"name": "Player", "tag": "Player", "position": [0, PLAYER_CENTRE, 1.0],
