@@ -15,6 +15,7 @@
 #include "host/host.h"
 #include "host/host_parts.h"
 #include "host/scene/scene.h"
+#include "host/ui/ui.h"
 
 extern char** environ;
 
@@ -91,6 +92,37 @@ void BM_DrawingCamera(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(drawingCamera(host->scene()));
 }
 BENCHMARK(BM_DrawingCamera)->Arg(10000);
+
+// A part looked up by type on an entity of several parts, as UI hit tests and behaviours do many
+// times a frame: a final host class (found by its class tag) and a behaviour base class (by
+// dynamic_cast), each present and absent.
+void BM_EntityGetPart(benchmark::State& state, int which) {
+  auto host = makeHost();
+  Entity& e = host->scene().create("Button");
+  e.add<RectTransform>();
+  e.add<UiImage>();
+  e.add<Quiet>();
+  e.add<UiButton>();
+  for (auto _ : state) {
+    switch (which) {
+      case 0:
+        benchmark::DoNotOptimize(e.get<UiButton>());
+        break;
+      case 1:
+        benchmark::DoNotOptimize(e.get<UiSlider>());
+        break;
+      case 2:
+        benchmark::DoNotOptimize(e.get<Behaviour>());
+        break;
+      default:
+        benchmark::DoNotOptimize(e.get<Ticker>());
+    }
+  }
+}
+BENCHMARK_CAPTURE(BM_EntityGetPart, final_found, 0);
+BENCHMARK_CAPTURE(BM_EntityGetPart, final_absent, 1);
+BENCHMARK_CAPTURE(BM_EntityGetPart, base_found, 2);
+BENCHMARK_CAPTURE(BM_EntityGetPart, behaviour_absent, 3);
 
 void BM_Slerp(benchmark::State& state) {
   Quat q(1, 0, 0, 0);

@@ -11,6 +11,7 @@
 #include "bench_hosts.h"
 #include "host/content/assets.h"
 #include "host/content/content_setup.h"
+#include "host/content/json_file.h"
 #include "host/content/scene_file.h"
 #include "host/host.h"
 #include "host/host_parts.h"
@@ -129,6 +130,23 @@ void BM_ShippedSceneLoad(benchmark::State& state, const char* name) {
 }
 BENCHMARK_CAPTURE(BM_ShippedSceneLoad, menu, "0-Menu")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ShippedSceneLoad, chapter1, "1-Ev")->Unit(benchmark::kMillisecond);
+
+// Reading a shipped scene's JSON into a document: the reader the loader uses, and the library's
+// own for comparison.
+void BM_ShippedSceneJson(benchmark::State& state, const char* file, bool library) {
+  const std::string path = std::string(GLOAM_CONTENT_DIR) + "/" + file;
+  std::ifstream in(path, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (auto _ : state) {
+    json doc = library ? json::parse(text) : parseJsonText(text, file);
+    benchmark::DoNotOptimize(doc);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK_CAPTURE(BM_ShippedSceneJson, menu, "scenes/0-Menu.json", false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShippedSceneJson, menu_library, "scenes/0-Menu.json", true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShippedSceneJson, chapter1, "scenes/1-Ev.json", false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShippedSceneJson, chapter1_library, "scenes/1-Ev.json", true)->Unit(benchmark::kMicrosecond);
 
 // The check every file a scene names goes through (templates, clips, textures, meshes): the path
 // must stay inside the content folder once links are followed.

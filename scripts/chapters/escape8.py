@@ -66,7 +66,7 @@ def bell():
                      [visual("Çan Kolu Tahta", [0, 0, 0], [0.3, 0.06, 0.06], WOOD)], size=(0.32, 0.1, 0.1))
     pull["parts"][2]["AltyaziVarMi"] = False
     del pull["parts"][2]["AdetliAltyazi"]
-    rope = exit_door("Çan İpi", [2.6, 0, 15.2], 1, 9, size=(0.3, 2.6), color=(0.5, 0.4, 0.25), refusal="Sub_Chapel1")
+    rope = exit_door("Çan İpi", [2.6, 0, 15.2], 1, 9, size=(0.3, 2.6), color=(0.5, 0.4, 0.25), refusal="Sub_Chapel1", panelled=False)
     rope["parts"][2]["sesler"] = ["sounds/thunder.wav", "sounds/gate_refuse.wav"]
     return [chest("Giyinme Sandığı", [5.9, 0, 12.5], 270, [pull], size=(0.9, 0.5, 0.5)), rope]
 
@@ -80,7 +80,7 @@ def build():
                  pulse(point_lamp("Vitray Işığı", [0, 3.5, 15.2], color=(0.9, 0.2, 0.15), intensity=2.0, range_=9,
                                   bulb=False), (0.3, 0.05, 0.04), rate=0.3),
                  point_lamp("Giriş Lambası", [0, 3.0, 2], color=(1.0, 0.7, 0.45), intensity=1.6, range_=8),
-                 cold_spot("Ay Işığı", [0, 4.8, 8], intensity=1.2, range_=9, angle=50)]
+                 cold_spot("Ay Işığı", [0, 4.8, 8], intensity=2.0, range_=9, angle=75)]
     p = the_player()
     p["position"] = [0, 0.9, 0.8]
     p["children"][0]["parts"].append({"type": "ItemToplama", "TipIndex": 0})

@@ -7,7 +7,7 @@
 # the player is made to watch opens the cellar's door on to Hilde's house.
 import math
 
-from geometry import (figure_mesh, footsteps, lantern, STONE, WOOD, WOOD_DARK, PLASTER_DARK, box, visual, room, point_lamp, cold_spot, trigger,
+from geometry import (leaf_mesh, handle_mesh, prop, figure_mesh, footsteps, lantern, STONE, WOOD, WOOD_DARK, PLASTER_DARK, box, visual, room, point_lamp, cold_spot, trigger,
                       ambience, ads, splash, flicker, pulse, EYE_HEIGHT, PLAYER_CENTRE)
 from nightmare_parts import fail_panel
 
@@ -26,8 +26,10 @@ def house():
     out += room("Kızımızın Odası", -2.5, 2.5, 12, 17, height=2.8, floor=[0.22, 0.16, 0.16],
                 walls=[0.3, 0.24, 0.26], skip=("S",))
     out += [box("Kanepe", [-5.2, 0.4, 6.2], [0.9, 0.8, 2.2], [0.25, 0.1, 0.1]),
-            box("Yatak", [1.6, 0.3, 15.8], [1.4, 0.6, 2.0], [0.5, 0.45, 0.5]),
-            box("Mutfak Tezgahı", [4.5, 0.45, 9.0], [0.8, 0.9, 2.6], WOOD)]
+            prop("Yatak", "bed", [1.6, 0, 15.8], color=[0.5, 0.45, 0.5], texture="fabric", scale=[1.4, 1, 1],
+                 collider=([1.4, 0.6, 2.0], [0, 0.3, 0])),
+            prop("Mutfak Tezgahı", "counter_260", [4.5, 0, 9.0], yaw=270, color=WOOD, scale=[1, 1, 0.8 / 0.6],
+                 collider=([2.6, 0.9, 0.8], [0, 0.45, 0]))]
     return out
 
 
@@ -215,7 +217,8 @@ def basement():
                       {"type": "KacısBolumleriKapı", "GerekliObjeSayisi": 1, "HataMesajiString": "EksikNesne_Note",
                        "sesler": ["sounds/gate_success.wav", "sounds/gate_refuse.wav"], "LevelSelectButtonIndex": 5,
                        "SplashScreen": "SplashScreen"}],
-            "children": [visual("Bodrum Kapısı Panel", [0, 1.1, 0], [1.0, 2.2, 0.08], [0.2, 0.16, 0.14])]}
+            "children": [leaf_mesh("Bodrum Kapısı Panel", [0, 1.1, 0], [1.0, 2.2, 0.08], [0.2, 0.16, 0.14]),
+                         handle_mesh("Bodrum Kapısı Kolu", [0.38, 1.0, 0], thickness=0.08)]}
     threshold = trigger("Bodrum Kapısı Eşiği", [4.6, 0.5, 3.4], [1.0, 1.0, 1.0],
                         {"type": "TetikliBolumGecis", "DelayTime": 1.5, "Kapi": "Bodrum Kapısı"})
     return [rig, hilde, copy, girl, cut, cue, gate, threshold]
@@ -225,7 +228,7 @@ def lights():
     return [flicker(point_lamp("Hol Lambası", [0, 2.6, 4.0], color=(1.0, 0.7, 0.45), intensity=2.2, range_=7.0),
                     (0.25, 0.12, 0.06), frequency=0.9),
             point_lamp("Hol Lambası 2", [0, 2.6, 9.5], color=(1.0, 0.6, 0.42), intensity=1.4, range_=5.0),
-            point_lamp("Salon Lambası", [-3.6, 2.6, 6.2], color=(0.9, 0.55, 0.4), intensity=1.3, range_=6.0),
+            point_lamp("Salon Lambası", [-3.6, 2.6, 6.2], color=(0.9, 0.55, 0.4), intensity=2.2, range_=7.0),
             point_lamp("Mutfak Lambası", [3.2, 2.6, 9.0], color=(0.8, 0.8, 0.75), intensity=1.2, range_=4.5),
             pulse(point_lamp("Oda Lambası", [0, 2.4, 14.5], color=(1.0, 0.45, 0.5), intensity=1.8, range_=6.0),
                   (0.3, 0.08, 0.1), rate=0.5),

@@ -4,7 +4,7 @@
 # card, whose menu goes on to the red forest (16) through an exit gate that records the chapter.
 # Lost, the fail panel. Upstairs, the bedroom door opens on the other
 # ending: the wife's own death struggle, which ends in the depiction scene.
-from geometry import (figure_mesh, STONE, WOOD, box, visual, room, point_lamp, cold_spot, trigger, ambience, ads, flicker,
+from geometry import (prop, figure_mesh, STONE, WOOD, box, visual, room, point_lamp, cold_spot, trigger, ambience, ads, flicker,
                       pulse, _rect, splash)
 from nightmare_parts import fail_panel
 from family1 import the_player, scene_camera, figure, staged, moving, shake, struggling
@@ -22,8 +22,10 @@ def house():
     out += room("Mutfak", -6, -1.2, 1.5, 6.5, height=3.0, floor=STONE, walls=WALLS, skip=("E",))
     out += room("Yatak Odası", -2.5, 2.5, 10, 15, height=2.8, floor=[0.2, 0.14, 0.14], walls=[0.26, 0.2, 0.22],
                 skip=("S",))
-    out += [box("Mutfak Masası", [-4.6, 0.4, 4.0], [1.4, 0.8, 1.0], WOOD),
-            box("Yatak", [1.4, 0.3, 13.6], [1.6, 0.6, 2.0], [0.45, 0.38, 0.4])]
+    out += [prop("Mutfak Masası", "table", [-4.6, 0, 4.0], color=WOOD, scale=[1, 0.8 / 0.785, 1.25],
+                 collider=([1.4, 0.8, 1.0], [0, 0.4, 0])),
+            prop("Yatak", "bed", [1.4, 0, 13.6], color=[0.45, 0.38, 0.4], texture="fabric", scale=[1.6, 1, 1],
+                 collider=([1.6, 0.6, 2.0], [0, 0.3, 0]))]
     return out
 
 

@@ -4,7 +4,7 @@
 # the stabbing that ends the dream. Behind the sixth door a shadow grows while the player is
 # near and, once grown, hunts and kills: the fail panel.
 import figure_poses as fp
-from geometry import (figure_mesh, chapter_message, STONE, WOOD, box, visual, room, point_lamp, cold_spot, player, ambience,
+from geometry import (prop, figure_mesh, chapter_message, STONE, WOOD, box, visual, room, point_lamp, cold_spot, player, ambience,
                       ads, splash, flicker, pulse)
 from nightmare_parts import (fail_panel, dream_door, wall_writings, shadow_body, chaser_animator)
 
@@ -32,7 +32,8 @@ def hallway():
                     skip=("E",) if side == "W" else ("W",))
     out += room("Mutfak", 1.5, 5.5, 10.5, 14.5, height=2.8, floor=STONE, walls=[0.2, 0.17, 0.15], skip=("W",))
     out += room("Gölge Odası", 1.5, 4.5, 17.3, 19.7, height=2.6, floor=FLOOR, walls=[0.12, 0.08, 0.08], skip=("W",))
-    out += [box("Mutfak Masası", [4.2, 0.4, 12.5], [1.4, 0.8, 0.8], WOOD),
+    out += [prop("Mutfak Masası", "table", [4.2, 0, 12.5], color=WOOD, scale=[1, 0.8 / 0.785, 1],
+                 collider=([1.4, 0.8, 0.8], [0, 0.4, 0])),
             box("Kaide", [0, 0.25, 23.3], [1.6, 0.5, 0.8], STONE)]
     return out
 
@@ -114,7 +115,7 @@ def lights():
                     (0.15, 0.04, 0.02), frequency=1.1),
             pulse(point_lamp("Hilde Işığı", [0, 2.6, 22.0], color=(1.0, 0.15, 0.1), intensity=3.4, range_=6.0, bulb=False),
                   (0.3, 0.03, 0.02), rate=0.5),
-            cold_spot("Gölge Odası Işığı", [3.3, 2.5, 18.5], color=(0.35, 0.4, 0.6), intensity=0.9, range_=4, angle=45)]
+            cold_spot("Gölge Odası Işığı", [3.3, 2.5, 18.5], color=(0.35, 0.4, 0.6), intensity=2.2, range_=5, angle=75)]
 
 
 def sounds():

@@ -1,7 +1,7 @@
 # Pieces the later nightmare chapters share: the fail panel with its retry and main-menu
 # buttons, dream doors that move by themselves, a chaser body that grows from the floor, and
 # wall writings in each of the ten languages.
-from geometry import _rect, figure_mesh, visual, hinge_for, door_shape, door_leaf, WOOD_DARK
+from geometry import _rect, figure_mesh, visual, hinge_for, door_shape, door_leaf, door_frame, WOOD_DARK
 
 FAIL_BUTTON = [0.16, 0.05, 0.05, 0.95]
 FAIL_CAPTION = [0.95, 0.9, 0.85, 1]
@@ -53,7 +53,8 @@ def dream_door(name, centre, yaw, color=WOOD_DARK, opens=270):
             "parts": [door_shape(), {"type": "AudioSource", "clip": "sounds/door_creak.wav", "spatial": True},
                       {"type": "DreamOtomatikOzelKapı", "DoorOpenAngle": opens, "smooth": 2.0}],
             "children": door_leaf(name, color)}
-    return {"name": f"{name} Menteşe", "position": hinge_for(centre, yaw), "rotation": [0, yaw, 0], "children": [leaf]}
+    return {"name": f"{name} Menteşe", "position": hinge_for(centre, yaw), "rotation": [0, yaw, 0],
+            "children": [leaf, door_frame(f"{name} Kasa", WOOD_DARK)]}
 
 
 # One line of wall writing per language, as the writings of a dream house would be painted.

@@ -86,7 +86,8 @@ int runPlay(const PlayOptions& o) {
     if (storePath != ":memory:")
       host.analytics.setFile((std::filesystem::path(storePath).parent_path() / "analytics.jsonl").string());
     host.log.info("content from " + o.contentDir);
-    prepareContent(host);  // build list, texts, settings, the start language
+    host.texts.readOnFirstUse = true;  // the other languages' texts are read when the player picks one
+    prepareContent(host);              // build list, texts, settings, the start language
     if (!loadFirstScene(host, o.scene)) {
       std::cerr << "gloam play: no scene '" << o.scene << "' in the build list\n";
       return 1;

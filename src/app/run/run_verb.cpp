@@ -141,6 +141,8 @@ int runPlaytest(const RunOptions& o) {
     host->assets.decodeTexturePixels = !o.shotsDir.empty();
     // The null audio device needs each clip's length, not its samples.
     host->assets.decodeAudioSamples = false;
+    // A language's texts are read when it is chosen or switched to (lint reads them all).
+    host->texts.readOnFirstUse = true;
     host->device.launchOpener = false;
     host->scenes.deterministicLoads = true;
     host->scenes.stagedLoadStep = setup.stagedLoadStep;

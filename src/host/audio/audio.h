@@ -99,7 +99,7 @@ std::unique_ptr<AudioDevice> makeNullAudioDevice();
 
 // An audio source part on an entity. A disabled source is silent: it stops what it plays
 // and ignores play requests. Deactivating its entity stops its voices too.
-class AudioSource : public Part, public TickingPart {
+class AudioSource final : public Part, public TickingPart {
   GLOAM_PART(AudioSource)
  public:
   const AudioClip* clip = nullptr;

@@ -38,6 +38,39 @@ std::filesystem::path canonicalRoot(const std::string& dir, std::error_code& err
   if (!error && std::filesystem::is_directory(root, notThere)) roots.emplace(key, root);
   return root;
 }
+
+// A file's path as its links resolve: the folder it is in from a cache of folders (a scene's
+// files share a handful), the file itself with one status call. Anything unusual (a link, a
+// folder not there, a "." component) is resolved in full.
+std::filesystem::path resolvedFile(const std::filesystem::path& root, const std::string& path, std::error_code& error) {
+  namespace fs = std::filesystem;
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
+  const std::string leaf = slash == std::string::npos ? path : path.substr(slash + 1);
+  const bool plain = !leaf.empty() && leaf != "." && folder.find("//") == std::string::npos &&
+                     folder.find("./") == std::string::npos && !folder.ends_with(".") && !folder.ends_with("/");
+  if (!plain) return fs::weakly_canonical(root / path, error);
+  static std::mutex mutex;
+  static std::map<std::string, fs::path> folders;
+  const std::string key = root.string() + "/" + folder;
+  fs::path resolved;
+  {
+    std::lock_guard lock(mutex);
+    if (auto it = folders.find(key); it != folders.end()) resolved = it->second;
+  }
+  if (resolved.empty()) {
+    resolved = folder.empty() ? root : fs::weakly_canonical(root / folder, error);
+    if (error) return {};
+    std::error_code notThere;
+    if (!fs::is_directory(resolved, notThere)) return fs::weakly_canonical(root / path, error);
+    std::lock_guard lock(mutex);
+    folders.emplace(key, resolved);
+  }
+  fs::path full = resolved / leaf;
+  std::error_code notThere;
+  if (fs::is_symlink(fs::symlink_status(full, notThere))) return fs::weakly_canonical(full, error);
+  return full;
+}
 }  // namespace
 
 bool Assets::staysInside(const std::string& dir, const std::string& path) {
@@ -46,7 +79,7 @@ bool Assets::staysInside(const std::string& dir, const std::string& path) {
   std::error_code error;
   const fs::path root = canonicalRoot(dir, error);
   if (error) return false;
-  const fs::path full = fs::weakly_canonical(root / path, error);
+  const fs::path full = resolvedFile(root, path, error);
   if (error) return false;
   if (isUnder(root, full)) return true;
   // A folder assembled from links into another content folder (a tool's scratch copy with scenes

@@ -16,7 +16,7 @@ struct Host;
 
 // The root of a set of controls. With `uiCompatible` false, a touch that lands on another
 // UI element (a button, a blocking image) belongs to that element and moves no control.
-class TouchControls : public Part {
+class TouchControls final : public Part {
   GLOAM_PART(TouchControls)
  public:
   bool uiCompatible = false;
@@ -44,7 +44,7 @@ class TouchControl : public Part, public TickingPart {
 
 // A circular pad: the touch's offset from the rect's centre over the radius (half the
 // smaller side), at most length 1, is the move axis (x right, y up).
-class VirtualJoystick : public TouchControl {
+class VirtualJoystick final : public TouchControl {
   GLOAM_PART(VirtualJoystick)
  public:
   Vec2 axis{0, 0};  // this frame's output, for the renderer's knob
@@ -56,7 +56,7 @@ class VirtualJoystick : public TouchControl {
 };
 
 // While held, adds `direction` to the move axis.
-class MoveButton : public TouchControl {
+class MoveButton final : public TouchControl {
   GLOAM_PART(MoveButton)
  public:
   Vec2 direction{0, 1};
@@ -69,7 +69,7 @@ class MoveButton : public TouchControl {
 // A drag inside the pad turns the view: look axis = drag speed in screen heights per second
 // × speed / 60 per axis (x right, y up). At 60 frames a second that is this frame's drag in
 // screen heights × speed. The pause menu's sensitivity sets both speeds.
-class LookPad : public TouchControl {
+class LookPad final : public TouchControl {
   GLOAM_PART(LookPad)
  public:
   float speedX = 35;

@@ -15,7 +15,7 @@
 
 namespace gloam {
 
-class Surface : public Part {
+class Surface final : public Part {
   GLOAM_PART(Surface)
  public:
   std::string kind = "wood";  // a word of the content's choosing: "wood", "stone", "grass", "metal", ...
@@ -28,7 +28,7 @@ struct SurfaceCall {
   void describe(FieldVisitor& v);
 };
 
-class WalkCalls : public Part, public TickingPart {
+class WalkCalls final : public Part, public TickingPart {
   GLOAM_PART(WalkCalls)
  public:
   bool enabled = true;

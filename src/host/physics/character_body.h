@@ -11,7 +11,7 @@ namespace gloam {
 
 class Entity;
 
-class CharacterBody : public Part {
+class CharacterBody final : public Part {
   GLOAM_PART(CharacterBody)
  public:
   float radius = 0.35f;

@@ -24,7 +24,7 @@ struct CollisionMesh;
 // shapes of their own (following their entity), also under a body. A mesh is a surface of
 // triangles: as a trigger it reports only bodies that touch it, and under a body its convex
 // hull stands in for it.
-class CollisionShape : public Part {
+class CollisionShape final : public Part {
   GLOAM_PART(CollisionShape)
  public:
   std::string shape = "box";  // "box", "sphere", "capsule", "mesh"
@@ -55,7 +55,7 @@ class CollisionShape : public Part {
 // A dynamic body moves its entity after each step; a kinematic one follows its entity.
 // `velocity` is read back after each step; setting it (or addVelocityChange) takes effect at
 // the next step.
-class PhysicsBody : public Part {
+class PhysicsBody final : public Part {
   GLOAM_PART(PhysicsBody)
  public:
   float mass = 1.0f;

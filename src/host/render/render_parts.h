@@ -11,7 +11,7 @@
 
 namespace gloam {
 
-class Light : public Part {
+class Light final : public Part {
   GLOAM_PART(Light)
  public:
   std::string kind = "point";  // "point", "spot", "directional"
@@ -35,7 +35,7 @@ struct Material {
   void describe(FieldVisitor& v);
 };
 
-class MeshRenderer : public Part {
+class MeshRenderer final : public Part {
   GLOAM_PART(MeshRenderer)
  public:
   std::string mesh = "box";  // "box", "plane", "sphere", "cylinder", "capsule", or a mesh file
@@ -46,7 +46,7 @@ class MeshRenderer : public Part {
   void onLoaded() override;  // refuses an unknown built-in mesh or a missing mesh file
 };
 
-class Camera : public Part {
+class Camera final : public Part {
   GLOAM_PART(Camera)
  public:
   bool enabled = true;
@@ -58,7 +58,7 @@ class Camera : public Part {
   void describe(FieldVisitor& v) override;
 };
 
-class Text3D : public Part {
+class Text3D final : public Part {
   GLOAM_PART(Text3D)
  public:
   std::string text;
@@ -68,7 +68,7 @@ class Text3D : public Part {
   void describe(FieldVisitor& v) override;
 };
 
-class OutlineHighlight : public Part {
+class OutlineHighlight final : public Part {
   GLOAM_PART(OutlineHighlight)
  public:
   bool enabled = false;
@@ -78,7 +78,7 @@ class OutlineHighlight : public Part {
 };
 
 // Full-screen blur on a camera entity; `iterations` may grow each frame.
-class BlurEffect : public Part {
+class BlurEffect final : public Part {
   GLOAM_PART(BlurEffect)
  public:
   bool enabled = false;

@@ -64,7 +64,7 @@ class Entity {
   T* get() const {
     for (auto& p : parts_)
       if (!p->pendingDestroy())
-        if (auto* t = dynamic_cast<T*>(p.get())) return t;
+        if (auto* t = partCast<T>(p.get())) return t;
     return nullptr;
   }
   template <class T>
@@ -72,7 +72,7 @@ class Entity {
     std::vector<T*> out;
     for (auto& p : parts_)
       if (!p->pendingDestroy())
-        if (auto* t = dynamic_cast<T*>(p.get())) out.push_back(t);
+        if (auto* t = partCast<T>(p.get())) out.push_back(t);
     return out;
   }
   // Searches this entity, then its children depth first (inactive ones included when asked).

@@ -46,6 +46,10 @@ class Part {
   // behaviour only in the passes it has a hook for. Classes declared without GLOAM_PART
   // answer every hook.
   virtual unsigned overriddenHooks() const;
+  // One address per class declared with GLOAM_PART (nullptr for others): Entity::get() tells a
+  // final class by it without a dynamic_cast, whose type-name comparisons cost more than the rest
+  // of most lookups.
+  virtual const void* exactClassTag() const { return nullptr; }
 
  private:
   friend class Entity;
@@ -92,10 +96,25 @@ constexpr unsigned overridden() {
 }  // namespace part_hooks
 
 // Declares the type name of a part class; the registry uses it to build and name parts.
-#define GLOAM_PART(Type)                                           \
- public:                                                           \
-  static constexpr std::string_view kTypeName = #Type;             \
-  std::string_view typeName() const override { return kTypeName; } \
-  unsigned overriddenHooks() const override { return ::gloam::part_hooks::overridden<Type>(); }
+#define GLOAM_PART(Type)                                                                        \
+ public:                                                                                        \
+  static constexpr std::string_view kTypeName = #Type;                                          \
+  std::string_view typeName() const override { return kTypeName; }                              \
+  unsigned overriddenHooks() const override { return ::gloam::part_hooks::overridden<Type>(); } \
+  static const void* partClassTag() {                                                           \
+    static const char tag = 0;                                                                  \
+    return &tag;                                                                                \
+  }                                                                                             \
+  const void* exactClassTag() const override { return partClassTag(); }
+
+// Whether a part is a T (or derives from it). For a final class declared with GLOAM_PART this is
+// one virtual call and a comparison.
+template <class T>
+T* partCast(Part* p) {
+  if constexpr (std::is_final_v<T> && requires { T::partClassTag(); })
+    return p->exactClassTag() == T::partClassTag() ? static_cast<T*>(p) : nullptr;
+  else
+    return dynamic_cast<T*>(p);
+}
 
 }  // namespace gloam

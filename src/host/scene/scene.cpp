@@ -163,7 +163,7 @@ void Scene::applyDestroys() {
     std::erase(frameHooks_, nullptr);
     std::erase(physicsHooks_, nullptr);
     std::erase(guiHooks_, nullptr);
-    std::erase(ticking_, nullptr);
+    std::erase_if(ticking_, [](const Ticking& t) { return !t.tick; });
     behavioursDirty_ = false;
   }
 }
@@ -198,10 +198,9 @@ void Scene::partAttached(Part& p) {
     if (hooks & kHookPhysicsStep) physicsHooks_.push_back(b);
     if (hooks & kHookGui) guiHooks_.push_back(b);
   }
-  if (auto* t = dynamic_cast<TickingPart*>(&p)) ticking_.push_back(t);
-  if (auto* c = dynamic_cast<Camera*>(&p)) cameras_.push_back(c);
-  if (dynamic_cast<UiImage*>(&p) || dynamic_cast<UiButton*>(&p) || dynamic_cast<UiToggle*>(&p) ||
-      dynamic_cast<UiSlider*>(&p))
+  if (auto* t = dynamic_cast<TickingPart*>(&p)) ticking_.push_back({t, &p});
+  if (auto* c = partCast<Camera>(&p)) cameras_.push_back(c);
+  if (partCast<UiImage>(&p) || partCast<UiButton>(&p) || partCast<UiToggle>(&p) || partCast<UiSlider>(&p))
     pointerTargets_.push_back(&p);
   Entity& e = p.entity();
   if (!e.activeInHierarchy_ || e.activationPending_) return;
@@ -229,10 +228,11 @@ void Scene::partDetached(Part& p) {
     behavioursDirty_ = true;
   }
   if (auto* t = dynamic_cast<TickingPart*>(&p)) {
-    std::replace(ticking_.begin(), ticking_.end(), t, static_cast<TickingPart*>(nullptr));
+    for (Ticking& entry : ticking_)
+      if (entry.tick == t) entry.tick = nullptr;
     behavioursDirty_ = true;
   }
-  if (auto* c = dynamic_cast<Camera*>(&p)) std::erase(cameras_, c);
+  if (auto* c = partCast<Camera>(&p)) std::erase(cameras_, c);
   std::erase(pointerTargets_, &p);
 }
 
@@ -307,10 +307,10 @@ void Scene::runPhysicsHooks() {
 void Scene::runTicks() {
   const std::size_t n = ticking_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    TickingPart* t = ticking_[i];
+    TickingPart* t = ticking_[i].tick;
     if (!t) continue;
-    auto* part = dynamic_cast<Part*>(t);
-    if (part && part->entity().activeInHierarchy() && !part->pendingDestroy())
+    Part* part = ticking_[i].part;
+    if (part->entity().activeInHierarchy() && !part->pendingDestroy())
       guardedCall(*part, "tick", [&] { t->tick(*host_); });
   }
 }

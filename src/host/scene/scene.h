@@ -110,7 +110,11 @@ class Scene {
   std::vector<Behaviour*> frameHooks_;
   std::vector<Behaviour*> physicsHooks_;
   std::vector<Behaviour*> guiHooks_;
-  std::vector<TickingPart*> ticking_;
+  struct Ticking {
+    TickingPart* tick;  // nullptr once detached, until the end-of-frame purge
+    Part* part;         // the same object as a part, cast once when it attaches
+  };
+  std::vector<Ticking> ticking_;
   std::vector<Camera*> cameras_;
   std::vector<Part*> pointerTargets_;
   mutable bool orderIndexStale_ = true;

@@ -43,9 +43,10 @@ std::string columnText(sqlite3_stmt* stmt, int column) {
   return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
 }
 
-sqlite::DbPtr openConnection(const std::string& path, bool memory) {
+// The file exists already (made private before this), so the connection does not create it.
+sqlite::DbPtr openConnection(const std::string& path) {
   sqlite3* raw = nullptr;
-  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (memory ? SQLITE_OPEN_CREATE : 0);
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
   int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
   sqlite::DbPtr db(raw);
   if (rc != SQLITE_OK) throw StoreError(path + ": cannot open progress store: " + sqlite::lastError(raw));
@@ -137,9 +138,11 @@ struct ProgressStore::Db {
 };
 
 ProgressStore::ProgressStore(const std::string& path) : path_(path), db_(std::make_unique<Db>()) {
-  bool memory = path == ":memory:";
-  if (!memory) storefiles::createPrivateFile(path_);
-  db_->db = openConnection(path_, memory);
+  // A store in memory lives and dies with the process: the in-memory copy is all of it, and
+  // opening a database to hold the same values again costs more than a short run's frames.
+  if (path == ":memory:") return;
+  storefiles::createPrivateFile(path_);
+  db_->db = openConnection(path_);
   sqlite3* db = db_->db.get();
   // Everything up to here only reads, so a file that is refused is left byte for byte. The pages
   // are checked whether or not our table is there yet: a damaged file without it would otherwise
@@ -147,7 +150,7 @@ ProgressStore::ProgressStore(const std::string& path) : path_(path), db_(std::ma
   const bool ours = checkSchema(db, path_);
   checkPages(db, path_);
   if (ours) loadCache(db, path_, cache_);
-  if (!memory) sqlite::exec(db, "PRAGMA journal_mode = WAL", path_);
+  sqlite::exec(db, "PRAGMA journal_mode = WAL", path_);
   sqlite::exec(db, "PRAGMA synchronous = FULL", path_);
   sqlite::Transaction create(db, path_);
   sqlite::exec(db, kCreateTable, path_);
@@ -189,6 +192,13 @@ void ProgressStore::write(std::string_view key, const StoredValue& value) {
   if (const float* f = std::get_if<float>(&value); f && std::isnan(*f))
     throw StoreError(path_ + ": key '" + std::string(key) + "': NaN cannot be stored");
 
+  if (!db_->db) {
+    if (it != cache_.end())
+      it->second = value;
+    else
+      cache_.emplace(std::string(key), value);
+    return;
+  }
   sqlite3_stmt* stmt = db_->upsert.get();
   sqlite::bindText(stmt, 1, key);
   sqlite3_bind_text(stmt, 2, kindName(value), -1, SQLITE_STATIC);

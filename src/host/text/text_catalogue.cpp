@@ -2,7 +2,10 @@
 // copies nothing), the start-up choice and remembering the last switch in the progress store.
 #include "host/text/text_catalogue.h"
 
+#include <algorithm>
 #include <cstdlib>
+
+#include "host/content/content_error.h"
 
 #include "host/services/log.h"
 #include "host/store/progress_store.h"
@@ -16,17 +19,36 @@ std::string framed(std::string_view key) { return "#!#" + std::string(key) + "#!
 void TextCatalogue::setTable(const std::string& code, std::map<std::string, std::string, std::less<>> table) {
   // insert_or_assign keeps the map node, so currentTable_ stays valid when its table is replaced.
   tables_.insert_or_assign(code, std::move(table));
+  if (auto it = unread_.find(code); it != unread_.end()) unread_.erase(it);
+}
+
+const TextCatalogue::Table* TextCatalogue::table(std::string_view code) const {
+  if (auto file = unread_.find(code); file != unread_.end()) {
+    Table read = readTableFile(file->second);  // throws, leaving the language unread, on a bad file
+    tables_.insert_or_assign(file->first, std::move(read));
+    unread_.erase(file);
+  }
+  auto it = tables_.find(code);
+  return it == tables_.end() ? nullptr : &it->second;
 }
 
 bool TextCatalogue::has(std::string_view code, std::string_view key) const {
-  auto table = tables_.find(code);
-  return table != tables_.end() && table->second.find(key) != table->second.end();
+  const Table* t = table(code);
+  return t && t->find(key) != t->end();
+}
+
+const std::map<std::string, TextCatalogue::Table, std::less<>>& TextCatalogue::tables() const {
+  while (!unread_.empty()) table(unread_.begin()->first);
+  return tables_;
 }
 
 std::vector<std::string> TextCatalogue::availableLanguages() const {
   std::vector<std::string> codes;
-  codes.reserve(tables_.size());
+  codes.reserve(tables_.size() + unread_.size());
   for (const auto& [code, table] : tables_) codes.push_back(code);
+  for (const auto& [code, file] : unread_) codes.push_back(code);
+  std::sort(codes.begin(), codes.end());
+  codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
   return codes;
 }
 
@@ -37,13 +59,19 @@ std::string TextCatalogue::lookUp(std::string_view key) const {
 }
 
 bool TextCatalogue::switchLanguage(std::string_view code) {
-  auto table = tables_.find(code);
-  if (table == tables_.end()) {
+  const Table* chosen = nullptr;
+  try {
+    chosen = table(code);
+  } catch (const ContentError& e) {
+    log_.error(std::string("Text catalogue: ") + e.what() + "; staying on '" + current_ + "'");
+    return false;
+  }
+  if (!chosen) {
     log_.error("Text catalogue: no texts for language '" + std::string(code) + "', staying on '" + current_ + "'");
     return false;
   }
-  currentTable_ = &table->second;
-  current_ = table->first;
+  currentTable_ = chosen;
+  current_ = tables_.find(code)->first;
   try {
     store_.setString(kRememberKey, current_);
   } catch (const StoreError& e) {
@@ -54,11 +82,12 @@ bool TextCatalogue::switchLanguage(std::string_view code) {
 }
 
 void TextCatalogue::chooseAtStart(std::string_view defaultCode, bool followDevice, std::string_view deviceCode) {
+  // A malformed file of the language chosen here is an error of the content setup: it throws.
   auto pick = [this](std::string_view code) {
-    auto table = tables_.find(code);
-    if (code.empty() || table == tables_.end()) return false;
-    currentTable_ = &table->second;
-    current_ = table->first;
+    const Table* chosen = code.empty() ? nullptr : table(code);
+    if (!chosen) return false;
+    currentTable_ = chosen;
+    current_ = tables_.find(code)->first;
     return true;
   };
   if (pick(store_.getString(kRememberKey))) return;

@@ -305,6 +305,8 @@ std::string readFile(const std::filesystem::path& file) {
 
 }  // namespace
 
+TextCatalogue::Table TextCatalogue::readTableFile(const std::string& file) { return parseTable(file, readFile(file)); }
+
 void TextCatalogue::loadDirectory(const std::string& dir) {
   std::error_code error;
   std::vector<std::filesystem::path> files;
@@ -313,9 +315,14 @@ void TextCatalogue::loadDirectory(const std::string& dir) {
   if (error) throw ContentError(dir, "", "cannot read the text folder: " + error.message());
   if (files.empty()) throw ContentError(dir, "", "holds no language files (such as EN.json)");
   std::sort(files.begin(), files.end());
+  if (readOnFirstUse) {
+    // A table set before is replaced by its file when the language is next needed.
+    for (const auto& file : files) unread_.insert_or_assign(file.stem().string(), file.string());
+    return;
+  }
   // Parse everything before installing anything, so a bad file leaves the catalogue as it was.
   std::vector<std::pair<std::string, Table>> parsed;
-  for (const auto& file : files) parsed.emplace_back(file.stem().string(), parseTable(file.string(), readFile(file)));
+  for (const auto& file : files) parsed.emplace_back(file.stem().string(), readTableFile(file.string()));
   for (auto& [code, table] : parsed) setTable(code, std::move(table));
 }
 

@@ -10,7 +10,7 @@
 
 namespace gloam {
 
-class CatalogueText : public Part, public TickingPart {
+class CatalogueText final : public Part, public TickingPart {
   GLOAM_PART(CatalogueText)
  public:
   std::string key;

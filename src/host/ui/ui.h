@@ -20,7 +20,7 @@ class Input;
 
 // Where a UI element sits: anchors are fractions of the parent rect (0,0 top-left),
 // offsets are reference pixels from the anchored corners.
-class RectTransform : public Part {
+class RectTransform final : public Part {
   GLOAM_PART(RectTransform)
  public:
   Vec2 anchorMin{0.5f, 0.5f};
@@ -30,7 +30,7 @@ class RectTransform : public Part {
   void describe(FieldVisitor& v) override;
 };
 
-class Canvas : public Part {
+class Canvas final : public Part {
   GLOAM_PART(Canvas)
  public:
   bool enabled = true;
@@ -39,7 +39,7 @@ class Canvas : public Part {
   void describe(FieldVisitor& v) override;
 };
 
-class CanvasGroup : public Part {
+class CanvasGroup final : public Part {
   GLOAM_PART(CanvasGroup)
  public:
   bool interactable = true;
@@ -48,7 +48,7 @@ class CanvasGroup : public Part {
   void describe(FieldVisitor& v) override;
 };
 
-class UiText : public Part {
+class UiText final : public Part {
   GLOAM_PART(UiText)
  public:
   std::string text;
@@ -62,7 +62,7 @@ class UiText : public Part {
   void describe(FieldVisitor& v) override;
 };
 
-class UiImage : public Part {
+class UiImage final : public Part {
   GLOAM_PART(UiImage)
  public:
   const Texture* texture = nullptr;
@@ -86,7 +86,7 @@ struct UiBinding {
   void describe(FieldVisitor& v);
 };
 
-class UiButton : public Part {
+class UiButton final : public Part {
   GLOAM_PART(UiButton)
  public:
   bool interactable = true;
@@ -96,7 +96,7 @@ class UiButton : public Part {
   void onLoaded() override;
 };
 
-class UiToggle : public Part {
+class UiToggle final : public Part {
   GLOAM_PART(UiToggle)
  public:
   bool isOn = false;
@@ -109,7 +109,7 @@ class UiToggle : public Part {
   void setIsOn(bool on);  // calls the bindings when the value changes
 };
 
-class UiSlider : public Part {
+class UiSlider final : public Part {
   GLOAM_PART(UiSlider)
  public:
   float value = 0;

@@ -117,6 +117,49 @@ TEST_F(TextFolder, BadFilesNameTheFileAndThePlace) {
   }
 }
 
+TEST_F(TextFolder, ReadOnFirstUseReadsALanguageWhenItIsNeeded) {
+  write("EN.json", R"({"Yes": "Yes"})");
+  write("TR.json", R"({"Yes": "Evet"})");
+  write("DE.json", "{\n  \"Yes\": \"Ja\",\n  \"No\" \"Nein\"\n}");
+  catalogue.readOnFirstUse = true;
+  catalogue.loadDirectory(folder.string());  // DE is malformed, but nothing has read it yet
+  EXPECT_EQ(catalogue.availableLanguages(), (std::vector<std::string>{"DE", "EN", "TR"}));
+  catalogue.chooseAtStart("EN", false, "");
+  EXPECT_EQ(catalogue.lookUp("Yes"), "Yes");
+  EXPECT_TRUE(catalogue.has("TR", "Yes"));
+  ASSERT_TRUE(catalogue.switchLanguage("TR"));
+  EXPECT_EQ(catalogue.lookUp("Yes"), "Evet");
+
+  // A switch to the malformed language is refused with the file and line, and play stays on TR.
+  EXPECT_FALSE(catalogue.switchLanguage("DE"));
+  EXPECT_EQ(catalogue.currentLanguage(), "TR");
+  EXPECT_EQ(catalogue.lookUp("Yes"), "Evet");
+  std::vector<std::string> errors;
+  for (const LogLine& l : log.recent())
+    if (l.level == LogLevel::Error) errors.push_back(l.text);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("DE.json"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("line 3"), std::string::npos) << errors[0];
+  // Reading every table (as lint does) reports it too.
+  EXPECT_THROW(catalogue.tables(), ContentError);
+  write("DE.json", R"({"Yes": "Ja"})");
+  EXPECT_EQ(catalogue.tables().size(), 3u);
+  ASSERT_TRUE(catalogue.switchLanguage("DE"));
+  EXPECT_EQ(catalogue.lookUp("Yes"), "Ja");
+}
+
+TEST_F(TextFolder, ReadOnFirstUseAStartLanguageThatIsMalformedIsAContentError) {
+  write("EN.json", R"({"Yes": )");
+  catalogue.readOnFirstUse = true;
+  catalogue.loadDirectory(folder.string());
+  try {
+    catalogue.chooseAtStart("EN", false, "");
+    ADD_FAILURE() << "started on a malformed language";
+  } catch (const ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("EN.json"), std::string::npos) << e.what();
+  }
+}
+
 TEST_F(TextFolder, AFolderWithoutLanguagesIsAnError) {
   EXPECT_THROW(catalogue.loadDirectory(folder.string()), ContentError);
   EXPECT_THROW(catalogue.loadDirectory((folder / "missing").string()), ContentError);
