@@ -94,7 +94,7 @@ def shadow_body(name, color=(0.04, 0.03, 0.03), eyes=(1.0, 0.1, 0.05), kind="sha
     which the chase step turns to the player. Glowing eyes show it in the dark, and a whisper at
     its place grows as it comes near."""
     k = height / 1.8
-    eye_at = [round(c * k, 4) for c in {"shadow": [0, 1.66, -0.205], "hilde": [0, 1.66, -0.315]}[kind]]
+    eye_at = [round(c * k, 4) for c in {"shadow": [0, 1.66, -0.23], "hilde": [0, 1.66, -0.315]}[kind]]
     eye_size = [round(c * k, 4) for c in (0.12, 0.03, 0.03)]
     return [figure_mesh(f"{name} Beden", kind, [0, 0, 0], height, color, animated=True,
                         head=[visual(f"{name} Gözler", eye_at, eye_size, list(eyes), emission=list(eyes))]),
