@@ -9,6 +9,7 @@
 
 #include "host/animation/animator.h"
 #include "host/content/content_error.h"
+#include "host/content/lint_report.h"
 #include "support/test_host.h"
 
 namespace gloam {
@@ -235,6 +236,30 @@ TEST(MovingParameterPart, FollowsTheEntitysSpeedAndIgnoresABriefStop) {
   m.e.setActive(true);
   m.frames(5, 0);
   EXPECT_FALSE(m.moving());
+}
+
+TEST(MovingParameterPart, LintWantsAnAnimatorBesideItAndAParameter) {
+  TestHost h;
+  struct Case {
+    bool animator;
+    const char* parameter;
+    std::vector<std::string> errors;
+  };
+  const Case cases[] = {
+      {true, "IsMoving", {}},
+      {false, "IsMoving", {"needs an Animator on the same entity"}},
+      {true, "", {"names no parameter"}},
+  };
+  for (const auto& c : cases) {
+    Entity& e = h.entity("Walker");
+    if (c.animator) e.add<Animator>();
+    e.add<MovingParameter>().parameter = c.parameter;
+    LintReport report;
+    e.get<MovingParameter>()->lint(report);
+    std::vector<std::string> errors;
+    for (auto& p : report.problems) errors.push_back(p.message);
+    EXPECT_EQ(errors, c.errors) << c.parameter;
+  }
 }
 
 }  // namespace
