@@ -93,6 +93,26 @@ TEST_F(FigureTracks, TracksPoseTheLimbsBelowTheAnimatedEntity) {
   EXPECT_NEAR(pitch(limb(walker, "LegL")), 30, 0.5) << "a clip that does not loop holds its last key";
 }
 
+TEST_F(FigureTracks, APathPicksOneFigureAmongSeveralBelowTheAnimator) {
+  // A struggle's rig: two figures, each with the same limb names.
+  write("Shove.json", R"({
+    "clips": [{"name": "shove", "length": 1, "tracks": [
+      {"target": "ArmR", "keys": [{"time": 0, "euler": [0, 0, 0]}, {"time": 1, "euler": [50, 0, 0]}]},
+      {"target": "Victim/Body/Torso/ArmL", "keys": [{"time": 0, "euler": [0, 0, 0]}, {"time": 1, "euler": [-50, 0, 0]}]}]}],
+    "states": [{"name": "Shove", "clip": "shove"}]})");
+  Entity& rig = h.entity("Rig");
+  Entity& hilde = figure("Hilde");
+  Entity& victim = figure("Victim");
+  hilde.setParent(&rig, false);
+  victim.setParent(&rig, false);
+  walkOn(rig, "Shove");
+  h.run(1.5);
+  EXPECT_NEAR(pitch(limb(hilde, "Torso/ArmR")), 50, 0.5) << "a bare name takes the first figure in authored order";
+  EXPECT_NEAR(pitch(limb(victim, "Torso/ArmR")), 0, 0.01);
+  EXPECT_NEAR(pitch(limb(victim, "Torso/ArmL")), -50, 0.5) << "a path through the figure's name reaches the second";
+  EXPECT_NEAR(pitch(limb(hilde, "Torso/ArmL")), 0, 0.01);
+}
+
 TEST_F(FigureTracks, ClipAnimationPlaysTracksToo) {
   Entity& hands = figure("Hands");
   ClipAnimation& c = hands.add<ClipAnimation>();
