@@ -211,7 +211,8 @@ def basement():
             "parts": [{"type": "CollisionShape", "shape": "sphere", "radius": 0.15}, {"type": "PhysicsBody", "mass": 1}],
             "children": [visual("Düşen Bebek Beden", [0, 0, 0], [0.3, 0.3, 0.3], [0.8, 0.7, 0.65], shape="sphere")]}
     cut = {"name": "Boğazlanma", "active": False,
-           "children": [figure("Boğazlanma Hilde", [4.6, 0, 5.2]),
+           "children": [figure("Boğazlanma Hilde", [4.6, 0, 5.2], rotation=[0, facing_yaw([4.6, 0, 5.2], [4.4, 0, 5.0]), 0],
+                               motion="FigureHildeReach"),
                         visual("Bodrum Kan", [4.4, 0.01, 5.0], [1.0, 0.01, 0.8], [0.35, 0.02, 0.02]), doll]}
     cue = trigger("Bodrum Merdiveni", [1.7, 1, 4.5], [0.6, 2, 1.2],
                   {"type": "BodrumKızımızAksiyon", "Player": "Player", "Camera": "Bodrum Kamerası",
