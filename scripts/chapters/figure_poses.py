@@ -100,7 +100,10 @@ def gait(name, style, length, leg, arm, bend, lean, arms_swing=True):
     return clip(name, length, True, style, moves)
 
 
-def walk(style, length=1.1):
+def walk(style, length=None):
+    """A walk of about 1.1 m/s at speed 1; Hilde's short steps under her dress come quicker
+    (0.8 m/s), so her feet keep up with her round."""
+    length = length or (0.8 if style == "hilde" else 1.1)
     return gait("walk", style, length, 20, 16, 38, -2, arms_swing=style != "hilde")
 
 
