@@ -80,6 +80,8 @@ def build():
                  pulse(point_lamp("Vitray Işığı", [0, 3.5, 15.2], color=(0.9, 0.2, 0.15), intensity=2.0, range_=9,
                                   bulb=False), (0.3, 0.05, 0.04), rate=0.3),
                  point_lamp("Giriş Lambası", [0, 3.0, 2], color=(1.0, 0.7, 0.45), intensity=1.6, range_=8),
+                 # a votive candle by the confessional, where she waits
+                 point_lamp("Hücre Mumu", [-2.2, 0.9, 8.3], color=(1.0, 0.62, 0.35), intensity=1.8, range_=4, bulb=False),
                  cold_spot("Ay Işığı", [0, 4.8, 8], intensity=2.0, range_=9, angle=75)]
     p = the_player()
     p["position"] = [0, 0.9, 0.8]

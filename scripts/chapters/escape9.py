@@ -53,7 +53,8 @@ def angel():
                            visual("Taş Melek Kanat", [0, 0.3, 0.25], [1.4, 0.8, 0.08], [0.42, 0.42, 0.41])]}
     pedestal = box("Melek Kaidesi", [5.5, 0.3, 17.5], [0.9, 0.6, 0.9], STONE)
     eyes = {"name": "Melek Gözü", "position": [5.3, 2.2, 17.3], "rotation": [10, 240, 0],
-            "parts": [{"type": "Camera", "fieldOfView": 55, "depth": 2, "enabled": False, "background": [0, 0, 0]}]}
+            "parts": [{"type": "Camera", "fieldOfView": 55, "depth": 2, "enabled": False,
+                       "background": SETTINGS["fogColor"]}]}
     there = trigger("Melek Bakışı", [0, 1, 9], [4, 2, 0.6],
                     {"type": "CameraChangeTrigger", "camera1": "View", "camera2": "Melek Gözü"})
     back = trigger("Melek Bakışı Dönüş", [0, 1, 10.5], [4, 2, 0.6],
@@ -74,7 +75,7 @@ def build():
     entities = opening(30)
     entities += yard() + pieces() + [gate()] + angel() + crows()
     entities += [trigger("Mezarlık Altyazısı", [0, 1, 1.4], [4, 2, 0.6], {"type": "GecikmeliAltyazi", "TriggerNote": "Sub_Gate2"}),
-                 pulse(moonlight("Soluk Ay", intensity=0.5, rotation=(45, 210, 0)), (0.32, 0.36, 0.5), rate=0.2),
+                 pulse(moonlight("Soluk Ay", intensity=0.7, rotation=(45, 210, 0)), (0.42, 0.46, 0.6), rate=0.2),
                  point_lamp("Kapı Feneri", [1.4, 2.4, 18.7], color=(1.0, 0.7, 0.4), intensity=1.8, range_=6)]
     entities.append(sky(player([0, 0, 0.6], 0, pick_up=1, steps="grass"), SETTINGS["fogColor"]))
     entities += ambience(clip="sounds/wind_loop.wav", volume=0.6, extra="sounds/drone_ambient.ogg")

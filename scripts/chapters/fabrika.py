@@ -168,6 +168,9 @@ def lights():
             point_lamp("Ofis Lambası", [-5.8, 2.2, 15.0], color=(1.0, 0.7, 0.4), intensity=2.0, range_=4.5, hanging=0.15),
             point_lamp("Fırın Parıltısı", [8.8, 1.0, 14.0], color=(1.0, 0.35, 0.05), intensity=2.5, range_=3.0, bulb=False),
             point_lamp("Koridor Lambası", [0, 2.3, 25.5], color=(0.3, 1.0, 0.45), intensity=1.6, range_=4.0, hanging=0.05),
+            # over the far end of the west aisle, so the guard walks against its light
+            point_lamp("Batı Koridoru Lambası", [-3.2, 3.4, 15.5], color=(0.8, 0.85, 1.0), intensity=2.6, range_=8.0,
+                       hanging=0.3),
             cold_spot("Çatı Penceresi", [-4, 4.8, 3], intensity=1.4, range_=7, angle=45)]
 
 

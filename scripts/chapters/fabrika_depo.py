@@ -58,7 +58,7 @@ def build():
     entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, splash("SplashScreen", FACTORY_INDEX),
                 dark_overlay("Geçiş Perdesi")]
     entities += shell() + parts() + way_back()
-    entities += [flicker(point_lamp("Depo Lambası", [0, 2.6, 4.0], color=(1.0, 0.75, 0.45), intensity=2.4, range_=6.5,
+    entities += [flicker(point_lamp("Depo Lambası", [0, 2.6, 4.0], color=(1.0, 0.75, 0.45), intensity=2.8, range_=7.5,
                                     hanging=0.3), (0.2, 0.12, 0.06), frequency=1.1)]
     entities.append(player([-1.0, 0, 1.4], 0, pick_up=7))
     entities += ambience(clip="sounds/machines_loop.wav", volume=0.3, extra="sounds/whisper.wav")

@@ -10,7 +10,7 @@ from geometry import prop, box, visual, point_lamp, cold_spot, trigger, player, 
 from geometry import moonlight, sky
 from kit import opening, exit_door, hunter
 
-SETTINGS = {"ambient": [0.12, 0.035, 0.035], "fogColor": [0.12, 0.01, 0.01], "fogDensity": 0.07}
+SETTINGS = {"ambient": [0.12, 0.035, 0.035], "fogColor": [0.17, 0.025, 0.02], "fogDensity": 0.07}
 BARK = [0.08, 0.03, 0.03]
 # The path's bends (x, z): the trees stand clear of it on both sides.
 PATH = [(0, 0), (0, 10), (5, 16), (5, 26), (-2, 32), (-2, 42), (-7, 48), (-7, 56), (0, 62), (0, 66)]
