@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #include "host/audio/audio.h"
 #include "host/content/assets.h"
@@ -86,11 +87,9 @@ class JsonLoader final : public FieldVisitor {
           o = j.get<int>();
           return true;
         },
-        ("a whole number from 0 to " + std::to_string(count - 1)).c_str());
+        [count] { return "a whole number from 0 to " + std::to_string(count - 1); });
   }
   void choice(std::string_view n, std::string& v, std::initializer_list<std::string_view> names) override {
-    std::string known;
-    for (auto name : names) known += (known.empty() ? "\"" : ", \"") + std::string(name) + "\"";
     read(
         n, v,
         [names](const json& j, std::string& o) {
@@ -99,7 +98,11 @@ class JsonLoader final : public FieldVisitor {
           o = j.get<std::string>();
           return true;
         },
-        ("one of " + known).c_str());
+        [names] {
+          std::string known;
+          for (auto name : names) known += (known.empty() ? "\"" : ", \"") + std::string(name) + "\"";
+          return "one of " + known;
+        });
   }
   void field(std::string_view n, Vec2& v) override {
     read(
@@ -277,12 +280,21 @@ class JsonLoader final : public FieldVisitor {
     return found;
   }
 
-  template <class T, class Fn>
-  void read(std::string_view n, T& v, Fn parse, const char* expected) {
+  // `expected` names what the field takes, for the message: a text, or a function that makes
+  // one only when it is needed.
+  template <class T, class Fn, class Expected>
+  void read(std::string_view n, T& v, Fn parse, const Expected& expected) {
     const json* j = take(n);
     if (!j) return;
     T tmp = v;
-    if (!parse(*j, tmp)) fail(std::string("expected ") + expected + ", found " + jsonShown(*j));
+    if (!parse(*j, tmp)) {
+      std::string what;
+      if constexpr (std::is_invocable_v<Expected>)
+        what = expected();
+      else
+        what = expected;
+      fail("expected " + what + ", found " + jsonShown(*j));
+    }
     v = tmp;
   }
 
