@@ -143,6 +143,8 @@ int runPlaytest(const RunOptions& o) {
     host->assets.decodeAudioSamples = false;
     // A language's texts are read when it is chosen or switched to (lint reads them all).
     host->texts.readOnFirstUse = true;
+    // A scene or template read once is not read again (a retry, the menu once more).
+    host->assets.keepDocuments = true;
     host->device.launchOpener = false;
     host->scenes.deterministicLoads = true;
     host->scenes.stagedLoadStep = setup.stagedLoadStep;

@@ -7,9 +7,13 @@
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <nlohmann/json.hpp>
+
+#include <sys/stat.h>
 
 #include "host/audio/audio.h"
 #include "host/content/content_error.h"
+#include "host/content/json_file.h"
 #include "host/content/png_decode.h"
 
 namespace gloam {
@@ -87,6 +91,26 @@ bool Assets::staysInside(const std::string& dir, const std::string& path) {
   for (fs::path up = full.parent_path(); !up.empty() && up != up.root_path(); up = up.parent_path())
     if (fs::is_regular_file(up / "build.json", error)) return true;
   return false;
+}
+
+std::shared_ptr<const nlohmann::json> Assets::document(const std::string& path) {
+  const std::string full = resolveInside(path);
+  if (!keepDocuments) return std::make_shared<const nlohmann::json>(readJsonFile(full, path));
+  struct stat st {};
+  const bool known = ::stat(full.c_str(), &st) == 0;
+  const long long size = st.st_size, modified = st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+  if (known) {
+    std::lock_guard lock(assetsMutex());
+    if (auto it = documents_.find(path);
+        it != documents_.end() && it->second.size == size && it->second.modified == modified)
+      return it->second.doc;
+  }
+  auto doc = std::make_shared<const nlohmann::json>(readJsonFile(full, path));
+  if (known) {
+    std::lock_guard lock(assetsMutex());
+    documents_.insert_or_assign(path, KeptDocument{size, modified, doc});
+  }
+  return doc;
 }
 
 bool Assets::isUnder(const std::filesystem::path& root, const std::filesystem::path& full) {

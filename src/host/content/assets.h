@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,15 @@ class Assets {
   // the file without synthesising it where the file allows) but no samples. `gloam lint` and
   // anything with a real device keep it on.
   bool decodeAudioSamples = true;
+  // Off unless set: authored documents (scenes, templates) are kept after their first reading for
+  // the rest of the process, while the file keeps its size and modification time. Headless runs
+  // set it, where a scene loaded again (a retry, the menu once more, the next chapter's templates)
+  // would otherwise be read and parsed again; play does not keep every scene it has passed.
+  bool keepDocuments = false;
+  // The parsed JSON of a file inside the folder (`path` relative to it, as messages name it);
+  // throws ContentError as readJsonFile does.
+  std::shared_ptr<const nlohmann::json> document(const std::string& path);
+
   // Loads once; throws ContentError naming the file when it is missing or unreadable.
   const Texture* texture(const std::string& path);
   const AudioClip* clip(const std::string& path);
@@ -47,6 +57,11 @@ class Assets {
   std::string dir_;
   std::map<std::string, std::unique_ptr<Texture>> textures_;
   std::map<std::string, std::shared_ptr<AudioClip>> clips_;
+  struct KeptDocument {
+    long long size = 0, modified = 0;
+    std::shared_ptr<const nlohmann::json> doc;
+  };
+  std::map<std::string, KeptDocument, std::less<>> documents_;
 };
 
 }  // namespace gloam

@@ -160,13 +160,13 @@ class SceneBuilder {
   }
 
   const json& templateDoc(const std::string& name, const std::string& where) {
-    if (auto it = templates_.find(name); it != templates_.end()) return it->second;
+    if (auto it = templates_.find(name); it != templates_.end()) return *it->second;
     const std::string path = "templates/" + name + ".json";
     if (!Assets::isContentPath(name) || !Assets::staysInside(host_.assets.contentDir(), path))
       throw ContentError(file_, where + ".template", "template names stay inside content/templates");
-    json doc = readJsonFile(host_.assets.resolve(path), path);
-    if (!doc.is_object()) throw ContentError(path, "", "a template holds one entity object");
-    return templates_.emplace(name, std::move(doc)).first->second;
+    std::shared_ptr<const json> doc = host_.assets.document(path);
+    if (!doc->is_object()) throw ContentError(path, "", "a template holds one entity object");
+    return *templates_.emplace(name, std::move(doc)).first->second;
   }
 
   // The instance object, then the template chain under it; refuses a template inside itself.
@@ -387,7 +387,7 @@ class SceneBuilder {
   Atmosphere atmosphere_;
   std::map<std::string, Entity*> ids_;
   std::vector<PendingPart> pending_;
-  std::map<std::string, json> templates_;
+  std::map<std::string, std::shared_ptr<const json>> templates_;
   std::deque<Origin> origins_;
   std::deque<std::string> wheres_;
   std::unordered_map<std::string_view, Entity*> names_;
@@ -408,8 +408,8 @@ std::unique_ptr<Scene> buildScene(Host& host, const json& doc, const std::string
 
 std::unique_ptr<Scene> buildSceneFile(Host& host, const std::string& file, int index, const std::string& name,
                                       std::atomic<float>* progress) {
-  json doc = readJsonFile(host.assets.resolveInside(file), file);
-  return buildScene(host, doc, file, index, name, progress);
+  const std::shared_ptr<const json> doc = host.assets.document(file);
+  return buildScene(host, *doc, file, index, name, progress);
 }
 
 }  // namespace gloam
