@@ -21,7 +21,10 @@ namespace {
 class JsonLoader final : public FieldVisitor {
  public:
   JsonLoader(const json& root, const FieldLoadContext& ctx) : ctx_(ctx) {
+    frames_.reserve(4);
     frames_.push_back({&root, 0, false, {}, ""});
+    // Each field found is noted once: room for all of them at the start, not grown field by field.
+    frames_.back().seen.reserve(root.size() + ctx.overrides.size());
   }
 
   void finish() {
@@ -203,6 +206,7 @@ class JsonLoader final : public FieldVisitor {
     if (!j) return false;
     if (!j->is_object()) fail("expected an object");
     frames_.push_back({j, 0, false, {}, currentLabel()});
+    frames_.back().seen.reserve(j->size());
     return true;
   }
   void endObject() override {
