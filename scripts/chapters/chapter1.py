@@ -3,7 +3,7 @@
 # to downstairs lies in a bedroom drawer; the basement door only gives way in a later load of
 # the house, after the night upstairs (the stairs door loads the house again and the player
 # comes back down at "UstKatKapisiYeri").
-from geometry import (chapter_message, mesh, PLASTER, PLASTER_DARK, WOOD, WOOD_DARK, BRASS, STONE, CEILING, box, visual, group,
+from geometry import (chapter_message, mesh, prop, cabinet, stripped, model, leaf_mesh, handle_mesh, strip_all, PLASTER, PLASTER_DARK, WOOD, WOOD_DARK, BRASS, STONE, CEILING, box, visual, group,
                       room, door_gap, plain_door, passage_door, dresser, wardrobe, point_lamp, cold_spot,
                       trigger, player, arrival, ambience, ads, splash, dark_overlay, wall_note, flicker, narration)
 
@@ -28,16 +28,19 @@ def night_report():
 
 
 def hall():
-    front_door = group("Ön Kapı", [visual("Ön Kapı Panel", [0, 1.1, 0.12], [1.0, 2.2, 0.06], WOOD_DARK),
+    front_door = group("Ön Kapı", [leaf_mesh("Ön Kapı Panel", [0, 1.1, 0.125], [1.0, 2.2, 0.05], WOOD_DARK),
+                                   handle_mesh("Ön Kapı Kolu", [0.38, 1.0, 0.125]),
+                                   model("Ön Kapı Kasa", "door_frame", [0, 0, 0.02], [1, 1, 1], WOOD_DARK),
                                    visual("Ön Kapı Zincir", [0.3, 1.2, 0.17], [0.04, 0.5, 0.02], [0.3, 0.3, 0.32])],
                        [0, 0, 0])
     rug = visual("Hol Halısı", [0, 0.005, 6], [1.3, 0.01, 8], [0.22, 0.07, 0.06])
     portrait = visual("Hilde Portresi", [-1.38, 1.7, 6], [0.04, 0.8, 0.6], [0.12, 0.1, 0.08])
     portrait_face = visual("Hilde Portresi Yüz", [-1.35, 1.75, 6], [0.01, 0.3, 0.22], [0.55, 0.5, 0.45])
-    console = box("Hol Konsolu", [1.25, 0.4, 5.5], [0.4, 0.8, 1.0], WOOD_DARK)
+    console = [stripped(box("Hol Konsolu", [1.25, 0.4, 5.5], [0.4, 0.8, 1.0], WOOD_DARK)),
+               cabinet("Hol Konsolu", [1.25, 0, 5.5], 270, [1.0, 0.8, 0.4], drawers=2)]
     clock = box("Duvar Saati", [1.3, 1.0, 10.5], [0.3, 2.0, 0.5], WOOD_DARK)
     clock_face = visual("Duvar Saati Kadran", [1.14, 1.6, 10.5], [0.02, 0.3, 0.3], [0.6, 0.55, 0.45], shape="sphere")
-    return [front_door, rug, portrait, portrait_face, console, clock, clock_face,
+    return [front_door, rug, portrait, portrait_face] + console + [clock, clock_face,
             point_lamp("Hol Lambası", [0, 2.55, 3.5], intensity=3.3, range_=7.5),
             point_lamp("Hol Lambası 2", [0, 2.55, 9.5], color=(1.0, 0.6, 0.35), intensity=3.0, range_=6.5),
             arrival("UstKatKapisiYeri", [0.7, 0, 2.5]),
@@ -47,10 +50,12 @@ def hall():
 def living_room():
     return [box("Kanepe", [-5.8, 0.25, 1.0], [2.2, 0.5, 0.9], [0.25, 0.14, 0.12]),
             box("Kanepe Arkalık", [-5.8, 0.65, 0.6], [2.2, 0.5, 0.2], [0.25, 0.14, 0.12]),
-            box("Sehpa", [-5.8, 0.2, 2.3], [1.2, 0.4, 0.6], WOOD),
+            prop("Sehpa", "table", [-5.8, 0, 2.3], color=WOOD, scale=[1.2 / 1.4, 0.4 / 0.785, 0.6 / 0.8],
+                 collider=([1.2, 0.4, 0.6], [0, 0.2, 0])),
             box("Şömine", [-6.75, 0.6, 4.0], [0.3, 1.2, 1.6], [0.25, 0.23, 0.22]),
             visual("Şömine Közleri", [-6.6, 0.12, 4.0], [0.2, 0.1, 0.8], [0.3, 0.05, 0.0], emission=[1.2, 0.3, 0.05]),
-            box("Sallanan Sandalye", [-3.2, 0.45, 4.8], [0.6, 0.9, 0.6], WOOD_DARK),
+            prop("Sallanan Sandalye", "rocking_chair", [-3.2, 0, 4.8], yaw=200, color=WOOD_DARK,
+                 collider=([0.6, 0.9, 0.6], [0, 0.45, 0])),
             point_lamp("Şömine Işığı", [-6.2, 0.5, 4.0], color=(1.0, 0.45, 0.15), intensity=4.0, range_=6.0, bulb=False),
             wardrobe("Vitrin", [-4.0, 0, 0.42], 0, width=1.0, depth=0.5, height=1.9)]
 
@@ -59,10 +64,14 @@ def kitchen():
     unit = dresser("Mutfak Dolabı", [-6.62, 0, 8.0], 90, [[], [visual("Kaşıklar", [0, -0.07, 0], [0.3, 0.02, 0.1], [0.6, 0.6, 0.62])]],
                    width=1.0, depth=0.55, color=[0.3, 0.3, 0.28])
     return unit + [
-        box("Mutfak Tezgahı", [-6.62, 0.45, 9.9], [0.55, 0.9, 2.0], [0.3, 0.3, 0.28]),
+        prop("Mutfak Tezgahı", "counter_200", [-6.62, 0, 9.9], yaw=90, color=[0.3, 0.3, 0.28], scale=[1, 1, 0.55 / 0.6],
+             collider=([2.0, 0.9, 0.55], [0, 0.45, 0])),
         box("Buzdolabı", [-6.55, 0.95, 11.4], [0.7, 1.9, 0.7], [0.5, 0.52, 0.5]),
-        box("Masa", [-4.2, 0.38, 9.0], [1.4, 0.06, 0.9], WOOD),
-        box("Masa Ayağı", [-4.2, 0.18, 9.0], [0.15, 0.36, 0.15], WOOD),
+        prop("Masa", "table", [-4.2, 0, 9.0], color=WOOD, scale=[1, 0.53, 1.12], collider=([1.4, 0.41, 0.9], [0, 0.205, 0])),
+        prop("Mutfak Sobası", "stove", [-5.3, 0, 11.62], yaw=180, color=[0.07, 0.07, 0.075], texture="none",
+             collider=([0.66, 0.78, 0.54], [0, 0.39, 0])),
+        prop("Mutfak Sobası Ateşi", "stove_glow", [-5.3, 0, 11.62], yaw=180, color=[0.4, 0.1, 0.0],
+             emission=[1.6, 0.5, 0.08]),
         visual("Mum", [-4.0, 0.48, 9.1], [0.05, 0.14, 0.05], [0.9, 0.88, 0.8], shape="cylinder"),
         visual("Mum Alevi", [-4.0, 0.58, 9.1], [0.03, 0.05, 0.03], [1, 0.7, 0.3], emission=[2.0, 1.1, 0.3], shape="sphere"),
         point_lamp("Mum Işığı", [-4.0, 0.7, 9.1], color=(1.0, 0.6, 0.3), intensity=3.0, range_=4.5, bulb=False),
@@ -95,10 +104,11 @@ def bedroom():
                emission=[0.32, 0.18, 0.07], shape="cylinder"),
         point_lamp("Şifonyer Lambası", [5.9, 1.3, 7.45], color=(1.0, 0.68, 0.4), intensity=3.0, range_=4.5, bulb=False),
         point_lamp("Yatak Odası Lambası", [4.2, 2.55, 8.5], color=(0.95, 0.7, 0.5), intensity=2.2, range_=6.5),
-        box("Yatak", [5.9, 0.25, 10.4], [1.5, 0.5, 2.1], WOOD_DARK),
-        visual("Yatak Yatak Örtüsü", [5.9, 0.52, 10.2], [1.45, 0.06, 1.7], [0.35, 0.33, 0.38]),
-        visual("Yastık", [5.9, 0.58, 11.2], [1.0, 0.12, 0.35], [0.55, 0.55, 0.55]),
-        box("Komodin", [4.8, 0.3, 11.5], [0.5, 0.6, 0.5], WOOD),
+        prop("Yatak", "bed", [5.9, 0, 10.4], color=WOOD_DARK, scale=[1.5, 1, 1.05], collider=([1.5, 0.5, 2.1], [0, 0.25, 0])),
+        visual("Yatak Yatak Örtüsü", [5.9, 0.575, 10.2], [1.45, 0.03, 1.7], [0.35, 0.33, 0.38], texture="fabric"),
+        visual("Yastık", [5.9, 0.63, 11.2], [1.0, 0.1, 0.35], [0.55, 0.55, 0.55], texture="fabric"),
+        stripped(box("Komodin", [4.8, 0.3, 11.5], [0.5, 0.6, 0.5], WOOD)),
+        cabinet("Komodin", [4.8, 0, 11.5], 180, [0.5, 0.6, 0.5], drawers=2, color=WOOD),
         point_lamp("Gece Lambası", [4.8, 0.85, 11.5], color=(1.0, 0.65, 0.35), intensity=3.0, range_=5.0, hanging=0.0),
         wardrobe("Gardırop", [3.0, 0, 11.58], 180),
         visual("Yatak Odası Penceresi", [6.89, 1.7, 9.0], [0.02, 1.1, 1.2], [0.1, 0.12, 0.18], emission=[0.05, 0.07, 0.12]),
@@ -106,8 +116,9 @@ def bedroom():
 
 
 def stairs_and_basement():
-    steps = [box(f"Merdiven Basamağı {i + 1}", [3.4, 0.1 + 0.2 * i, 0.6 + 0.3 * i], [1.6, 0.2 + 0.4 * i, 0.3],
-                 WOOD_DARK) for i in range(8)]
+    steps = strip_all([box(f"Merdiven Basamağı {i + 1}", [3.4, 0.1 + 0.2 * i, 0.6 + 0.3 * i], [1.6, 0.2 + 0.4 * i, 0.3],
+                           WOOD_DARK) for i in range(8)])
+    steps.append(prop("Merdiven", "stairs_house", [3.4, 0, 0.45], color=WOOD_DARK))
     pit = visual("Bodrum Karanlığı", [0, 0.01, 13.3], [1.7, 0.02, 1.3], [0, 0, 0])
     return steps + [pit] + [
         point_lamp("Merdiven Lambası", [3.4, 2.6, 3.8], color=(0.9, 0.65, 0.4), intensity=2.0, range_=4.0),

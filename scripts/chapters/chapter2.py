@@ -2,7 +2,7 @@
 # of chapter 1 (the player arrives at "BodrumKapisiYeri", at the foot of the stairs). Three
 # things of the family lie in a workbench drawer, a chest and the pantry cupboard; the iron
 # door at the far end lets the player out once all three are found.
-from geometry import (STONE, WOOD, WOOD_DARK, BRASS, box, visual, room, door_gap, plain_door, dresser, wardrobe,
+from geometry import (prop, leaf_mesh, handle_mesh, strip_all, STONE, WOOD, WOOD_DARK, BRASS, box, visual, room, door_gap, plain_door, dresser, wardrobe,
                       chest, held_item, point_lamp, cold_spot, trigger, player, arrival, ambience, ads, splash, pulse, flicker, narration)
 
 SETTINGS = {"ambient": [0.1, 0.1, 0.12], "fogColor": [0.012, 0.014, 0.02], "fogDensity": 0.06}
@@ -14,10 +14,12 @@ def shell():
                gaps={"S": [(0, 1.7, 2.6)], "E": [door_gap(7.5)], "N": [(-2.5, 1.2, 2.3)]})
     out += room("Kiler", 5, 9, 5, 10, height=2.6, floor=[0.14, 0.14, 0.14], walls=STONE, skip=("W",))
     out += room("Bodrum Merdiveni", -0.85, 0.85, -4.2, 0, height=5.0, floor=STONE, walls=STONE, skip=("N",))
-    steps = [box(f"Basamak {i + 1}", [0, 0.12 * (i + 1), -0.35 - 0.33 * i], [1.6, 0.24 * (i + 1), 0.33], WOOD_DARK)
-             for i in range(10)]
+    steps = strip_all([box(f"Basamak {i + 1}", [0, 0.12 * (i + 1), -0.35 - 0.33 * i], [1.6, 0.24 * (i + 1), 0.33],
+                           WOOD_DARK) for i in range(10)])
+    steps.append(prop("Bodrum Merdiveni Basamakları", "stairs_cellar", [0, 0, -0.185], yaw=180, color=WOOD_DARK))
     steps.append(box("Merdiven Sahanlığı", [0, 1.2, -3.85], [1.6, 2.4, 0.5], WOOD_DARK))
-    top_door = visual("Bodrum Üst Kapısı", [0, 3.5, -4.08], [1.0, 2.2, 0.06], WOOD_DARK)
+    top_door = leaf_mesh("Bodrum Üst Kapısı", [0, 3.5, -4.08], [1.0, 2.2, 0.05], WOOD_DARK)
+    steps.append(handle_mesh("Bodrum Üst Kapısı Kolu", [0.38, 3.4, -4.08]))
     pillars = [box(f"Direk {i + 1}", [x, 1.3, z], [0.4, 2.6, 0.4], [0.22, 0.22, 0.23])
                for i, (x, z) in enumerate([(-2, 4), (2, 4), (-2, 7.5), (2, 7.5)])]
     return out + steps + [top_door] + pillars
@@ -43,7 +45,13 @@ def furniture():
                       emission=[0.3, 0.2, 0.1], shape="cylinder") for i, (dx, dz) in enumerate([(-0.2, 0), (0.05, 0.1), (0.22, -0.08)])]
     flames = [visual(f"Bodrum Mumu Alevi {i + 1}", [-3.8 + dx, 0.79, 8.6 + dz], [0.03, 0.05, 0.03], [1, 0.7, 0.3],
                      emission=[2.0, 1.1, 0.3], shape="sphere") for i, (dx, dz) in enumerate([(-0.2, 0), (0.05, 0.1), (0.22, -0.08)])]
-    shelves = [box("Raf", [0, 1.0, 9.7], [2.4, 2.0, 0.4], WOOD_DARK), box("Kazan", [3.6, 0.8, 8.9], [1.0, 1.6, 1.0], [0.2, 0.18, 0.16])]
+    shelves = [box("Raf", [0, 1.0, 9.7], [2.4, 2.0, 0.4], WOOD_DARK)]
+    shelves = strip_all(shelves) + [
+        prop(f"Raf {side}{suffix}", kind, [x, 0, 9.7], yaw=180, color=color, scale=[1.2, 1, 1], texture=texture)
+        for side, x in (("Sol", -0.6), ("Sağ", 0.6))
+        for kind, suffix, color, texture in (("bookcase", "", WOOD_DARK, None),
+                                             ("books", " Eşyaları", [0.3, 0.22, 0.16], "fabric"))] + [prop("Kazan", "boiler", [3.6, 0, 8.9], yaw=180, color=[0.2, 0.18, 0.16], texture="rust",
+                                                   collider=([1.0, 1.6, 1.0], [0, 0.8, 0]))]
     mattress = box("Eski Şilte", [-3.6, 0.1, 6.2], [1.8, 0.2, 0.9], [0.3, 0.28, 0.22])
     return bench + [box_chest, cupboard, crate, mattress] + candles + flames + shelves
 
@@ -66,7 +74,7 @@ def lights():
     return [pulse(point_lamp("Mum Işığı", [-3.8, 1.0, 8.4], color=(1.0, 0.55, 0.25), intensity=3.2, range_=5.0, bulb=False),
                   (0.6, 0.28, 0.1), rate=0.9),
             point_lamp("Tezgah Ampulü", [-3.9, 2.1, 3.0], color=(1.0, 0.75, 0.45), intensity=3.2, range_=5.5, hanging=0.3),
-            cold_spot("Izgara Işığı", [1.0, 2.55, 5.5], intensity=3.0, range_=6, angle=35),
+            cold_spot("Izgara Işığı", [1.0, 2.55, 5.5], intensity=3.4, range_=7, angle=55),
             point_lamp("Çıkış Işığı", [-2.5, 2.2, 9.4], color=(1.0, 0.12, 0.08), intensity=2.4, range_=4.0, bulb=False),
             flicker(point_lamp("Kiler Lambası", [7.0, 2.3, 7.5], color=(0.9, 0.7, 0.5), intensity=2.2, range_=4.5,
                                hanging=0.2), (0.15, 0.1, 0.07), frequency=1.2),

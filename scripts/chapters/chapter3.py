@@ -1,7 +1,7 @@
 # Story chapter 3, "3-Tavan": the attic corridor the basement stairs lead up to. A narrow
 # passage under the roof beams with the family's old things, a few lines of narration and a
 # low door at its end that takes the player on to the nursery (chapter 4).
-from geometry import (WOOD, WOOD_DARK, box, visual, room, door_gap, plain_door, point_lamp, cold_spot, trigger,
+from geometry import (prop, model, leaf_mesh, handle_mesh, WOOD, WOOD_DARK, box, visual, room, door_gap, plain_door, point_lamp, cold_spot, trigger,
                       player, ambience, ads, splash, narration)
 
 SETTINGS = {"ambient": [0.06, 0.058, 0.07], "fogColor": [0.01, 0.01, 0.014], "fogDensity": 0.09}
@@ -22,9 +22,10 @@ def clutter():
             box("Koli 1", [0.9, 0.25, 9.0], [0.5, 0.5, 0.5], [0.35, 0.28, 0.18]),
             box("Koli 2", [0.9, 0.7, 9.1], [0.4, 0.4, 0.4], [0.35, 0.28, 0.18]),
             box("Sallanan At", [-0.8, 0.35, 11.0], [0.3, 0.7, 0.9], [0.45, 0.3, 0.2]),
-            box("Çocuk Yatağı", [3.3, 0.25, 6.8], [1.4, 0.5, 0.8], WOOD),
+            prop("Çocuk Yatağı", "bed", [3.3, 0, 6.8], yaw=90, color=WOOD, scale=[0.8, 0.9, 0.7],
+                 collider=([0.8, 0.5, 1.4], [0, 0.25, 0])),
             visual("Fotoğraflar", [4.38, 1.4, 6.0], [0.02, 0.6, 1.2], [0.55, 0.5, 0.42], emission=[0.05, 0.04, 0.03]),
-            visual("Küçük Kapı Çerçevesi", [0, 0.9, 13.95], [1.1, 1.8, 0.06], [0.1, 0.08, 0.06])]
+            model("Küçük Kapı Çerçevesi", "door_frame", [0, 0, 14.0], [0.9 / 1.1, 1.7 / 2.25, 1], [0.1, 0.08, 0.06])]
 
 
 def exit_door():
@@ -34,7 +35,8 @@ def exit_door():
                       {"type": "KacısBolumleriKapı", "GerekliObjeSayisi": 0, "HataMesajiString": "EksikNesne_Note",
                        "sesler": ["sounds/door_slam.wav", "sounds/door_locked.wav"], "LevelSelectButtonIndex": 4,
                        "SplashScreen": "SplashScreen"}],
-            "children": [visual("Küçük Kapı Panel", [0, 0.85, 0], [0.88, 1.68, 0.08], [0.28, 0.2, 0.14]),
+            "children": [leaf_mesh("Küçük Kapı Panel", [0, 0.85, 0], [0.88, 1.68, 0.08], [0.28, 0.2, 0.14]),
+                         handle_mesh("Küçük Kapı Kolu", [0.33, 0.8, 0], thickness=0.08),
                          visual("Küçük Kapı Işığı", [0, 0.85, 0.1], [0.7, 1.4, 0.01], [0.3, 0.02, 0.02],
                                 emission=[0.25, 0.02, 0.02])]}
 

@@ -28,7 +28,7 @@ def ride():
         return {"name": name, "position": [x, 0, 8],
                 "parts": [{"type": "Animator", "states": [{"name": "Walk", "clip": "walk"}], "clips": [walk]}],
                 "children": [figure_mesh(f"{name} Beden", "child" if height < 1.3 else "woman" if height < 1.75 else "man",
-                                         [0, 0, 0], height, color, facing="+z")]}
+                                         [0, 0, 0], height, color, facing="+z", motion="FigureWalker", motion_speed=0.4)]}
 
     ground = [box("Bulut Zemini", [0, -0.1, 20], [40, 0.2, 60], PALE, solid=False),
               visual("Işık Kapısı", [0, 4, 46], [10, 8, 0.2], [1, 1, 1], emission=[2.4, 2.3, 2.1])]

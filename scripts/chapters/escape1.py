@@ -1,7 +1,7 @@
 # Escape chapter 1, "21-Kacis": a cellar with a hatch in its ceiling. A battery, a fuse and a
 # crowbar lie about; with all three the ladder lets the player up through the hatch, whose
 # daylight comes on three seconds before the way on to the factory.
-from geometry import (chapter_message, STONE, WOOD, WOOD_DARK, BRASS, box, visual, room, point_lamp, cold_spot, trigger, player,
+from geometry import (prop, stripped, chapter_message, STONE, WOOD, WOOD_DARK, BRASS, box, visual, room, point_lamp, cold_spot, trigger, player,
                       ambience, ads, splash)
 
 SETTINGS = {"ambient": [0.06, 0.062, 0.07], "fogColor": [0.01, 0.012, 0.012], "fogDensity": 0.07}
@@ -10,10 +10,17 @@ FOUND_LINE = "Kaçış Altyazısı"
 
 def cellar():
     out = room("Mahzen", -4, 4, 0, 8, height=2.5, floor=[0.15, 0.14, 0.13], walls=STONE, ceiling=[0.12, 0.11, 0.1])
-    return out + [box("Raf Sol", [-3.7, 1.0, 4.0], [0.5, 2.0, 2.5], WOOD_DARK),
+    # Two bookcases before the collision box "Raf Sol", their fourth shelf under the fuse.
+    cases = [prop(f"Raf Sol {k + 1}{suffix}", kind, [-3.6, 0, 4.0 + dz], yaw=90, color=color, texture=texture,
+                  scale=[1.25, 0.96, 1.25])
+             for k, dz in enumerate((-0.625, 0.625))
+             for kind, suffix, color, texture in (("bookcase", "", WOOD_DARK, None),
+                                                  ("books", " Kitapları", [0.3, 0.2, 0.16], "fabric"))]
+    return out + cases + [stripped(box("Raf Sol", [-3.7, 1.0, 4.0], [0.5, 2.0, 2.5], WOOD_DARK)),
                   box("Fıçı 1", [3.4, 0.45, 1.0], [0.7, 0.9, 0.7], [0.3, 0.2, 0.12], shape="cylinder"),
                   box("Fıçı 2", [3.4, 0.45, 2.0], [0.7, 0.9, 0.7], [0.3, 0.2, 0.12], shape="cylinder"),
-                  box("Masa", [2.8, 0.4, 5.5], [1.2, 0.8, 0.8], WOOD),
+                  prop("Masa", "table", [2.8, 0, 5.5], color=WOOD, scale=[1.2 / 1.4, 0.8 / 0.785, 1],
+                       collider=([1.2, 0.8, 0.8], [0, 0.4, 0])),
                   box("Kasa", [-2.0, 0.3, 7.2], [0.8, 0.6, 0.7], WOOD)]
 
 

@@ -5,6 +5,7 @@
 # (CameraFreeLook2: the camera behind him, then the one at the window for the last seconds),
 # which brings up the end card of the escapes: the closing words, the credits and the main menu.
 from geometry import box, visual, point_lamp, cold_spot, trigger, player, ambience
+from geometry import sky
 from nightmare_parts import restarter
 from kit import opening, exit_door, end_card
 
@@ -48,6 +49,6 @@ def build():
                  cold_spot("Şafak Güneşi", [-6, 10, 2], color=(1.0, 0.8, 0.6), intensity=2.4, range_=30, angle=70,
                            rotation=(60, 30, 0)),
                  point_lamp("Pencere Işığı", [2.5, 1.8, 15.5], color=(1.0, 0.8, 0.5), intensity=1.5, range_=5, bulb=False)]
-    entities.append(player([0, 0, 0.4], 0, steps="grass"))
+    entities.append(sky(player([0, 0, 0.4], 0, steps="grass"), SETTINGS["fogColor"]))
     entities += ambience(clip="sounds/wind_loop.wav", volume=0.3)
     return SETTINGS, entities

@@ -5,7 +5,7 @@
 # player brushes past them (AnimOnOffTrigger); something taps on the glass. Past the door the
 # trapdoor in the potting room's floor takes him down after a breath (TetikliBolumGecis): on
 # to the pump house (chapter 5).
-from geometry import (WOOD, WOOD_DARK, STONE, box, visual, room, door_shape, door_leaf, hinge_for, group, point_lamp,
+from geometry import (prop, WOOD, WOOD_DARK, STONE, box, visual, room, door_shape, door_leaf, hinge_for, group, point_lamp,
                       cold_spot, trigger, player, ambience, pulse)
 from kit import opening, exit_door
 
@@ -23,7 +23,8 @@ def glasshouse():
     plants = [visual(f"Bitki {i + 1} {side}", [side * 2.8, 1.1, 2.5 + 3 * i], [1.4, 0.9, 2.0], LEAVES, shape="sphere")
               for i in range(3) for side in (-1, 1)]
     barrel = box("Yağmur Fıçısı", [3.3, 0.5, 11.2], [0.8, 1.0, 0.8], [0.25, 0.2, 0.15], shape="cylinder")
-    return out + beds + plants + [barrel, box("Saksı Rafı", [0, 0.6, 15.6], [3, 1.2, 0.5], WOOD_DARK)]
+    return out + beds + plants + [barrel, prop("Saksı Rafı", "rack", [0, 0, 15.6], yaw=90, color=WOOD_DARK, texture="wood",
+                                              scale=[0.5 / 0.6, 1.2 / 2.2, 3 / 4.0], collider=([0.5, 1.2, 3], [0, 0.6, 0]))]
 
 
 def vines():
@@ -61,7 +62,7 @@ def inner_door():
 
 
 def trapdoor():
-    gate = exit_door("Yer Kapağı", [0, 0, 14.5], 0, 5, size=(1.0, 0.1), color=(0.2, 0.14, 0.1), counter=False)
+    gate = exit_door("Yer Kapağı", [0, 0, 14.5], 0, 5, size=(1.0, 0.1), color=(0.2, 0.14, 0.1), counter=False, panelled=False)
     gate["parts"][0] = {"type": "CollisionShape", "center": [0, 0.05, 0], "size": [1.0, 0.1, 1.0]}
     gate["children"] = [visual("Yer Kapağı Tahta", [0, 0.03, 0], [1.0, 0.06, 1.0], WOOD)]
     fall = trigger("Yer Kapağı Üstü", [0, 1, 14.5], [1.0, 2, 1.0],

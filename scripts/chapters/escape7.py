@@ -62,13 +62,13 @@ def finds():
 def build():
     entities = opening(28, fail="Fail_Caught")
     entities += tunnels() + right_lights() + voices() + finds()
-    entities.append(exit_door("Savak Kapağı", [5.4, 0, 23.85], 2, 8, refusal="Sub_Tunnel1", color=(0.25, 0.27, 0.25)))
+    entities.append(exit_door("Savak Kapağı", [5.4, 0, 23.85], 2, 8, refusal="Sub_Tunnel1", color=(0.25, 0.27, 0.25), panelled=False))
     entities += [trigger("Tünel Altyazısı", [0, 1, 2.0], [2.2, 2, 0.6], {"type": "GecikmeliAltyazi", "TriggerNote": "Sub_Tunnel2"}),
                  trigger("Kavşak Altyazısı", [0, 1, 7.4], [2.2, 2, 0.5],
                          {"type": "GenelAltyaziTetik", "AltyaziMesajiString": "Sub_Tunnel3"}),
                  pulse(point_lamp("Giriş Işığı", [0, 2.1, 3], color=(0.7, 0.8, 0.75), intensity=1.2, range_=6),
                        (0.1, 0.12, 0.11), rate=0.3),
-                 point_lamp("Sol Tünel Işıltısı", [-5.4, 0.4, 18], color=(0.6, 0.1, 0.08), intensity=0.8, range_=4,
+                 point_lamp("Sol Tünel Işıltısı", [-5.4, 0.4, 18], color=(0.6, 0.1, 0.08), intensity=1.8, range_=6,
                             bulb=False)]
     entities.append(player([0, 0, 0.8], 0, pick_up=0, steps="stone"))
     entities += ambience(extra="sounds/wind_loop.wav")

@@ -6,7 +6,7 @@
 # pull fixed, ringing the bell opens the way on (chapter 9).
 from geometry import (WOOD, WOOD_DARK, STONE, box, visual, room, chest, point_lamp, cold_spot, trigger, held_item,
                       ambience, pulse)
-from family1 import the_player, scene_camera, figure, staged, moving, shake
+from family1 import the_player, scene_camera, figure, staged, moving, shake, struggling
 from kit import opening, exit_door
 
 SETTINGS = {"ambient": [0.05, 0.05, 0.065], "fogColor": [0.012, 0.012, 0.018], "fogDensity": 0.07}
@@ -44,8 +44,7 @@ def candles():
 
 def ambush():
     cam = scene_camera("Saldırı Kamerası", [0.8, 1.7, 7.8], [10, 320, 0])
-    struggle = staged("Boğuşma", cam, [figure("Boğuşma Hilde", [-0.35, 0, 0]),
-                                       figure("Boğuşma Baba", [0.35, 0, 0], color=(0.3, 0.25, 0.22))],
+    struggle = staged("Boğuşma", cam, struggling("Boğuşma Hilde", [-0.35, 0, 0], "Boğuşma Baba", [0.35, 0, 0]),
                       shake("struggle", 0.4, 0.06, [-1.4, 0, 9.5]), at=(-1.4, 0, 9.5))
     escape = staged("Kurtulma", dict(cam, name="Kurtulma Kamerası"), [figure("Kurtulma Hilde", [0, 0, 0])],
                     moving("escape", 2.0, [-1.4, 0, 9.5], [-3.0, 0, 9.5]), at=(-1.4, 0, 9.5))
@@ -67,7 +66,7 @@ def bell():
                      [visual("Çan Kolu Tahta", [0, 0, 0], [0.3, 0.06, 0.06], WOOD)], size=(0.32, 0.1, 0.1))
     pull["parts"][2]["AltyaziVarMi"] = False
     del pull["parts"][2]["AdetliAltyazi"]
-    rope = exit_door("Çan İpi", [2.6, 0, 15.2], 1, 9, size=(0.3, 2.6), color=(0.5, 0.4, 0.25), refusal="Sub_Chapel1")
+    rope = exit_door("Çan İpi", [2.6, 0, 15.2], 1, 9, size=(0.3, 2.6), color=(0.5, 0.4, 0.25), refusal="Sub_Chapel1", panelled=False)
     rope["parts"][2]["sesler"] = ["sounds/thunder.wav", "sounds/gate_refuse.wav"]
     return [chest("Giyinme Sandığı", [5.9, 0, 12.5], 270, [pull], size=(0.9, 0.5, 0.5)), rope]
 
@@ -81,7 +80,9 @@ def build():
                  pulse(point_lamp("Vitray Işığı", [0, 3.5, 15.2], color=(0.9, 0.2, 0.15), intensity=2.0, range_=9,
                                   bulb=False), (0.3, 0.05, 0.04), rate=0.3),
                  point_lamp("Giriş Lambası", [0, 3.0, 2], color=(1.0, 0.7, 0.45), intensity=1.6, range_=8),
-                 cold_spot("Ay Işığı", [0, 4.8, 8], intensity=1.2, range_=9, angle=50)]
+                 # a votive candle by the confessional, where she waits
+                 point_lamp("Hücre Mumu", [-2.2, 0.9, 8.3], color=(1.0, 0.62, 0.35), intensity=1.8, range_=4, bulb=False),
+                 cold_spot("Ay Işığı", [0, 4.8, 8], intensity=2.0, range_=9, angle=75)]
     p = the_player()
     p["position"] = [0, 0.9, 0.8]
     p["children"][0]["parts"].append({"type": "ItemToplama", "TipIndex": 0})

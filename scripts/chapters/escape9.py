@@ -6,6 +6,7 @@
 # the middle of the yard, and the next step gives the view back (CameraChangeTrigger); crows settle on random stones (RandomSpawn).
 # With the key whole the gate opens (KacisBolumleriItemGecme): home (chapter 10).
 from geometry import (STONE, box, visual, point_lamp, cold_spot, trigger, player, ambience, pulse)
+from geometry import moonlight, sky
 from kit import opening, find
 
 SETTINGS = {"ambient": [0.11, 0.12, 0.14], "fogColor": [0.05, 0.055, 0.065], "fogDensity": 0.06}
@@ -52,7 +53,8 @@ def angel():
                            visual("Taş Melek Kanat", [0, 0.3, 0.25], [1.4, 0.8, 0.08], [0.42, 0.42, 0.41])]}
     pedestal = box("Melek Kaidesi", [5.5, 0.3, 17.5], [0.9, 0.6, 0.9], STONE)
     eyes = {"name": "Melek Gözü", "position": [5.3, 2.2, 17.3], "rotation": [10, 240, 0],
-            "parts": [{"type": "Camera", "fieldOfView": 55, "depth": 2, "enabled": False, "background": [0, 0, 0]}]}
+            "parts": [{"type": "Camera", "fieldOfView": 55, "depth": 2, "enabled": False,
+                       "background": SETTINGS["fogColor"]}]}
     there = trigger("Melek Bakışı", [0, 1, 9], [4, 2, 0.6],
                     {"type": "CameraChangeTrigger", "camera1": "View", "camera2": "Melek Gözü"})
     back = trigger("Melek Bakışı Dönüş", [0, 1, 10.5], [4, 2, 0.6],
@@ -73,8 +75,8 @@ def build():
     entities = opening(30)
     entities += yard() + pieces() + [gate()] + angel() + crows()
     entities += [trigger("Mezarlık Altyazısı", [0, 1, 1.4], [4, 2, 0.6], {"type": "GecikmeliAltyazi", "TriggerNote": "Sub_Gate2"}),
-                 pulse(cold_spot("Soluk Ay", [0, 10, 9], intensity=1.8, range_=18, angle=65), (0.3, 0.32, 0.4), rate=0.2),
+                 pulse(moonlight("Soluk Ay", intensity=0.7, rotation=(45, 210, 0)), (0.42, 0.46, 0.6), rate=0.2),
                  point_lamp("Kapı Feneri", [1.4, 2.4, 18.7], color=(1.0, 0.7, 0.4), intensity=1.8, range_=6)]
-    entities.append(player([0, 0, 0.6], 0, pick_up=1, steps="grass"))
+    entities.append(sky(player([0, 0, 0.6], 0, pick_up=1, steps="grass"), SETTINGS["fogColor"]))
     entities += ambience(clip="sounds/wind_loop.wav", volume=0.6, extra="sounds/drone_ambient.ogg")
     return SETTINGS, entities

@@ -6,11 +6,11 @@
 # touches (PatrolAtes, fail panel). The first tap anywhere starts the press (DoorOpenTrigger).
 # The west door leads into the storeroom scene; coming back puts the player at "DonusBaslangic"
 # (Fabrika1eDonus in the storeroom, FabrikaStartPosition here). The exit leads on to the cottage.
-from geometry import (figure_mesh, wall_segments, STONE, WOOD, WOOD_DARK, BRASS, box, visual, group, room, door_gap, plain_door, passage_door,
+from geometry import (prop, model, leaf_mesh, handle_mesh, door_frame, strip_all, stripped, figure_mesh, wall_segments, STONE, WOOD, WOOD_DARK, BRASS, box, visual, group, room, door_gap, plain_door, passage_door,
                       point_lamp, cold_spot, trigger, player, arrival, ambience, ads, splash, dark_overlay, flicker)
 from escape_parts import restarter, fail_panel, animator
 
-SETTINGS = {"ambient": [0.05, 0.055, 0.06], "fogColor": [0.012, 0.013, 0.014], "fogDensity": 0.075}
+SETTINGS = {"ambient": [0.07, 0.075, 0.08], "fogColor": [0.012, 0.013, 0.014], "fogDensity": 0.075}
 STORE_INDEX = 32
 CONCRETE = [0.2, 0.2, 0.19]
 STEEL = [0.28, 0.29, 0.31]
@@ -41,21 +41,26 @@ def shell():
 
 
 def machines():
-    belt = box("Konveyör", [0, 0.45, 10], [1.4, 0.9, 8], STEEL)
-    press_frame = [box("Pres Ayağı Sol", [-0.95, 1.6, 10], [0.2, 3.2, 0.4], RUST),
-                   box("Pres Ayağı Sağ", [0.95, 1.6, 10], [0.2, 3.2, 0.4], RUST),
-                   box("Pres Kirişi", [0, 3.3, 10], [2.1, 0.3, 0.5], RUST)]
+    belt = stripped(box("Konveyör", [0, 0.45, 10], [1.4, 0.9, 8], STEEL))
+    press_frame = strip_all([box("Pres Ayağı Sol", [-0.95, 1.6, 10], [0.2, 3.2, 0.4], RUST),
+                             box("Pres Ayağı Sağ", [0.95, 1.6, 10], [0.2, 3.2, 0.4], RUST),
+                             box("Pres Kirişi", [0, 3.3, 10], [2.1, 0.3, 0.5], RUST)])
+    press_frame += [prop("Pres Gövdesi", "press_frame", [0, 0, 10], color=RUST, texture="rust"),
+                    prop("Konveyör Şasisi", "conveyor", [0, 0, 10], color=STEEL, texture="none"),
+                    prop("Konveyör Bandı", "conveyor_belt", [0, 0, 10], color=[0.04, 0.04, 0.04], texture="none")]
     # The press head: still until the first tap anywhere enables its animator.
     press = {"name": "Pres", "position": [0, 2.6, 10],
              "parts": [animator("FabrikaPres", enabled=False)],
-             "children": [visual("Pres Kafası", [0, 0, 0], [1.2, 0.5, 0.8], [0.35, 0.33, 0.3])]}
+             "children": [model("Pres Kafası", "press_head", [0, 0, 0], [1, 1, 1], [0.35, 0.33, 0.3])]}
     starter = {"name": "Makine Şalteri", "parts": [{"type": "DoorOpenTrigger", "anim": "Pres"}]}
     crates = [box("Kasa 1", [-6.8, 0.5, 1.2], [1.0, 1.0, 1.0], WOOD),
               box("Kasa 2", [-6.8, 1.4, 1.3], [0.8, 0.8, 0.8], WOOD),
               box("Varil 1", [6.9, 0.5, 1.5], [0.7, 1.0, 0.7], RUST, shape="cylinder"),
               box("Varil 2", [6.9, 0.5, 2.5], [0.7, 1.0, 0.7], RUST, shape="cylinder"),
-              box("Tezgah", [-2.5, 0.45, 17.5], [2.0, 0.9, 0.9], STEEL),
-              box("Dolap Sırası", [7.6, 1.2, 18.5], [0.6, 2.4, 2.6], STEEL)]
+              prop("Tezgah", "table", [-2.5, 0, 17.5], color=STEEL, texture="rust", scale=[2.0 / 1.4, 0.9 / 0.785, 0.9 / 0.8],
+                   collider=([2.0, 0.9, 0.9], [0, 0.45, 0])),
+              prop("Dolap Sırası", "lockers", [7.6, 0, 18.5], yaw=270, color=STEEL, texture="rust",
+                   collider=([2.6, 2.4, 0.6], [0, 1.2, 0]))]
     return [belt, press, starter] + press_frame + crates
 
 
@@ -81,7 +86,8 @@ def office():
            "children": [visual("Ustabaşı Anahtarı Halka", [-0.09, 0, 0], [0.1, 0.02, 0.1], BRASS, emission=[0.3, 0.22, 0.05],
                                shape="cylinder"),
                         visual("Ustabaşı Anahtarı Gövde", [0.05, 0, 0], [0.2, 0.02, 0.035], BRASS, emission=[0.3, 0.22, 0.05])]}
-    desk = box("Ofis Masası", [-6.4, 0.42, 15.0], [1.4, 0.84, 0.8], WOOD_DARK)
+    desk = prop("Ofis Masası", "table", [-6.4, 0, 15.0], color=WOOD_DARK, scale=[1, 0.94 / 0.785, 1],
+                collider=([1.4, 0.94, 0.8], [0, 0.47, 0]))  # its top under the key
     door = plain_door("Ofis Kapısı", [-3.5, 0, 15], 270, color=[0.25, 0.22, 0.18])
     opener = trigger("Ofis Kapısı Sensörü", [-2.4, 1, 15], [1.4, 2, 1.6], {"type": "KapıAcmaTrigger", "Kapı": "Ofis Kapısı"})
     glint = trigger("Ofis Eşiği", [-4.6, 1, 15], [1.0, 2, 1.6], {"type": "OutlineEffectTrigger",
@@ -91,7 +97,8 @@ def office():
               "parts": [{"type": "CollisionShape", "center": [0, 1.1, 0], "size": [1.0, 2.2, 0.1]},
                         {"type": "AudioSource", "clip": "sounds/door_locked.wav", "spatial": True},
                         {"type": "KilitliKapıSesi"}],
-              "children": [visual("Arşiv Kapısı Panel", [0, 1.1, 0], [1.0, 2.2, 0.06], WOOD_DARK),
+              "children": [leaf_mesh("Arşiv Kapısı Panel", [0, 1.1, 0], [1.0, 2.2, 0.06], WOOD_DARK),
+                           handle_mesh("Arşiv Kapısı Kolu", [0.38, 1.0, 0], thickness=0.06),
                            visual("Arşiv Kapısı Kilit", [0.38, 1.0, -0.05], [0.08, 0.12, 0.04], BRASS)]}
     return [desk, key, door, opener, glint, locked]
 
@@ -105,20 +112,17 @@ def trap_door():
                       {"type": "HildeKapıyıArkadanKapatıcak", "OpenValues": [0, 80, 0], "CloseValues": [0, 0, 0],
                        "SesKontrol": True, "smooth": 1.2,
                        "sesler": ["sounds/door_creak.wav", "sounds/door_slam.wav", "sounds/knock.wav"]}],
-            "children": [visual("Fırın Kapısı Panel", [0.5, 1.1, 0], [0.98, 2.18, 0.07], RUST),
-                         visual("Fırın Kapısı Kol", [0.88, 1.0, -0.07], [0.05, 0.2, 0.05], [0.1, 0.1, 0.1])]}
-    return [group("Fırın Kapısı Menteşe", [leaf], [8.0, 0, 14.5], [0, 90, 0])]
+            "children": [leaf_mesh("Fırın Kapısı Panel", [0.5, 1.1, 0], [0.98, 2.18, 0.07], RUST),
+                         handle_mesh("Fırın Kapısı Kol", [0.88, 1.0, 0], thickness=0.07)]}
+    return [group("Fırın Kapısı Menteşe", [leaf, door_frame("Fırın Kapısı Kasa", RUST)], [8.0, 0, 14.5], [0, 90, 0])]
 
 
 def corridor():
     blades = {"name": "Bıçaklar", "position": [0, 1.3, 23],
               "parts": [{"type": "CollisionShape", "size": [1.7, 1.7, 0.2]},
                         animator("FabrikaBicaklar")],
-              "children": [visual("Bıçak 1", [0, 0, 0], [1.7, 0.14, 0.04], [0.6, 0.6, 0.62]),
-                           visual("Bıçak 2", [0, 0, 0], [0.14, 1.7, 0.04], [0.6, 0.6, 0.62]),
-                           visual("Bıçak Göbeği", [0, 0, 0], [0.25, 0.25, 0.12], RUST, shape="cylinder",
-                                  rotation=(90, 0, 0))]}
-    hub = visual("Bıçak Yuvası", [0, 2.55, 23], [1.8, 0.1, 0.5], [0.05, 0.05, 0.05])
+              "children": [model("Bıçak Rotoru", "blades", [0, 0, 0], [1, 1, 1], [0.6, 0.6, 0.62], emission=[0.05, 0.05, 0.05])]}
+    hub = model("Bıçak Yuvası", "blade_housing", [0, 2.55, 23], [1, 1, 1], [0.05, 0.05, 0.05])
     gate = {"name": "Çıkış Kapısı", "tag": "KacısKapıları", "position": [0, 0, 27.4],
             "parts": [{"type": "CollisionShape", "center": [0, 1.2, 0], "size": [1.6, 2.4, 0.15]},
                       {"type": "AudioSource", "spatial": True},
@@ -126,7 +130,8 @@ def corridor():
                       {"type": "KacısBolumleriKapı", "GerekliObjeSayisi": 3, "HataMesajiString": "EksikNesne_Note",
                        "sesler": ["sounds/gate_success.wav", "sounds/gate_refuse.wav"], "ToplanicakObjeArayüzGoster": 1,
                        "LevelSelectButtonIndex": 3, "SplashScreen": "SplashScreen"}],
-            "children": [visual("Çıkış Kapısı Panel", [0, 1.2, 0], [1.58, 2.38, 0.1], [0.22, 0.24, 0.26]),
+            "children": [leaf_mesh("Çıkış Kapısı Panel", [0, 1.2, 0], [1.58, 2.38, 0.1], [0.22, 0.24, 0.26]),
+                         handle_mesh("Çıkış Kapısı Kolu", [0.62, 1.05, 0], thickness=0.1),
                          visual("Çıkış Tabelası", [0, 2.45, -0.08], [0.6, 0.18, 0.04], [0.1, 0.4, 0.15],
                                 emission=[0.1, 0.9, 0.3])]}
     return [blades, hub, gate]
@@ -137,9 +142,11 @@ def threats():
                    for i, p in enumerate([[-3.2, 0.9, 6], [-3.2, 0.9, 14], [3.2, 0.9, 14], [3.2, 0.9, 6]])]
     guard = {"name": "Bekçi", "position": [-3.2, 0.9, 6],
              "parts": [{"type": "Patrol", "Patrol_": True, "Nodes": [n["name"] for n in guard_nodes], "PatrolSpeed": 0.02}],
-             "children": [figure_mesh("Bekçi Gövde", "man", [0, -0.9, 0], 1.85, [0.04, 0.04, 0.045], facing="+z"),
-                          visual("Bekçi Gözleri", [0, 0.8, 0.12], [0.12, 0.03, 0.03], [0.5, 0.5, 0.4],
-                                 emission=[0.8, 0.7, 0.4])]}
+             # He faces the way he walks: a patrol goes along its walker's local -z.
+             "children": [figure_mesh("Bekçi Gövde", "man", [0, -0.9, 0], 1.85, [0.04, 0.04, 0.045],
+                                      motion="FigureWalker",
+                                      head=[visual("Bekçi Gözleri", [0, 0.8, -0.12], [0.12, 0.03, 0.03], [0.5, 0.5, 0.4],
+                                                   emission=[0.8, 0.7, 0.4])])]}
     fire_nodes = [{"name": "Ateş Noktası 1", "position": [6.0, 0.6, 8.0]},
                   {"name": "Ateş Noktası 2", "position": [6.0, 0.6, 12.5]}]
     fire = {"name": "Yürüyen Ateş", "position": [6.0, 0.6, 8.0],
@@ -150,17 +157,20 @@ def threats():
                        "PlayerMainCamera": "View", "DeadPanel": "DeadPanel", "SettingButton": "SettingsButton",
                        "Controls": "Controls", "CallAds": "Ads"}],
             "children": [figure_mesh("Yürüyen Ateş Alevi", "man", [0, -0.6, 0], 1.8, [0.25, 0.08, 0.02],
-                                     emission=[1.6, 0.5, 0.08])]}
+                                     emission=[1.6, 0.5, 0.08], motion="FigureWalker")]}
     return guard_nodes + [guard] + fire_nodes + [fire]
 
 
 def lights():
-    return [point_lamp("Hol Lambası 1", [0, 4.4, 4.0], color=(0.85, 0.9, 1.0), intensity=2.6, range_=9.0, hanging=0.5),
-            flicker(point_lamp("Hol Lambası 2", [0, 4.4, 14.0], color=(0.8, 0.85, 1.0), intensity=2.4, range_=9.0,
+    return [point_lamp("Hol Lambası 1", [0, 4.4, 4.0], color=(0.85, 0.9, 1.0), intensity=3.4, range_=11.0, hanging=0.5),
+            flicker(point_lamp("Hol Lambası 2", [0, 4.4, 14.0], color=(0.8, 0.85, 1.0), intensity=3.2, range_=11.0,
                                hanging=0.5), (0.12, 0.13, 0.16), frequency=0.9),
             point_lamp("Ofis Lambası", [-5.8, 2.2, 15.0], color=(1.0, 0.7, 0.4), intensity=2.0, range_=4.5, hanging=0.15),
             point_lamp("Fırın Parıltısı", [8.8, 1.0, 14.0], color=(1.0, 0.35, 0.05), intensity=2.5, range_=3.0, bulb=False),
             point_lamp("Koridor Lambası", [0, 2.3, 25.5], color=(0.3, 1.0, 0.45), intensity=1.6, range_=4.0, hanging=0.05),
+            # over the far end of the west aisle, so the guard walks against its light
+            point_lamp("Batı Koridoru Lambası", [-3.2, 3.4, 15.5], color=(0.8, 0.85, 1.0), intensity=2.6, range_=8.0,
+                       hanging=0.3),
             cold_spot("Çatı Penceresi", [-4, 4.8, 3], intensity=1.4, range_=7, angle=45)]
 
 

@@ -3,7 +3,7 @@
 # the shelves (ToplanaBilenNesnelerBabasizV2, pick-up ray TipIndex 7); finding both lights the
 # outline of the way back and brings a counted line. The threshold in front of that door
 # (Fabrika1eDonus) marks the return, so the factory puts the player at "DonusBaslangic".
-from geometry import (WOOD, WOOD_DARK, box, visual, room, passage_door, point_lamp, trigger, player, ambience, ads,
+from geometry import (prop, WOOD, WOOD_DARK, box, visual, room, passage_door, point_lamp, trigger, player, ambience, ads,
                       splash, dark_overlay, flicker)
 
 SETTINGS = {"ambient": [0.05, 0.05, 0.055], "fogColor": [0.01, 0.01, 0.012], "fogDensity": 0.09}
@@ -17,7 +17,8 @@ def shell():
                ceiling=[0.1, 0.1, 0.1], gaps={"S": [(2.0, 1.1, 2.25)]})
     shelves = []
     for i, x in enumerate([-2.6, 2.6]):
-        shelves.append(box(f"Raf {i + 1}", [x, 1.1, 4.5], [0.6, 2.2, 4.0], STEEL))
+        shelves.append(prop(f"Raf {i + 1}", "rack", [x, 0, 4.5], color=STEEL, texture="rust",
+                            collider=([0.6, 2.2, 4.0], [0, 1.1, 0])))
     shelves += [box("Kasa Yığını", [-1.0, 0.4, 7.2], [1.6, 0.8, 0.9], WOOD),
                 box("Kasa Yığını Üst", [-1.2, 1.0, 7.2], [1.0, 0.5, 0.8], WOOD_DARK),
                 visual("Çamur İzleri", [0.2, 0.005, 4], [0.5, 0.01, 6], [0.1, 0.07, 0.05])]
@@ -57,7 +58,7 @@ def build():
     entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, splash("SplashScreen", FACTORY_INDEX),
                 dark_overlay("Geçiş Perdesi")]
     entities += shell() + parts() + way_back()
-    entities += [flicker(point_lamp("Depo Lambası", [0, 2.6, 4.0], color=(1.0, 0.75, 0.45), intensity=2.4, range_=6.5,
+    entities += [flicker(point_lamp("Depo Lambası", [0, 2.6, 4.0], color=(1.0, 0.75, 0.45), intensity=2.8, range_=7.5,
                                     hanging=0.3), (0.2, 0.12, 0.06), frequency=1.1)]
     entities.append(player([-1.0, 0, 1.4], 0, pick_up=7))
     entities += ambience(clip="sounds/machines_loop.wav", volume=0.3, extra="sounds/whisper.wav")

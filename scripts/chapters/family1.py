@@ -5,7 +5,9 @@
 # into her room and the player struggles with Hilde for her; won or lost, it ends in the
 # depiction scene. The other way out is the cellar: Hilde is already there with her, and what
 # the player is made to watch opens the cellar's door on to Hilde's house.
-from geometry import (figure_mesh, footsteps, lantern, STONE, WOOD, WOOD_DARK, PLASTER_DARK, box, visual, room, point_lamp, cold_spot, trigger,
+import math
+
+from geometry import (leaf_mesh, handle_mesh, prop, figure_mesh, footsteps, lantern, STONE, WOOD, WOOD_DARK, PLASTER_DARK, box, visual, room, point_lamp, cold_spot, trigger,
                       ambience, ads, splash, flicker, pulse, EYE_HEIGHT, PLAYER_CENTRE)
 from nightmare_parts import fail_panel
 
@@ -24,8 +26,10 @@ def house():
     out += room("Kızımızın Odası", -2.5, 2.5, 12, 17, height=2.8, floor=[0.22, 0.16, 0.16],
                 walls=[0.3, 0.24, 0.26], skip=("S",))
     out += [box("Kanepe", [-5.2, 0.4, 6.2], [0.9, 0.8, 2.2], [0.25, 0.1, 0.1]),
-            box("Yatak", [1.6, 0.3, 15.8], [1.4, 0.6, 2.0], [0.5, 0.45, 0.5]),
-            box("Mutfak Tezgahı", [4.5, 0.45, 9.0], [0.8, 0.9, 2.6], WOOD)]
+            prop("Yatak", "bed", [1.6, 0, 15.8], color=[0.5, 0.45, 0.5], texture="fabric", scale=[1.4, 1, 1],
+                 collider=([1.4, 0.6, 2.0], [0, 0.3, 0])),
+            prop("Mutfak Tezgahı", "counter_260", [4.5, 0, 9.0], yaw=270, color=WOOD, scale=[1, 1, 0.8 / 0.6],
+                 collider=([2.6, 0.9, 0.8], [0, 0.45, 0]))]
     return out
 
 
@@ -54,16 +58,28 @@ def scene_camera(name, pos, rotation):
             "parts": [{"type": "Camera", "fieldOfView": 58, "farPlane": 40, "depth": 2, "background": [0, 0, 0]}]}
 
 
-def figure(name, pos, height=1.8, color=(0.1, 0.08, 0.08), rotation=None):
+def figure(name, pos, height=1.8, color=(0.1, 0.08, 0.08), rotation=None, motion=None):
     if height < 0.8:  # someone lying on the floor: a man on his back, head toward +z
         e = figure_mesh(name, "man", [pos[0], pos[1] + 0.12, pos[2] - 0.9], 1.75, color)
         e["rotation"] = [90, 0, 0]
         return e
     kind = "hilde" if "Hilde" in name else "child" if height < 1.3 else "woman" if "Karımız" in name else "man"
-    e = figure_mesh(name, kind, list(pos), height, color)
+    e = figure_mesh(name, kind, list(pos), height, color, motion=motion)
     if rotation:
         e["rotation"] = list(rotation)
     return e
+
+
+def facing_yaw(frm, to):
+    """The yaw that turns a figure at `frm` (its face on -z) toward `to`."""
+    return round(math.degrees(math.atan2(-(to[0] - frm[0]), -(to[2] - frm[2]))), 1)
+
+
+def struggling(hilde_name, hilde_pos, other_name, other_pos, height=1.8, color=(0.3, 0.25, 0.22)):
+    """Hilde and the one she has seized, face to face: she reaches and grapples, they push back."""
+    return [figure(hilde_name, hilde_pos, rotation=[0, facing_yaw(hilde_pos, other_pos), 0], motion="FigureHildeReach"),
+            figure(other_name, other_pos, height=height, color=color, rotation=[0, facing_yaw(other_pos, hilde_pos), 0],
+                   motion="FigureStruggle")]
 
 
 def shake(name, length, amplitude, base):
@@ -106,8 +122,7 @@ def knife_throw():
 def ambush():
     """Hilde in the living room doorway: QuickEvent, 12 taps in 5 s."""
     cam = scene_camera("Saldırı Kamerası", [-0.2, 1.7, 4.2], [10, 320, 0])
-    struggle = staged("Boğuşma", cam, [figure("Boğuşma Hilde", [-0.35, 0, 0]), figure("Boğuşma Baba", [0.35, 0, 0],
-                                                                                     color=(0.3, 0.25, 0.22))],
+    struggle = staged("Boğuşma", cam, struggling("Boğuşma Hilde", [-0.35, 0, 0], "Boğuşma Baba", [0.35, 0, 0]),
                       shake("struggle", 0.4, 0.06, [-2.0, 0, 6.0]), at=(-2.0, 0, 6.0))
     escape = staged("Kurtulma", cam, [figure("Kurtulma Hilde", [0, 0, 0])],
                     moving("escape", 2.0, [-2.0, 0, 6.0], [-5.0, 0, 6.0]), at=(-2.0, 0, 6.0))
@@ -145,10 +160,10 @@ def daughter():
             "parts": [{"type": "Animator", "states": [{"name": "Drag", "clip": "drag"}],
                        "clips": [moving("drag", 4.0, [0, 0, 15.0], [-1.8, 0, 16.6])]}],
             "children": [figure("Sürüklenen Kız", [0, 0, 0], height=1.15, color=(0.75, 0.7, 0.72)),
-                         figure("Sürükleyen Hilde", [0, 0, 0.6])]}
+                         figure("Sürükleyen Hilde", [0, 0, 0.6], motion="FigureHildeReach")]}
     cam = scene_camera("Kızımız Kamerası", [0.8, 1.6, 13.0], [12, 330, 0])
-    struggle = staged("Kızımız Boğuşma", cam, [figure("Kızımız Boğuşma Hilde", [0, 0, 0]),
-                                               figure("Kızımız Boğuşma Baba", [0.4, 0, -0.2], color=(0.3, 0.25, 0.22))],
+    struggle = staged("Kızımız Boğuşma", cam, struggling("Kızımız Boğuşma Hilde", [0, 0, 0], "Kızımız Boğuşma Baba",
+                                                         [0.4, 0, -0.2]),
                       shake("struggle", 0.4, 0.06, [-1.6, 0, 16.0]), at=(-1.6, 0, 16.0))
     escape = staged("Kızımız Kurtulma", dict(cam, name="Kızımız Kurtulma Kamerası"),
                     [figure("Kurtulan Kız", [0, 0, 0], height=1.15, color=(0.75, 0.7, 0.72))],
@@ -202,7 +217,8 @@ def basement():
                       {"type": "KacısBolumleriKapı", "GerekliObjeSayisi": 1, "HataMesajiString": "EksikNesne_Note",
                        "sesler": ["sounds/gate_success.wav", "sounds/gate_refuse.wav"], "LevelSelectButtonIndex": 5,
                        "SplashScreen": "SplashScreen"}],
-            "children": [visual("Bodrum Kapısı Panel", [0, 1.1, 0], [1.0, 2.2, 0.08], [0.2, 0.16, 0.14])]}
+            "children": [leaf_mesh("Bodrum Kapısı Panel", [0, 1.1, 0], [1.0, 2.2, 0.08], [0.2, 0.16, 0.14]),
+                         handle_mesh("Bodrum Kapısı Kolu", [0.38, 1.0, 0], thickness=0.08)]}
     threshold = trigger("Bodrum Kapısı Eşiği", [4.6, 0.5, 3.4], [1.0, 1.0, 1.0],
                         {"type": "TetikliBolumGecis", "DelayTime": 1.5, "Kapi": "Bodrum Kapısı"})
     return [rig, hilde, copy, girl, cut, cue, gate, threshold]
@@ -212,7 +228,7 @@ def lights():
     return [flicker(point_lamp("Hol Lambası", [0, 2.6, 4.0], color=(1.0, 0.7, 0.45), intensity=2.2, range_=7.0),
                     (0.25, 0.12, 0.06), frequency=0.9),
             point_lamp("Hol Lambası 2", [0, 2.6, 9.5], color=(1.0, 0.6, 0.42), intensity=1.4, range_=5.0),
-            point_lamp("Salon Lambası", [-3.6, 2.6, 6.2], color=(0.9, 0.55, 0.4), intensity=1.3, range_=6.0),
+            point_lamp("Salon Lambası", [-3.6, 2.6, 6.2], color=(0.9, 0.55, 0.4), intensity=2.2, range_=7.0),
             point_lamp("Mutfak Lambası", [3.2, 2.6, 9.0], color=(0.8, 0.8, 0.75), intensity=1.2, range_=4.5),
             pulse(point_lamp("Oda Lambası", [0, 2.4, 14.5], color=(1.0, 0.45, 0.5), intensity=1.8, range_=6.0),
                   (0.3, 0.08, 0.1), rate=0.5),

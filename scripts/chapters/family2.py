@@ -4,10 +4,10 @@
 # card, whose menu goes on to the red forest (16) through an exit gate that records the chapter.
 # Lost, the fail panel. Upstairs, the bedroom door opens on the other
 # ending: the wife's own death struggle, which ends in the depiction scene.
-from geometry import (figure_mesh, STONE, WOOD, box, visual, room, point_lamp, cold_spot, trigger, ambience, ads, flicker,
+from geometry import (prop, figure_mesh, STONE, WOOD, box, visual, room, point_lamp, cold_spot, trigger, ambience, ads, flicker,
                       pulse, _rect, splash)
 from nightmare_parts import fail_panel
-from family1 import the_player, scene_camera, figure, staged, moving, shake
+from family1 import the_player, scene_camera, figure, staged, moving, shake, struggling
 
 SETTINGS = {"ambient": [0.1, 0.07, 0.075], "fogColor": [0.04, 0.02, 0.025], "fogDensity": 0.08}
 WALLS = [0.23, 0.18, 0.18]
@@ -22,8 +22,10 @@ def house():
     out += room("Mutfak", -6, -1.2, 1.5, 6.5, height=3.0, floor=STONE, walls=WALLS, skip=("E",))
     out += room("Yatak Odası", -2.5, 2.5, 10, 15, height=2.8, floor=[0.2, 0.14, 0.14], walls=[0.26, 0.2, 0.22],
                 skip=("S",))
-    out += [box("Mutfak Masası", [-4.6, 0.4, 4.0], [1.4, 0.8, 1.0], WOOD),
-            box("Yatak", [1.4, 0.3, 13.6], [1.6, 0.6, 2.0], [0.45, 0.38, 0.4])]
+    out += [prop("Mutfak Masası", "table", [-4.6, 0, 4.0], color=WOOD, scale=[1, 0.8 / 0.785, 1.25],
+                 collider=([1.4, 0.8, 1.0], [0, 0.4, 0])),
+            prop("Yatak", "bed", [1.4, 0, 13.6], color=[0.45, 0.38, 0.4], texture="fabric", scale=[1.6, 1, 1],
+                 collider=([1.6, 0.6, 2.0], [0, 0.3, 0]))]
     return out
 
 
@@ -32,8 +34,8 @@ def kitchen_struggle():
     lands in the rescue's trigger volume, which starts the rescue cutscene."""
     cam = scene_camera("Bıçak Kamerası", [-1.6, 1.7, 2.2], [12, 300, 0])
     struggle = staged("Bıçak Boğuşma", cam,
-                      [figure("Bıçak Boğuşma Hilde", [0, 0, 0]), figure("Bıçak Boğuşma Karımız", [0.4, 0, 0.1],
-                                                                         height=1.7, color=WIFE)],
+                      struggling("Bıçak Boğuşma Hilde", [0, 0, 0], "Bıçak Boğuşma Karımız", [0.4, 0, 0.1], height=1.7,
+                                 color=WIFE),
                       shake("struggle", 0.3, 0.05, [-3.6, 0, 4.0]), at=(-3.6, 0, 4.0))
     freed = {"name": "Kurtulan Karımız", "position": [-3.0, 1.0, 3.0],
              "parts": [{"type": "CollisionShape", "shape": "capsule", "radius": 0.25, "height": 1.7},
@@ -114,8 +116,8 @@ def bedroom():
     hilde = figure("Yatak Odası Hilde", [-1.2, 0, 13.5])
     cam = scene_camera("Karımız Kamerası", [0.6, 1.6, 11.0], [12, 335, 0])
     struggle = staged("Karımız Boğuşma", cam,
-                      [figure("Karımız Boğuşma Hilde", [0, 0, 0]),
-                       figure("Karımız Boğuşma Karımız", [0.4, 0, 0.1], height=1.7, color=WIFE)],
+                      struggling("Karımız Boğuşma Hilde", [0, 0, 0], "Karımız Boğuşma Karımız", [0.4, 0, 0.1],
+                                 height=1.7, color=WIFE),
                       shake("struggle", 0.4, 0.06, [-1.0, 0, 13.2]), at=(-1.0, 0, 13.2))
     escape = staged("Karımız Kurtulma", dict(cam, name="Karımız Kurtulma Kamerası"),
                     [figure("Kurtulan Karımız İkinci", [0, 0, 0], height=1.7, color=WIFE)],

@@ -3,6 +3,8 @@
 # ambience, splash panel). Every helper returns plain scene-file entity objects.
 import math
 
+from figure_poses import rest
+from figure_rig import PIECES, piece_offsets
 from materials import textured
 
 WALL = 0.2          # wall thickness
@@ -72,28 +74,139 @@ def visual(name, pos, size, color=PLASTER, emission=None, shape="box", rotation=
 FIGURE_HEIGHTS = {"woman": 1.66, "hilde": 1.7, "man": 1.8, "child": 1.15, "shadow": 2.05}
 
 
-def figure_mesh(name, kind, feet, height, color, facing="-z", emission=None):
+def figure_mesh(name, kind, feet, height, color, facing="-z", emission=None, motion=None, motion_speed=None,
+                pose=None, head=(), animated=False):
     """A modelled figure ("woman", "hilde", "man", "child", "shadow") standing at `feet` in its
-    parent's frame, `height` tall, its face toward `facing` ("-z" or "+z")."""
+    parent's frame, `height` tall, its face toward `facing` ("-z" or "+z"). `pose` ("plain",
+    "hilde", "long"; by default Hilde's own and the shadow's long arms) is where the limbs rest.
+    A figure that moves (`motion`, or `animated` when an animator above it has tracks for its
+    limbs) is in pieces: the entity carries the hips, its children the limbs
+    (figure_rig.PIECES: "Torso", "Torso/ArmL/ForearmL", "LegL/ShinL", ...), each at its joint,
+    so that tracks turn them; one that stands still is one mesh in its rest pose. `motion`
+    names a controller in content/animations for an animator of the figure's own (with
+    MovingParameters for "IsMoving" and "IsRunning" when it is a walker), so that it walks and
+    runs as whatever carries it moves; `motion_speed` is its playback speed. `head` lists
+    entities placed in the parent's frame (eyes, a face) that go with the head: in a figure in
+    pieces they are moved under the torso, so that they lean and lunge with it."""
     s = round(height / FIGURE_HEIGHTS[kind], 4)
-    e = visual(name, feet, [s, s, s], list(color), emission=emission, shape=f"generated/models/figure_{kind}.obj")
+    style = pose or {"hilde": "hilde", "shadow": "long"}.get(kind, "plain")
+    if not (motion or animated):
+        e = visual(name, feet, [s, s, s], list(color), emission=emission,
+                   shape=f"generated/models/figure_{kind}_{style}.obj")
+        if facing == "+z":
+            e["rotation"] = [0, 180, 0]
+        if head:
+            e["children"] = [_into_figure(h, feet, s, facing, (0, 0, 0), [0, 0, 0]) for h in head]
+        return e
+    offsets = piece_offsets(kind)
+
+    def piece(piece_name):
+        e = {"name": piece_name, "position": list(offsets[piece_name]),
+             "parts": [mesh(f"generated/models/figure_{kind}_{piece_name.lower()}.obj", list(color), emission)]}
+        if any(rest(style, piece_name)):
+            e["rotation"] = rest(style, piece_name)
+        kids = [piece(p) for p, parent, _ in PIECES if parent == piece_name]
+        if piece_name == "Torso":
+            kids += [_into_figure(h, feet, s, facing, offsets["Torso"], rest(style, "Torso")) for h in head]
+        if kids:
+            e["children"] = kids
+        return e
+
+    e = {"name": name, "position": list(feet), "scale": [s, s, s],
+         "parts": [mesh(f"generated/models/figure_{kind}_hips.obj", list(color), emission)],
+         "children": [piece(p) for p, parent, _ in PIECES if parent is None]}
     if facing == "+z":
         e["rotation"] = [0, 180, 0]
+    if motion:
+        e["parts"] += figure_motion(motion, motion_speed, walks="Walker" in motion)
     return e
 
 
-def prop(name, kind, pos, yaw=0, color=WOOD, texture=None, collider=None):
+def _into_figure(entity, feet, scale, facing, joint, joint_euler):
+    """`entity`, placed in the figure's parent frame, as a child of the figure (or of its piece
+    at `joint`, turned about x by `joint_euler`) that shows in the same place."""
+    x, y, z = (entity["position"][i] - feet[i] for i in range(3))
+    if facing == "+z":
+        x, z = -x, -z
+    x, y, z = x / scale - joint[0], y / scale - joint[1], z / scale - joint[2]
+    a = math.radians(-joint_euler[0])  # undo the piece's turn
+    y, z = y * math.cos(a) - z * math.sin(a), y * math.sin(a) + z * math.cos(a)
+    out = dict(entity, position=[round(x, 4), round(y, 4), round(z, 4)])
+    out["scale"] = [round(c / scale, 4) for c in entity.get("scale", [1, 1, 1])]
+    if joint_euler[0]:
+        out["rotation"] = [-joint_euler[0], 0, 0]
+    return out
+
+
+def figure_motion(controller, speed=None, walks=True):
+    """The parts that move a figure: an animator on the controller and, for a walker, the two
+    bools it switches on as the figure's entity moves (walking above 0.3 m/s, running above
+    2.5 m/s)."""
+    animator = {"type": "Animator", "controller": controller}
+    if speed:
+        animator["speed"] = speed
+    if not walks:
+        return [animator]
+    return [animator, {"type": "MovingParameter"},
+            {"type": "MovingParameter", "parameter": "IsRunning", "minSpeed": 2.5}]
+
+
+def prop(name, kind, pos, yaw=0, color=WOOD, texture=None, collider=None, scale=None, emission=None):
     """A modelled prop (scripts/make-models: "tree", "tree_crown", "car", "rocking_chair", "bed",
-    "table", "chair") standing at `pos`, turned `yaw` about y; `collider` (size, centre) makes it
-    solid. Its material is the colour's own texture (or `texture`) at world scale."""
-    e = {"name": name, "position": list(pos), "parts": [mesh(f"generated/models/prop_{kind}.obj", color, texture=texture)]}
+    "table", "chair", "stove", "bathtub", "bookcase", "rack", the factory's machines, the
+    cottage's parts, the flights of stairs ...) standing at `pos`, turned `yaw` about y and
+    scaled by `scale`; `collider` (size, centre) makes it solid. Its material is the colour's
+    own texture (or `texture`) at world scale."""
+    e = {"name": name, "position": list(pos),
+         "parts": [mesh(f"generated/models/prop_{kind}.obj", color, emission, texture=texture)]}
     if yaw:
         e["rotation"] = [0, yaw, 0]
-    if collider:
+    if scale:
+        e["scale"] = [round(v, 4) for v in scale]
+    if collider:  # given unscaled, in the prop's turned frame
         size, centre = collider
-        e["parts"].append({"type": "CollisionShape", "size": list(size), "center": list(centre)})
+        k = scale or [1, 1, 1]
+        e["parts"].append({"type": "CollisionShape", "size": [round(v / s, 4) for v, s in zip(size, k)],
+                           "center": [round(v / s, 4) for v, s in zip(centre, k)]})
         e["static"] = True
     return e
+
+
+# Models that carry their own texture coordinates (scripts/make-models), for parts that move:
+# their texture keeps to the part rather than to the world.
+OWN_UV = {"door_leaf", "cabinet_leaf", "drawer_front", "chest_lid"}
+
+
+def model(name, kind, pos, size_scale, color=WOOD, rotation=None, emission=None, texture=None):
+    """A modelled part that is only seen (inside an entity with its own collision shape)."""
+    e = visual(name, pos, [round(v, 4) for v in size_scale], color, emission=emission,
+               shape=f"generated/models/prop_{kind}.obj", rotation=rotation, texture=texture)
+    m = e["parts"][0]["materials"][0]
+    if kind in OWN_UV and "uvScale" in m:
+        m["uvScale"] = 0
+    return e
+
+
+def leaf_mesh(name, centre, size, color, rotation=None):
+    """A panelled door leaf `size` (width, height, thickness) about `centre` in a frame with y
+    up (or, with rotation (90, 0, 0), in a door's frame with z up)."""
+    w, h, t = size
+    return model(name, "door_leaf", centre, [w, h / 2.2, t / 0.05], color, rotation=rotation)
+
+
+def handle_mesh(name, pos, thickness=0.05, rotation=None):
+    """A lever handle on both faces of a leaf `thickness` thick; its levers point toward -x."""
+    return model(name, "door_handle", pos, [1, 1, thickness / 0.05], BRASS, rotation=rotation)
+
+
+def stripped(entity):
+    """A box kept for its collision shape alone: a modelled prop now shows it."""
+    entity["parts"] = [p for p in entity["parts"] if p["type"] != "MeshRenderer"]
+    return entity
+
+
+def strip_all(entities):
+    return [stripped(e) for e in entities]
 
 
 def group(name, children, pos=(0, 0, 0), rotation=None):
@@ -178,12 +291,19 @@ def _rot_y(yaw, v):
 
 
 def door_leaf(name, color=WOOD, knob=True):
-    """The visible leaf in a door's own frame, where z is up and x runs from the hinge."""
-    kids = [visual(f"{name} Panel", [0.5, 0, DOOR_H / 2], [DOOR_W - 0.02, 0.07, DOOR_H - 0.02], color)]
+    """The visible leaf in a door's own frame, where z is up and x runs from the hinge: a
+    panelled leaf and its lever handle."""
+    kids = [leaf_mesh(f"{name} Panel", [0.5, 0, DOOR_H / 2], [DOOR_W - 0.02, DOOR_H - 0.02, 0.05], color,
+                      rotation=(90, 0, 0))]
     if knob:
-        kids.append(visual(f"{name} Tokmak", [0.88, 0.07, 1.0], [0.07, 0.07, 0.07], BRASS, shape="sphere"))
-        kids.append(visual(f"{name} Tokmak Arka", [0.88, -0.07, 1.0], [0.07, 0.07, 0.07], BRASS, shape="sphere"))
+        kids.append(handle_mesh(f"{name} Kulp", [0.88, 0, 1.0], rotation=(90, 0, 0)))
     return kids
+
+
+def door_frame(name, color=WOOD, rotation=None):
+    """The lined and cased frame of a door gap (door_gap) at the hinge's end of the opening,
+    in the hinge's frame: the opening is centred half a door's width along x."""
+    return model(name, "door_frame", [DOOR_W / 2, 0, 0], [1, 1, 1], color, rotation=rotation)
 
 
 def door_shape():
@@ -205,7 +325,8 @@ def plain_door(name, centre, yaw, color=WOOD, sound="sounds/door_creak.wav", ang
                       {"type": "AudioSource", "clip": sound, "spatial": True},
                       {"type": "DoorScript", "DoorOpenAngle": angle}],
             "children": door_leaf(name, color)}
-    return group(f"{name} Menteşe", [leaf], hinge_for(centre, yaw), [-90, yaw, 0])
+    frame = door_frame(f"{name} Kasa", WOOD_DARK, rotation=(90, 0, 0))
+    return group(f"{name} Menteşe", [leaf, frame], hinge_for(centre, yaw), [-90, yaw, 0])
 
 
 def passage_door(name, centre, yaw, key, index, genel, loading, color=WOOD_DARK):
@@ -218,7 +339,7 @@ def passage_door(name, centre, yaw, key, index, genel, loading, color=WOOD_DARK)
                        "sesler": ["sounds/door_open.wav", "sounds/door_locked.wav"],
                        "GenelScreen": genel, "LoadingScreen": loading}],
             "children": door_leaf(name, color)}
-    return group(f"{name} Menteşe", [leaf], hinge_for(centre, yaw), [0, yaw, 0])
+    return group(f"{name} Menteşe", [leaf, door_frame(f"{name} Kasa", WOOD_DARK)], hinge_for(centre, yaw), [0, yaw, 0])
 
 
 def drawer(name, pos, yaw, contents=(), size=(0.7, 0.22, 0.45), slide=0.38, color=WOOD):
@@ -229,8 +350,10 @@ def drawer(name, pos, yaw, contents=(), size=(0.7, 0.22, 0.45), slide=0.38, colo
     target = [pos[0] + out[0], pos[1], pos[2] + out[2]]
     t = 0.02
     kids = [visual(f"{name} Taban", [0, -h / 2 + t / 2, 0], [w, t, d], color),
-            visual(f"{name} Ön", [0, 0.01, d / 2 - t / 2], [w + 0.04, h + 0.02, t * 1.5], color),
-            visual(f"{name} Kulp", [0, 0.02, d / 2 + 0.02], [0.16, 0.03, 0.03], BRASS),
+            model(f"{name} Ön", "drawer_front", [0, 0.01, d / 2 - t / 2], [(w + 0.04) / 0.74, (h + 0.02) / 0.26, 1],
+                  color),
+            model(f"{name} Kulp", "knob", [-w / 4, 0.01, d / 2 + 0.005], [1, 1, 1], BRASS),
+            model(f"{name} Kulp 2", "knob", [w / 4, 0.01, d / 2 + 0.005], [1, 1, 1], BRASS),
             visual(f"{name} Arka", [0, 0, -d / 2 + t / 2], [w, h, t], color),
             visual(f"{name} Sol", [-w / 2 + t / 2, 0, 0], [t, h, d], color),
             visual(f"{name} Sağ", [w / 2 - t / 2, 0, 0], [t, h, d], color)]
@@ -249,11 +372,14 @@ def dresser(name, pos, yaw, drawers, width=0.8, depth=0.5, color=WOOD_DARK):
     n = len(drawers)
     dh = 0.24
     height = 0.12 + n * (dh + 0.02) + 0.04
-    parts = [visual(f"{name} Sol", [-width / 2 + 0.02, height / 2, 0], [0.04, height, depth], color),
-             visual(f"{name} Sağ", [width / 2 - 0.02, height / 2, 0], [0.04, height, depth], color),
-             visual(f"{name} Arka", [0, height / 2, -depth / 2 + 0.02], [width, height, 0.04], color),
-             visual(f"{name} Üst", [0, height - 0.02, 0], [width + 0.04, 0.04, depth + 0.04], color),
-             visual(f"{name} Baza", [0, 0.06, 0], [width, 0.12, depth], color)]
+    if n <= 4:
+        parts = [model(f"{name} Gövde", f"dresser_{n}", [0, 0, 0], [width / 0.8, 1, depth / 0.5], color)]
+    else:
+        parts = [visual(f"{name} Sol", [-width / 2 + 0.02, height / 2, 0], [0.04, height, depth], color),
+                 visual(f"{name} Sağ", [width / 2 - 0.02, height / 2, 0], [0.04, height, depth], color),
+                 visual(f"{name} Arka", [0, height / 2, -depth / 2 + 0.02], [width, height, 0.04], color),
+                 visual(f"{name} Üst", [0, height - 0.02, 0], [width + 0.04, 0.04, depth + 0.04], color),
+                 visual(f"{name} Baza", [0, 0.06, 0], [width, 0.12, depth], color)]
     carcass = {"name": name, "static": True, "position": list(pos), "rotation": [0, yaw, 0],
                "parts": [{"type": "CollisionShape", "center": [0, height / 2, -depth / 2 + 0.04], "size": [width, height, 0.08]}],
                "children": parts}
@@ -267,17 +393,28 @@ def dresser(name, pos, yaw, drawers, width=0.8, depth=0.5, color=WOOD_DARK):
     return result
 
 
+def cabinet(name, pos, yaw, size, drawers=2, color=WOOD_DARK):
+    """A small chest of drawers that does not open (a night table, a hall console), facing the
+    yawed +z with its foot at `pos`, `size` (width, height, depth): the carcass of a chest of
+    `drawers` drawers scaled to it, with its drawer fronts and knobs. Seen only: the box it
+    stands for keeps the collision shape."""
+    w, h, d = size
+    k = [w / 0.8, h / (0.16 + drawers * 0.26), d / 0.5]
+    kids = [model(f"{name} Gövde", f"dresser_{drawers}", [0, 0, 0], k, color)]
+    for i in range(drawers):
+        y = (0.25 + 0.26 * i) * k[1]
+        z = d / 2 - 0.015
+        kids += [model(f"{name} Çekmece {i + 1}", "drawer_front", [0, y, z], [k[0], k[1], 1], color),
+                 model(f"{name} Kulp {i + 1}", "knob", [0, y, z + 0.015], [1, 1, 1], BRASS)]
+    return group(f"{name} Görünüşü", kids, pos, [0, yaw, 0] if yaw else None)
+
+
 def wardrobe(name, pos, yaw, inside=(), width=1.2, depth=0.6, height=2.0, color=WOOD_DARK, single=False):
     """A wardrobe facing the yawed +z with two doors (or one, `single`) that turn open
     (NesnelerinHareketi, Donme). `inside` entities are placed in the wardrobe's frame (floor at
     y=0, centre of the box)."""
     t = 0.04
-    body = [visual(f"{name} Sol", [-width / 2 + t / 2, height / 2, 0], [t, height, depth], color),
-            visual(f"{name} Sağ", [width / 2 - t / 2, height / 2, 0], [t, height, depth], color),
-            visual(f"{name} Arka", [0, height / 2, -depth / 2 + t / 2], [width, height, t], color),
-            visual(f"{name} Üst", [0, height - t / 2, 0], [width, t, depth], color),
-            visual(f"{name} Alt", [0, 0.05, 0], [width, 0.1, depth], color),
-            visual(f"{name} Raf", [0, 1.0, 0], [width - 2 * t, t, depth - t], color)]
+    body = [model(f"{name} Gövde", "wardrobe", [0, 0, 0], [width / 1.2, height / 2.0, depth / 0.6], color)]
     shell = [box(f"{name} Yan Sol", [-width / 2 + t / 2, height / 2, 0], [t, height, depth], color, static=False),
              box(f"{name} Yan Sağ", [width / 2 - t / 2, height / 2, 0], [t, height, depth], color, static=False),
              box(f"{name} Sırt", [0, height / 2, -depth / 2 + t / 2], [width, height, t], color, static=False)]
@@ -296,10 +433,10 @@ def wardrobe(name, pos, yaw, inside=(), width=1.2, depth=0.6, height=2.0, color=
                                 {"type": "AudioSource", "clip": "sounds/door_creak.wav", "spatial": True},
                                 {"type": "NesnelerinHareketi", "Eksen": 1, "ValueX": 0, "ValueY": sign * 105,
                                  "ValueZ": 0, "SesKontrol": True, "smooth": 2.5}],
-                      "children": [visual(f"{door_name} Panel", [leaf_x, (height - 0.15) / 2, 0],
-                                          [half - 0.01, height - 0.16, 0.03], color),
-                                   visual(f"{door_name} Kulp", [-sign * (half - 0.08), 1.0, 0.03],
-                                          [0.03, 0.14, 0.03], BRASS)]})
+                      "children": [model(f"{door_name} Panel", "cabinet_leaf", [leaf_x, (height - 0.15) / 2, 0],
+                                         [(half - 0.01) / 0.6, (height - 0.16) / 1.85, 1], color),
+                                   model(f"{door_name} Kulp", "pull", [-sign * (half - 0.08), 1.0, 0.015], [1, 1, 1],
+                                         BRASS)]})
     return {"name": name, "position": list(pos), "rotation": [0, yaw, 0],
             "children": body + shell + doors + list(inside)}
 
@@ -322,6 +459,22 @@ def cold_spot(name, pos, color=(0.45, 0.55, 0.8), intensity=1.2, range_=8.0, ang
     return {"name": name, "position": list(pos), "rotation": list(rotation),
             "parts": [{"type": "Light", "kind": "spot", "color": list(color), "intensity": intensity,
                        "range": range_, "spotAngle": angle}]}
+
+
+def moonlight(name, color=(0.5, 0.6, 0.85), intensity=0.45, rotation=(55, 30, 0)):
+    """Moonlight over an open place: a directional light, so the whole place keeps a floor of
+    light to walk by however far it reaches (the default falls steeply from one side)."""
+    return {"name": name, "rotation": list(rotation),
+            "parts": [{"type": "Light", "kind": "directional", "color": list(color), "intensity": intensity}]}
+
+
+def sky(player_entity, colour):
+    """Gives the player's view an open place's sky: the colour its fog fades into, so that far
+    trees and roofs, and a figure standing among them, show as silhouettes against it."""
+    for part in player_entity["children"][0]["parts"]:
+        if part["type"] == "Camera":
+            part["background"] = list(colour[:3])
+    return player_entity
 
 
 def trigger(name, pos, size, behaviour):
@@ -460,14 +613,18 @@ def chest(name, pos, yaw, inside=(), size=(1.0, 0.55, 0.6), color=WOOD_DARK):
               box(f"{name} Arka", [0, h / 2, -d / 2 + t / 2], [w, h, t], color, static=False),
               box(f"{name} Sol", [-w / 2 + t / 2, h / 2, 0], [t, h, d], color, static=False),
               box(f"{name} Sağ", [w / 2 - t / 2, h / 2, 0], [t, h, d], color, static=False),
-              box(f"{name} Taban", [0, t / 2, 0], [w, t, d], color, static=False),
-              visual(f"{name} Kilit", [0, h - 0.08, d / 2 + 0.01], [0.08, 0.1, 0.02], BRASS)]
+              box(f"{name} Taban", [0, t / 2, 0], [w, t, d], color, static=False)]
+    for b in boards:
+        stripped(b)  # the modelled body below is what is seen
+    boards += [model(f"{name} Gövde", "chest", [0, 0, 0], [w / 1.0, h / 0.55, d / 0.6], color),
+               visual(f"{name} Kilit", [0, h - 0.08, d / 2 + 0.012], [0.08, 0.1, 0.02], BRASS)]
     lid = {"name": f"{name} Kapağı", "tag": "InteractifNesne", "position": [0, h, -d / 2],
            "parts": [{"type": "CollisionShape", "center": [0, 0.025, d / 2], "size": [w + 0.02, 0.05, d + 0.02]},
                      {"type": "AudioSource", "clip": "sounds/door_creak.wav", "spatial": True},
                      {"type": "NesnelerinHareketi", "Eksen": 1, "ValueX": -100, "ValueY": 0, "ValueZ": 0,
                       "SesKontrol": True, "smooth": 2.5}],
-           "children": [visual(f"{name} Kapağı Panel", [0, 0.025, d / 2], [w + 0.02, 0.05, d + 0.02], color)]}
+           "children": [model(f"{name} Kapağı Panel", "chest_lid", [0, 0.025, d / 2], [(w + 0.02) / 1.02, 1, (d + 0.02) / 0.62],
+                              color)]}
     return {"name": name, "position": list(pos), "rotation": [0, yaw, 0], "children": boards + [lid] + list(inside)}
 
 

@@ -2,7 +2,7 @@
 # chapter start message, the loading panel of the exit, the fail panel), exit doors, loose
 # finds, fuse boxes, a hunting figure on patrol, a read button for paper notes and the end
 # card of the last chapter of a mode. Every helper returns plain scene-file entity objects.
-from geometry import (_rect, ads, chapter_message, splash, visual, trigger, figure_mesh, BRASS)
+from geometry import (_rect, ads, chapter_message, splash, visual, trigger, figure_mesh, leaf_mesh, handle_mesh, BRASS)
 from nightmare_parts import fail_panel, chaser_animator
 
 
@@ -28,9 +28,11 @@ def opening(next_index, message=True, fail=None, splash_name="SplashScreen", cou
 
 
 def exit_door(name, pos, required, chapter, yaw=0, size=(1.1, 2.2), color=(0.2, 0.18, 0.17), glow=None,
-              refusal="EksikNesne_Note", counter=True, closes_line=None, splash_name="SplashScreen"):
+              refusal="EksikNesne_Note", counter=True, closes_line=None, splash_name="SplashScreen", panelled=True):
     """A KacısBolumleriKapı door: refuses with `refusal` until `required` finds are counted,
-    then records `chapter` and brings up the loading panel."""
+    then records `chapter` and brings up the loading panel. A door is a panelled leaf with a
+    handle; a gate that is no door (a hatch, a rope, a car door, a sluice: not `panelled`) a
+    plain slab."""
     w, h = size
     gate = {"type": "KacısBolumleriKapı", "GerekliObjeSayisi": required, "HataMesajiString": refusal,
             "sesler": ["sounds/gate_success.wav", "sounds/gate_refuse.wav"], "LevelSelectButtonIndex": chapter,
@@ -39,7 +41,11 @@ def exit_door(name, pos, required, chapter, yaw=0, size=(1.1, 2.2), color=(0.2, 
         gate["ToplanicakObjeArayüzGoster"] = 1
     if closes_line:
         gate["AltyaziKapat"] = closes_line
-    kids = [visual(f"{name} Kanat", [0, h / 2, 0], [w - 0.02, h - 0.02, 0.1], list(color))]
+    if panelled:
+        kids = [leaf_mesh(f"{name} Kanat", [0, h / 2, 0], [w - 0.02, h - 0.02, 0.1], list(color)),
+                handle_mesh(f"{name} Kolu", [w / 2 - 0.13, 1.0, 0], thickness=0.1)]
+    else:
+        kids = [visual(f"{name} Kanat", [0, h / 2, 0], [w - 0.02, h - 0.02, 0.1], list(color))]
     if glow:
         kids.append(visual(f"{name} Aralık", [0, h / 2, -0.07], [w - 0.3, h - 0.3, 0.01], list(glow),
                            emission=list(glow)))
@@ -101,7 +107,7 @@ def hunter(name, pos, nodes, seek=6.0, attack=1.2, speed=0.035, patrol_speed=0.0
     node_entities = [{"name": f"{name} Nokta {i + 1}", "position": [x, 0.9, z]} for i, (x, z) in enumerate(nodes)]
     body = {"name": name, "position": list(pos),
             "parts": [{"type": "AudioSource", "clip": "sounds/death_hit.wav", "enabled": False},
-                      chaser_animator(),
+                      *chaser_animator(),
                       {"type": "Patrol", "Patrol_": True, "Nodes": [n["name"] for n in node_entities],
                        "PatrolSpeed": patrol_speed},
                       {"type": "PlayerSeekAndAttack", "SeekRange": seek, "AttackRange": attack, "Player": "Player",
@@ -109,8 +115,9 @@ def hunter(name, pos, nodes, seek=6.0, attack=1.2, speed=0.035, patrol_speed=0.0
                        "RunNote": run_note, "DeadPanel": "DeadPanel", "SettingButton": "SettingsButton",
                        "Controls": "Controls", "CallAds": "Ads"}],
             # Hilde herself, her face on the local -z side that the chase turns to the player.
-            "children": [figure_mesh(f"{name} Beden", "hilde", [0, -0.9, 0], 1.75, list(color)),
-                         visual(f"{name} Gözler", [0, 0.66, -0.15], [0.1, 0.025, 0.03], list(eyes), emission=list(eyes))]}
+            "children": [figure_mesh(f"{name} Beden", "hilde", [0, -0.9, 0], 1.75, list(color), animated=True,
+                                     head=[visual(f"{name} Gözler", [0, 0.69, -0.31], [0.1, 0.025, 0.03], list(eyes),
+                                                  emission=list(eyes))])]}
     chase = {"name": f"{name} Takip Sesi", "parts": [{"type": "AudioSource", "clip": "sounds/heartbeat.wav",
                                                       "loop": True, "spatial": False, "enabled": False}]}
     return [body, chase] + node_entities

@@ -4,11 +4,12 @@
 # daughter wait half-way and are gone when he reaches them (ObjeOnOff). The door opens for
 # him without a key (KacisBolumleriItemGecme with a delay: its light, three seconds, and the
 # progress), and the end card of the nightmares closes the mode.
-from geometry import (figure_mesh, WOOD, WOOD_DARK, box, visual, point_lamp, cold_spot, trigger, player, ambience, pulse)
+from geometry import (model, leaf_mesh, handle_mesh, figure_mesh, WOOD, WOOD_DARK, box, visual, point_lamp, cold_spot, trigger, player, ambience, pulse)
+from geometry import moonlight, sky
 from nightmare_parts import restarter
 from kit import opening, end_card
 
-SETTINGS = {"ambient": [0.08, 0.09, 0.13], "fogColor": [0.01, 0.02, 0.035], "fogDensity": 0.06}
+SETTINGS = {"ambient": [0.08, 0.09, 0.13], "fogColor": [0.03, 0.045, 0.07], "fogDensity": 0.06}
 WIFE, DAUGHTER = [0.85, 0.83, 0.8], [0.9, 0.88, 0.86]
 
 
@@ -55,8 +56,9 @@ def last_door():
                       {"type": "OutlineHighlight", "enabled": True, "color": [0.95, 0.9, 0.8, 1]},
                       {"type": "KacisBolumleriItemGecme", "GerekliObjeSayisi": 0, "LevelSelectButtonIndex": 10,
                        "SplashScreen": "Kabus Son Kartı", "GecikmeVarMi": True, "GecikmeAcilacakObject": "Son Kapı Işığı"}],
-            "children": [visual("Son Kapı Kanat", [0, 1.1, 0], [1.08, 2.18, 0.1], [0.9, 0.88, 0.85]),
-                         visual("Son Kapı Kasası", [0, 1.15, 0.02], [1.3, 2.3, 0.06], WOOD)]}
+            "children": [leaf_mesh("Son Kapı Kanat", [0, 1.1, 0], [1.08, 2.18, 0.1], [0.9, 0.88, 0.85]),
+                         handle_mesh("Son Kapı Kolu", [0.42, 1.0, 0], thickness=0.1),
+                         model("Son Kapı Kasası", "door_frame", [0, 0, 0], [1.08, 1, 0.75], WOOD)]}
     return [light, door]
 
 
@@ -68,8 +70,8 @@ def build():
                  trigger("Veda Altyazısı", [0, 1, 15.5], [2.2, 2, 0.5],
                          {"type": "GenelAltyaziTetik", "AltyaziMesajiString": "Sub_Last2"}),
                  point_lamp("İskele Başı Feneri", [0, 1.6, 0.8], color=(0.8, 0.85, 1.0), intensity=1.6, range_=7, bulb=False),
-                 pulse(cold_spot("Solgun Ay", [0, 14, 18], color=(0.6, 0.65, 0.9), intensity=1.2, range_=30, angle=60),
-                       (0.2, 0.22, 0.35), rate=0.15)]
-    entities.append(player([0, 0, 0.4], 0))
+                 pulse(moonlight("Solgun Ay", color=(0.6, 0.65, 0.9), intensity=0.4, rotation=(35, 200, 0)),
+                       (0.3, 0.32, 0.45), rate=0.15)]
+    entities.append(sky(player([0, 0, 0.4], 0), SETTINGS["fogColor"]))
     entities += ambience(clip="sounds/wind_loop.wav", volume=0.4, extra="sounds/drone_ambient.ogg")
     return SETTINGS, entities

@@ -3,7 +3,8 @@
 # at the far end and refuses the player who comes without it; with the knife, a tap on her is
 # the stabbing that ends the dream. Behind the sixth door a shadow grows while the player is
 # near and, once grown, hunts and kills: the fail panel.
-from geometry import (figure_mesh, chapter_message, STONE, WOOD, box, visual, room, point_lamp, cold_spot, player, ambience,
+import figure_poses as fp
+from geometry import (prop, figure_mesh, chapter_message, STONE, WOOD, box, visual, room, point_lamp, cold_spot, player, ambience,
                       ads, splash, flicker, pulse)
 from nightmare_parts import (fail_panel, dream_door, wall_writings, shadow_body, chaser_animator)
 
@@ -31,7 +32,8 @@ def hallway():
                     skip=("E",) if side == "W" else ("W",))
     out += room("Mutfak", 1.5, 5.5, 10.5, 14.5, height=2.8, floor=STONE, walls=[0.2, 0.17, 0.15], skip=("W",))
     out += room("Gölge Odası", 1.5, 4.5, 17.3, 19.7, height=2.6, floor=FLOOR, walls=[0.12, 0.08, 0.08], skip=("W",))
-    out += [box("Mutfak Masası", [4.2, 0.4, 12.5], [1.4, 0.8, 0.8], WOOD),
+    out += [prop("Mutfak Masası", "table", [4.2, 0, 12.5], color=WOOD, scale=[1, 0.8 / 0.785, 1],
+                 collider=([1.4, 0.8, 0.8], [0, 0.4, 0])),
             box("Kaide", [0, 0.25, 23.3], [1.6, 0.5, 0.8], STONE)]
     return out
 
@@ -57,15 +59,26 @@ def knife():
 
 
 def hilde():
-    idle = {"type": "Animator", "states": [{"name": "Idle", "clip": "idle"}],
-            "clips": [{"name": "idle", "length": 2, "loop": True, "animatesScale": True,
-                       "keys": [{"time": 0, "scale": [1.03, 1.03, 1.03]}, {"time": 1, "scale": [1.04, 1.05, 1.04]},
-                                {"time": 2, "scale": [1.03, 1.03, 1.03]}]}]}
-    stab = {"type": "Animator", "enabled": False, "states": [{"name": "Stab", "clip": "stab"}],
-            "clips": [{"name": "stab", "length": 1.5, "animatesRotation": True,
-                       "keys": [{"time": 0, "euler": [0, 180, 0]}, {"time": 1.5, "euler": [30, 180, 0]}]}]}
+    # Breathing (her scale) while she sways and her hands twitch (her limbs' tracks).
+    breathing = fp.inline(fp.idle("hilde", length=2))
+    breathing.update({"animatesScale": True,
+                      "keys": [{"time": 0, "scale": [1.03, 1.03, 1.03]}, {"time": 1, "scale": [1.04, 1.05, 1.04]},
+                               {"time": 2, "scale": [1.03, 1.03, 1.03]}]})
+    idle = {"type": "Animator", "states": [{"name": "Idle", "clip": "idle"}], "clips": [breathing]}
+    # Stabbed: she reels back, arms flung up, knees giving.
+    recoil = fp.inline(fp.clip("stab", 1.5, False, "hilde", {
+        "Torso": [(0, [0, 0, 0]), (0.3, [26, 0, 0]), (1, [20, 0, 6])],
+        "ArmL": [(0, [0, 0, 0]), (0.3, [80, 0, -25]), (1, [60, 0, -35])],
+        "ArmR": [(0, [0, 0, 0]), (0.3, [75, 0, 25]), (1, [40, 0, 30])],
+        "ForearmL": [(0, [0, 0, 0]), (0.3, [30, 0, 0]), (1, [10, 0, 0])],
+        "ForearmR": [(0, [0, 0, 0]), (0.3, [30, 0, 0]), (1, [10, 0, 0])],
+        "LegL": [(0, [0, 0, 0]), (1, [18, 0, 0])], "ShinL": [(0, [0, 0, 0]), (1, [-35, 0, 0])],
+        "LegR": [(0, [0, 0, 0]), (1, [10, 0, 0])], "ShinR": [(0, [0, 0, 0]), (1, [-25, 0, 0])]},
+        prefix="Hilde Beden/"))
+    recoil.update({"animatesRotation": True, "keys": [{"time": 0, "euler": [0, 180, 0]}, {"time": 1.5, "euler": [30, 180, 0]}]})
+    stab = {"type": "Animator", "enabled": False, "states": [{"name": "Stab", "clip": "stab"}], "clips": [recoil]}
     # The body stands on the floor, 1.5 below the entity; she faces the entity's +z.
-    body = figure_mesh("Hilde Beden", "hilde", [0, -1.5, 0], 1.75, [0.13, 0.1, 0.1], facing="+z")
+    body = figure_mesh("Hilde Beden", "hilde", [0, -1.5, 0], 1.75, [0.13, 0.1, 0.1], facing="+z", animated=True)
     body["parts"].append(idle)
     sources = [{"name": f"Hilde Ses {i}", "position": [0, 1.5, 23.0], "parts": [{"type": "AudioSource"}]} for i in (1, 2, 3)]
     return sources + [{
@@ -84,7 +97,7 @@ def hilde():
 def shadow():
     return {"name": "Gölge", "position": [3.3, 0, 18.5],
             "parts": [{"type": "AudioSource", "clip": "sounds/death_hit.wav", "enabled": False, "playOnLoad": True},
-                      chaser_animator(),
+                      *chaser_animator("shadow"),
                       {"type": "DreamAraziTakipSaldırı", "SeekRange": 3.6, "AttackRange": 1.0, "Player": "Player",
                        "Speed": 0.05, "DeadPanel": "DeadPanel", "SettingButton": "SettingsButton",
                        "Controls": "Controls"}],
@@ -102,7 +115,7 @@ def lights():
                     (0.15, 0.04, 0.02), frequency=1.1),
             pulse(point_lamp("Hilde Işığı", [0, 2.6, 22.0], color=(1.0, 0.15, 0.1), intensity=3.4, range_=6.0, bulb=False),
                   (0.3, 0.03, 0.02), rate=0.5),
-            cold_spot("Gölge Odası Işığı", [3.3, 2.5, 18.5], color=(0.35, 0.4, 0.6), intensity=0.9, range_=4, angle=45)]
+            cold_spot("Gölge Odası Işığı", [3.3, 2.5, 18.5], color=(0.35, 0.4, 0.6), intensity=2.2, range_=5, angle=75)]
 
 
 def sounds():

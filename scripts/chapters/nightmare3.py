@@ -5,7 +5,7 @@
 # starts to follow and screams once when looked at; the pantry's far corner is a sunken hole
 # that holds whoever steps in until they drown (the fail panel). Up the stairs, the white door
 # leads on.
-from geometry import (sting, figure_mesh, chapter_message, STONE, WOOD, WOOD_DARK, box, visual, room, point_lamp, cold_spot, trigger,
+from geometry import (prop, strip_all, sting, figure_mesh, chapter_message, STONE, WOOD, WOOD_DARK, box, visual, room, point_lamp, cold_spot, trigger,
                       player, ambience, ads, splash, flicker, pulse)
 from nightmare_parts import shadow_body, chaser_animator, fail_panel
 
@@ -17,13 +17,16 @@ TILES = [0.12, 0.13, 0.13]
 def kitchen():
     out = room("Mutfak", -4, 4, 0, 14, height=3.2, floor=TILES, walls=WALLS, ceiling=[0.06, 0.07, 0.08],
                gaps={"N": [(2.8, 1.2, 2.4)]})
-    out += [box("Mutfak Masası", [0, 0.45, 7], [2.0, 0.9, 1.2], WOOD_DARK),
-            box("Tezgah", [-3.6, 0.45, 4], [0.7, 0.9, 5.0], STONE),
+    out += [prop("Mutfak Masası", "table", [0, 0, 7], color=WOOD_DARK, scale=[2.0 / 1.4, 0.9 / 0.785, 1.2 / 0.8],
+                 collider=([2.0, 0.9, 1.2], [0, 0.45, 0])),
+            prop("Tezgah", "counter_500", [-3.6, 0, 4], yaw=90, color=STONE, texture="tiles", scale=[1, 1, 0.7 / 0.6],
+                 collider=([5.0, 0.9, 0.7], [0, 0.45, 0])),
             box("Büfe", [3.6, 0.6, 4.5], [0.7, 1.2, 1.6], WOOD),
             box("Kiler Bölmesi", [-2.0, 1.6, 11.0], [4.0, 3.2, 0.2], WALLS)]
     # The way up: steps from the north door to the landing with the white door.
-    steps = [box(f"Basamak {i + 1}", [2.8, 0.1 * (i + 1), 14.2 + 0.4 * i], [1.4, 0.2 * (i + 1), 0.4], WOOD_DARK)
-             for i in range(6)]
+    steps = strip_all([box(f"Basamak {i + 1}", [2.8, 0.1 * (i + 1), 14.2 + 0.4 * i], [1.4, 0.2 * (i + 1), 0.4],
+                           WOOD_DARK) for i in range(6)])
+    steps.append(prop("Merdiven Basamakları", "stairs_dream", [2.8, 0, 14.0], color=WOOD_DARK))
     landing = box("Sahanlık", [2.8, 0.6, 17.5], [1.4, 1.2, 2.2], WOOD_DARK)
     out += room("Merdiven", 2.0, 3.6, 14.0, 18.6, height=4.6, floor=TILES, walls=WALLS, skip=("S",))
     return out + steps + [landing]
@@ -44,7 +47,7 @@ def hilde():
              for i, p in enumerate([[-2.2, 0, 8.0], [2.2, 0, 8.0], [2.2, 0, 4.0], [-2.2, 0, 4.0]])]
     chaser = {"name": "Hilde", "position": [-2.2, 0, 8.0],
               "parts": [{"type": "AudioSource", "clip": "sounds/death_hit.wav", "enabled": False, "playOnLoad": True},
-                        chaser_animator(),
+                        *chaser_animator(),
                         {"type": "Patrol", "Patrol_": True, "Nodes": [n["name"] for n in nodes], "PatrolSpeed": 0.015},
                         {"type": "Dream8OzelPlayerSeekAndAttack", "SeekRange": 3.5, "AttackRange": 1.1,
                          "Player": "Player", "Speed": 0.035, "SettingButton": "SettingsButton", "Controls": "Controls"},
@@ -82,9 +85,10 @@ def watchers():
                           scream,
                           {"type": "FollowPlayer", "SeekRange": 9, "Player": "Player", "Speed": 0.02,
                            "FollowDistance": 2.5}],
-                "children": [figure_mesh("Küçük Gölge Beden", "child", [0, 0, 0], 1.1, [0.05, 0.05, 0.06]),
-                             visual("Küçük Gölge Gözler", [0, 1.07, -0.09], [0.1, 0.025, 0.025], [0.8, 0.8, 0.9],
-                                    emission=[0.6, 0.6, 0.8])]}
+                "children": [figure_mesh("Küçük Gölge Beden", "child", [0, 0, 0], 1.1, [0.05, 0.05, 0.06],
+                                         motion="FigureWalker",
+                                         head=[visual("Küçük Gölge Gözler", [0, 1.07, -0.125], [0.1, 0.025, 0.025],
+                                                      [0.8, 0.8, 0.9], emission=[0.6, 0.6, 0.8])])]}
     bring = trigger("Kiler Eşiği", [-2.0, 1, 12.2], [3.6, 2, 0.8],
                     {"type": "PlayerFollowTetik", "TakipEdenObje": "Küçük Gölge"})
     bring_sting = sting("Kiler Vurgusu", [-2.0, 1, 12.2], [3.6, 2, 0.8])

@@ -7,9 +7,10 @@
 import math
 
 from geometry import prop, box, visual, point_lamp, cold_spot, trigger, player, ambience, pulse
+from geometry import moonlight, sky
 from kit import opening, exit_door, hunter
 
-SETTINGS = {"ambient": [0.09, 0.02, 0.02], "fogColor": [0.12, 0.01, 0.01], "fogDensity": 0.07}
+SETTINGS = {"ambient": [0.12, 0.035, 0.035], "fogColor": [0.17, 0.025, 0.02], "fogDensity": 0.07}
 BARK = [0.08, 0.03, 0.03]
 # The path's bends (x, z): the trees stand clear of it on both sides.
 PATH = [(0, 0), (0, 10), (5, 16), (5, 26), (-2, 32), (-2, 42), (-7, 48), (-7, 56), (0, 62), (0, 66)]
@@ -69,12 +70,12 @@ def build():
     entities += [trigger("Orman Altyazısı", [0, 1, 2.0], [2, 2, 0.6], {"type": "GecikmeliAltyazi", "TriggerNote": "Sub_Red1"}),
                  trigger("Gövde Altyazısı", [5, 1, 19], [2.4, 2, 0.6],
                          {"type": "GenelAltyaziTetik", "AltyaziMesajiString": "Sub_Red2"}),
-                 pulse(cold_spot("Kızıl Ay", [0, 16, 33], color=(1.0, 0.15, 0.1), intensity=2.4, range_=40, angle=75),
-                       (0.5, 0.05, 0.03), rate=0.2),
+                 pulse(moonlight("Kızıl Ay", color=(1.0, 0.22, 0.16), intensity=0.9, rotation=(40, 180, 0)),
+                       (0.55, 0.08, 0.05), rate=0.2),
                  trigger("Kuyu Altyazısı", [-7, 1, 51], [2.4, 2, 0.6],
                          {"type": "GenelAltyaziTetik", "AltyaziMesajiString": "Sub_Red3"}),
                  box("Kızıl Kuyu", [-9.2, 0.4, 52], [1.4, 0.8, 1.4], [0.2, 0.06, 0.05], shape="cylinder"),
                  point_lamp("Kapı Parıltısı", [0, 1.5, 66.3], color=(1.0, 0.95, 0.9), intensity=2.5, range_=6, bulb=False)]
-    entities.append(player([0, 0, 0.5], 0, steps="grass"))
+    entities.append(sky(player([0, 0, 0.5], 0, steps="grass"), SETTINGS["fogColor"]))
     entities += ambience(clip="sounds/wind_loop.wav", volume=0.6, extra="sounds/whisper.wav")
     return SETTINGS, entities

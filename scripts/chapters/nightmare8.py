@@ -9,7 +9,7 @@ from geometry import prop, figure_mesh, visual, room, point_lamp, cold_spot, tri
 from escape_parts import chapter_end_panel, restarter
 from kit import opening, record_gate
 
-SETTINGS = {"ambient": [0.035, 0.04, 0.05], "fogColor": [0.01, 0.012, 0.016], "fogDensity": 0.09}
+SETTINGS = {"ambient": [0.05, 0.055, 0.07], "fogColor": [0.01, 0.012, 0.016], "fogDensity": 0.09}
 
 
 def ward():
@@ -40,7 +40,8 @@ def sleepwalkers():
         nodes = [{"name": f"Uyurgezer {n + 1} Nokta {k + 1}", "position": [x, 0.7, z]} for k, z in enumerate((z0, z1))]
         body = {"name": f"Uyurgezer {n + 1}", "position": [x, 0.7, z0],
                 "parts": [{"type": "Patrol", "Patrol_": True, "Nodes": [nd["name"] for nd in nodes], "PatrolSpeed": 0.012}],
-                "children": [figure_mesh(f"Uyurgezer {n + 1} Beden", "child", [0, -0.7, 0], 1.2, [0.85, 0.85, 0.8])]}
+                "children": [figure_mesh(f"Uyurgezer {n + 1} Beden", "child", [0, -0.7, 0], 1.2, [0.85, 0.85, 0.8],
+                                         motion="FigureWalker", motion_speed=0.6)]}
         out += [body] + nodes
     return out
 
@@ -56,7 +57,7 @@ def build():
     entities += [trigger("Koğuş Altyazısı", [0, 1, 1.5], [3, 2, 0.6], {"type": "GecikmeliAltyazi", "TriggerNote": "Sub_Ward1"}),
                  trigger("Yatak Altyazısı", [0, 1, 9], [3, 2, 0.6],
                          {"type": "GenelAltyaziTetik", "AltyaziMesajiString": "Sub_Ward2"}),
-                 pulse(point_lamp("Nöbet Lambası", [0, 2.7, 8], color=(0.5, 0.7, 0.9), intensity=1.2, range_=9),
+                 pulse(point_lamp("Nöbet Lambası", [0, 2.7, 8], color=(0.5, 0.7, 0.9), intensity=2.0, range_=10),
                        (0.05, 0.08, 0.1), rate=0.25),
                  cold_spot("Pencere", [0, 2.8, 15], intensity=1.0, range_=6, angle=45)]
     body = player([0, 0, 0.6], 0, pick_up=6)

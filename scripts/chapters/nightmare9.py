@@ -46,8 +46,9 @@ def other_father():
                                       "keys": [{"time": 0, "scale": [1, 1, 1]}, {"time": 0.6, "scale": [1.1, 1.25, 1.1]}]}]},
                           {"type": "FollowPlayer", "SeekRange": 9, "Player": "Player", "Speed": 0.02,
                            "FollowDistance": 2.2}],
-                "children": [figure_mesh("Takip Eden Baba Beden", "man", [0, -0.9, 0], 1.8, FATHER),
-                             visual("Takip Eden Baba Yüz", [0, 0.65, -0.17], [0.2, 0.25, 0.02], [0.1, 0.1, 0.1])]}
+                "children": [figure_mesh("Takip Eden Baba Beden", "man", [0, -0.9, 0], 1.8, FATHER, motion="FigureWalker",
+                                         head=[visual("Takip Eden Baba Yüz", [0, 0.65, -0.17], [0.2, 0.25, 0.02],
+                                                      [0.1, 0.1, 0.1])])]}
     bring = trigger("Mutfak Eşiği", [2.3, 1, 8], [0.8, 2, 1.2],
                     {"type": "PlayerFollowTetik", "TakipEdenObje": "Takip Eden Baba"})
     return [watcher, follower, bring]

@@ -1,7 +1,7 @@
 # Pieces the later nightmare chapters share: the fail panel with its retry and main-menu
 # buttons, dream doors that move by themselves, a chaser body that grows from the floor, and
 # wall writings in each of the ten languages.
-from geometry import _rect, figure_mesh, visual, hinge_for, door_shape, door_leaf, WOOD_DARK
+from geometry import _rect, figure_mesh, visual, hinge_for, door_shape, door_leaf, door_frame, WOOD_DARK
 
 FAIL_BUTTON = [0.16, 0.05, 0.05, 0.95]
 FAIL_CAPTION = [0.95, 0.9, 0.85, 1]
@@ -53,7 +53,8 @@ def dream_door(name, centre, yaw, color=WOOD_DARK, opens=270):
             "parts": [door_shape(), {"type": "AudioSource", "clip": "sounds/door_creak.wav", "spatial": True},
                       {"type": "DreamOtomatikOzelKapı", "DoorOpenAngle": opens, "smooth": 2.0}],
             "children": door_leaf(name, color)}
-    return {"name": f"{name} Menteşe", "position": hinge_for(centre, yaw), "rotation": [0, yaw, 0], "children": [leaf]}
+    return {"name": f"{name} Menteşe", "position": hinge_for(centre, yaw), "rotation": [0, yaw, 0],
+            "children": [leaf, door_frame(f"{name} Kasa", WOOD_DARK)]}
 
 
 # One line of wall writing per language, as the writings of a dream house would be painted.
@@ -91,20 +92,17 @@ def shadow_body(name, color=(0.04, 0.03, 0.03), eyes=(1.0, 0.1, 0.05), kind="sha
     """A chaser's body standing on its entity's origin, so that a growing scale lifts it from
     the floor; its face is on the local -z side, which the chase step turns to the player.
     Glowing eyes show it in the dark, and a whisper at its place grows as it comes near."""
-    eye_at = {"shadow": [0, 1.66, -0.17], "hilde": [0, 1.66, -0.24]}[kind]
-    return [figure_mesh(f"{name} Beden", kind, [0, 0, 0], 1.8, color),
-            visual(f"{name} Gözler", eye_at, [0.12, 0.03, 0.03], list(eyes), emission=list(eyes)),
+    eye_at = {"shadow": [0, 1.66, -0.205], "hilde": [0, 1.66, -0.315]}[kind]
+    return [figure_mesh(f"{name} Beden", kind, [0, 0, 0], 1.8, color, animated=True,
+                        head=[visual(f"{name} Gözler", eye_at, [0.12, 0.03, 0.03], list(eyes), emission=list(eyes))]),
             {"name": f"{name} Fısıltısı", "position": [0, 1.6, 0],
              "parts": [{"type": "AudioSource", "clip": "sounds/whisper.wav", "volume": 0.8, "loop": True,
                         "playOnLoad": True, "spatial": True}]}]
 
 
-def chaser_animator():
-    """The pursuit's animator: the chasers set "IsFound" while running and "IsCatched" at the catch."""
-    return {"type": "Animator",
-            "states": [{"name": "Idle", "clip": "idle"}, {"name": "Run", "clip": "run"}, {"name": "Attack", "clip": "attack"}],
-            "transitions": [{"from": "*", "to": "Run", "parameter": "IsFound", "value": True},
-                            {"from": "Run", "to": "Idle", "parameter": "IsFound", "value": False},
-                            {"from": "*", "to": "Attack", "parameter": "IsCatched", "value": True}],
-            "clips": [{"name": "idle", "length": 1, "loop": True}, {"name": "run", "length": 0.5, "loop": True},
-                      {"name": "attack", "length": 0.8}]}
+def chaser_animator(kind="hilde"):
+    """The pursuit's animator and what it reads: the chasers set "IsFound" while running and
+    "IsCatched" at the catch; a MovingParameter sets "IsMoving" while a patrol walks it. Its
+    tracks move the limbs of the figure below (Run, and the Attack lunge, which holds)."""
+    controller = "FigureHildeChaser" if kind == "hilde" else "FigureChaser"
+    return [{"type": "Animator", "controller": controller}, {"type": "MovingParameter"}]

@@ -10,9 +10,10 @@
 # of the house at the end take the player on (OrmanNextLevel).
 from geometry import (prop, sting, figure_mesh, surface, _rect, WOOD, WOOD_DARK, box, visual, point_lamp, cold_spot, trigger, player, ambience, ads, splash,
                       chapter_message)
+from geometry import moonlight, sky
 from escape_parts import animator, volume
 
-SETTINGS = {"ambient": [0.09, 0.1, 0.13], "fogColor": [0.02, 0.026, 0.036], "fogDensity": 0.075}
+SETTINGS = {"ambient": [0.09, 0.1, 0.13], "fogColor": [0.045, 0.055, 0.075], "fogDensity": 0.075}
 GROUND = [0.14, 0.16, 0.1]
 BARK = [0.16, 0.12, 0.09]
 LEAVES = [0.07, 0.11, 0.07]
@@ -57,7 +58,7 @@ def opening_shot():
     player's view takes over and the chapter start message opens."""
     return {"name": "Açılış Kamerası", "position": [4.5, 2.6, -3.5], "rotation": [12, -40, 0],
             "parts": [{"type": "Camera", "fieldOfView": 55, "nearPlane": 0.05, "farPlane": 60, "depth": 1,
-                       "background": [0, 0, 0]},
+                       "background": SETTINGS["fogColor"]},
                       animator("OrmanAcilis"),
                       {"type": "AnimCamController", "AltyaziCikisTime": [8.2, 10.1, 12, 14], "BolumMesaji": "Bölüm Mesajı",
                        "Controls": "Controls", "MainCamera": "View"}]}
@@ -74,7 +75,8 @@ def scares():
     # A shadow crosses the path once.
     out.append({"name": "Gölge", "position": [-5.5, 0.9, 21],
                 "parts": [animator("OrmanGolge", enabled=False)],
-                "children": [figure_mesh("Gölge Gövde", "shadow", [0, -0.9, 0], 2.0, [0.01, 0.01, 0.01])]})
+                "children": [dict(figure_mesh("Gölge Gövde", "shadow", [0, -0.9, 0], 2.0, [0.01, 0.01, 0.01],
+                                              motion="FigureShadowWalker"), rotation=[0, -90, 0])]})  # faces +x, the way it runs
     out.append(trigger("Gölge Tetiği", [0, 1, 17], [4.4, 2, 0.8], {"type": "AnimasyonTrigger", "anim": "Gölge"}))
     out.append(sting("Gölge Vurgusu", [0, 1, 17], [4.4, 2, 0.8]))
     # The swing on the oak swings by itself until the player comes close.
@@ -213,14 +215,16 @@ def build():
     entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, late_controls(), message(),
                 splash("SplashScreen", 8), late, opening, opening_shot()]
     entities += ground() + wreck() + scares() + well() + throwers() + crows() + house_lights() + lines()
-    p = player([0, 0, 6.0], 0, steps="grass")
+    p = sky(player([0, 0, 6.0], 0, steps="grass"), SETTINGS["fogColor"])
     view = p["children"][0]
     view["active"] = False
     view["children"] = hands()
     entities.append(p)
     entities += [cold_spot("Ay Işığı Araba", [0.5, 8, 3], intensity=4.0, range_=16, angle=45),
-                 cold_spot("Ay Işığı 1", [0, 8, 14], intensity=2.8, range_=16, angle=50),
+                 moonlight("Ay Işığı 1", intensity=0.35, rotation=(50, -20, 0)),
                  cold_spot("Ay Işığı 2", [0, 8, 34], intensity=2.6, range_=16, angle=50),
+                 # moonlight through a gap in the canopy, on the path beyond where the shadow crosses
+                 cold_spot("Açıklık Işığı", [0, 6, 24.5], intensity=2.4, range_=9, angle=70),
                  {"name": "Orman Anlatımı", "parts": [{"type": "AltyazilarOrman"}]}]
     entities += ambience(clip="sounds/wind_loop.wav", volume=0.6, extra="sounds/drone_ambient.ogg")
     return SETTINGS, entities

@@ -20,7 +20,8 @@ def shell():
     out += [box("Korkuluk", [2.5, 0.5, 0.4], [4.6, 1.0, 0.1], WOOD_DARK),
             box("Merdiven Boşluğu", [2.5, -0.5, 0.4], [4.6, 0.2, 0.6], WOOD_DARK),
             prop("Çocuk Yatağı", "bed", [-4.1, 0, 8.8], color=[0.5, 0.35, 0.4], collider=([1.1, 0.6, 2.0], [0, 0.3, 0])),
-            box("Büyük Yatak", [-2.0, 0.3, 9.0], [1.6, 0.6, 1.8], [0.35, 0.3, 0.3]),
+            prop("Büyük Yatak", "bed", [-2.0, 0, 9.0], color=[0.35, 0.3, 0.3], texture="fabric", scale=[1.6, 1, 0.9],
+                 collider=([1.6, 0.6, 1.8], [0, 0.3, 0])),
             visual("Uyuyan Karımız", [-2.0, 0.7, 9.0], [0.5, 0.25, 1.4], [0.7, 0.6, 0.55], shape="capsule"),
             visual("Uyuyan Kızımız", [-4.1, 0.7, 8.9], [0.35, 0.2, 0.9], [0.8, 0.7, 0.65], shape="capsule"),
             box("Sandık", [4.2, 0.3, 5.4], [1.0, 0.6, 0.6], WOOD)]

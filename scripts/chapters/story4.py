@@ -9,7 +9,7 @@
 # stepping up to it takes the view to its screen (BilgisayarTetikler), where it boots and
 # shows photos of the family asleep; his line about them comes 18 s in, then the view and the
 # controls come back.
-from geometry import (PLASTER_DARK, STONE, WOOD, WOOD_DARK, box, visual, room, door_gap, point_lamp, cold_spot,
+from geometry import (prop, PLASTER_DARK, STONE, WOOD, WOOD_DARK, box, visual, room, door_gap, point_lamp, cold_spot,
                       trigger, player, ambience, flicker)
 from kit import opening, fuse_box, paper_note
 
@@ -26,13 +26,18 @@ def shell():
 
 
 def furniture():
-    table = box("Koridor Masası", [-0.95, 0.4, 2.2], [0.45, 0.8, 1.0], WOOD_DARK)
+    table = prop("Koridor Masası", "table", [-0.95, 0, 2.2], yaw=90, color=WOOD_DARK, scale=[1.0 / 1.4, 0.8 / 0.785, 0.45 / 0.8],
+                 collider=([1.0, 0.8, 0.45], [0, 0.4, 0]))
     mirror = visual("Çamaşırhane Aynası", [5.38, 1.5, 4.5], [0.03, 1.0, 0.7], [0.55, 0.6, 0.62],
                     emission=[0.04, 0.05, 0.05])
     hand = visual("Kanlı El İzi", [5.35, 1.55, 4.4], [0.01, 0.22, 0.16], [0.45, 0.02, 0.02], emission=[0.15, 0.0, 0.0])
     machines = [box("Çamaşır Makinesi", [4.9, 0.45, 3.0], [0.7, 0.9, 0.7], [0.7, 0.7, 0.68]),
-                box("Çamaşır Sepeti", [2.0, 0.3, 6.0], [0.6, 0.6, 0.5], [0.4, 0.33, 0.22])]
-    boiler = [box("Kazan", [0, 1.1, 14.3], [1.6, 2.2, 1.0], [0.22, 0.2, 0.18]),
+                box("Çamaşır Sepeti", [2.0, 0.3, 6.0], [0.6, 0.6, 0.5], [0.4, 0.33, 0.22]),
+                prop("Küvet", "bathtub", [5.0, 0, 5.55], yaw=90, color=[0.78, 0.77, 0.72], texture="none",
+                     collider=([1.66, 0.62, 0.78], [0, 0.31, 0])),
+                visual("Küvet Suyu", [5.0, 0.5, 5.55], [0.54, 0.01, 1.16], [0.04, 0.05, 0.05], emission=[0.01, 0.012, 0.012])]
+    boiler = [prop("Kazan", "boiler", [0, 0, 14.3], yaw=180, color=[0.22, 0.2, 0.18], texture="rust", scale=[1.6, 2.2 / 1.6, 1.0],
+                   collider=([1.6, 2.2, 1.0], [0, 1.1, 0])),
               box("Boru 1", [-1.5, 2.4, 12.5], [0.15, 0.15, 5.0], [0.3, 0.28, 0.25]),
               box("Eski Sandık", [2.4, 0.35, 13.8], [0.9, 0.7, 0.6], WOOD)]
     return [table, mirror, hand] + machines + boiler
@@ -57,7 +62,8 @@ def lines():
 def computer():
     """The laptop on the boiler room desk, the close-up camera with the hands on its keys,
     and the trigger in front of the desk that sits the player down."""
-    desk = box("Bekçi Masası", [2.45, 0.38, 11.6], [0.8, 0.76, 1.2], WOOD_DARK)
+    desk = prop("Bekçi Masası", "table", [2.45, 0, 11.6], yaw=90, color=WOOD_DARK, scale=[1.2 / 1.4, 0.76 / 0.785, 1.0],
+                collider=([1.2, 0.76, 0.8], [0, 0.38, 0]))
     laptop = [visual("Dizüstü Gövde", [2.45, 0.775, 11.6], [0.35, 0.02, 0.45], [0.08, 0.08, 0.09]),
               visual("Dizüstü Kapak", [2.64, 0.93, 11.6], [0.02, 0.3, 0.45], [0.06, 0.06, 0.07]),
               visual("Bekleme Işığı", [2.3, 0.79, 11.8], [0.015, 0.01, 0.015], [0.2, 0.6, 0.3],

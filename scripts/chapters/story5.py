@@ -5,7 +5,7 @@
 # The rocking chair by the window starts by itself when the player passes it (Trigger), the
 # doll's house lights up from inside (AnimasyonSinirsizTetik on its lamp's animator). With all
 # three letters the bookcase gives way (KacisBolumleriItemGecme): the way on to the garden.
-from geometry import (prop, _rect, PLASTER_DARK, WOOD, WOOD_DARK, box, visual, room, point_lamp, cold_spot, trigger,
+from geometry import (prop, model, _rect, PLASTER_DARK, WOOD, WOOD_DARK, box, visual, room, point_lamp, cold_spot, trigger,
                       player, ambience, pulse)
 from escape_parts import animator
 from kit import opening, find
@@ -17,14 +17,16 @@ ENTRIES = 3
 
 def shell():
     out = room("Çalışma Odası", -4, 4, 0, 7, height=2.8, walls=PLASTER_DARK, floor=[0.2, 0.13, 0.09])
-    shelves = [box(f"Kitaplık {i + 1}", [-3 + 2 * i, 1.2, 6.7], [1.9, 2.4, 0.4], WOOD_DARK) for i in range(4) if i != 1]
-    spines = [visual(f"Kitaplar {i + 1}", [-3 + 2 * i, 1.2 + 0.5 * row, 6.48], [1.7, 0.3, 0.05],
-                     [0.3 + 0.1 * (row % 2), 0.12, 0.1]) for i in range(4) if i != 1 for row in range(-1, 3)]
+    shelves = [prop(f"Kitaplık {i + 1}", "bookcase_wide", [-3 + 2 * i, 0, 6.7], yaw=180, color=WOOD_DARK,
+                    collider=([1.9, 2.4, 0.4], [0, 1.2, 0])) for i in range(4) if i != 1]
+    spines = [prop(f"Kitaplar {i + 1}", "books_wide" + ("_b" if i % 2 else ""), [-3 + 2 * i, 0, 6.7], yaw=180,
+                   color=[0.32, 0.13, 0.1], texture="fabric") for i in range(4) if i != 1]
     return out + shelves + spines
 
 
 def furniture():
-    desk = [prop("Yazı Masası", "table", [-2.8, 0, 2.0], color=WOOD, collider=([1.4, 0.8, 0.7], [0, 0.4, 0])),
+    desk = [prop("Yazı Masası", "table", [-2.8, 0, 2.0], color=WOOD, scale=[1, 0.82 / 0.785, 1],
+                 collider=([1.4, 0.82, 0.7], [0, 0.41, 0])),  # its top under the first letter
             prop("Masa Sandalyesi", "chair", [-2.8, 0, 1.2], color=WOOD_DARK, collider=([0.5, 0.5, 0.5], [0, 0.25, 0]))]
     armchair = [box("Koltuk", [2.8, 0.3, 1.6], [1.0, 0.6, 0.9], [0.3, 0.1, 0.1]),
                 box("Koltuk Arkalık", [2.8, 0.8, 1.15], [1.0, 0.8, 0.2], [0.3, 0.1, 0.1])]
@@ -54,9 +56,9 @@ def bookcase():
                       {"type": "OutlineHighlight", "enabled": False, "color": [0.9, 0.75, 0.4, 1]},
                       {"type": "KacisBolumleriItemGecme", "GerekliObjeSayisi": 3, "HataMesajiString": "Sub_Letters1",
                        "LevelSelectButtonIndex": 6, "SplashScreen": "SplashScreen"}],
-            "children": [visual("Gizli Kitaplık Gövde", [0, 1.2, 0], [1.9, 2.4, 0.4], WOOD_DARK)] +
-                        [visual(f"Gizli Kitaplık Kitapları {r + 2}", [0, 1.2 + 0.5 * r, -0.22], [1.7, 0.3, 0.05],
-                                [0.25, 0.1, 0.08]) for r in range(-1, 3)]}
+            "children": [model("Gizli Kitaplık Gövde", "bookcase_wide", [0, 0, 0], [1, 1, 1], WOOD_DARK, rotation=(0, 180, 0)),
+                         model("Gizli Kitaplık Kitapları", "books_wide", [0, 0, 0], [1, 1, 1], [0.27, 0.11, 0.09],
+                               rotation=(0, 180, 0), texture="fabric")]}
 
 
 def notes_panel():

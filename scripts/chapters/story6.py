@@ -5,12 +5,13 @@
 # (PlayerSeekAndAttack: the run hint, the catch, the fail panel). With the keys, the car door
 # records the chapter and starts the drive (CameraFreeLook): the view leaves the player for the
 # camera on the back seat, then the one over the bonnet, and the forest loads by its name.
-from geometry import (prop, WOOD_DARK, STONE, box, visual, room, dresser, point_lamp, cold_spot, trigger, player,
+from geometry import (model, leaf_mesh, handle_mesh, prop, WOOD_DARK, STONE, box, visual, room, dresser, point_lamp, cold_spot, trigger, player,
                       held_item, ambience, flicker)
+from geometry import moonlight, sky
 
 from kit import opening, exit_door, hunter
 
-SETTINGS = {"ambient": [0.1, 0.11, 0.15], "fogColor": [0.02, 0.025, 0.04], "fogDensity": 0.045}
+SETTINGS = {"ambient": [0.1, 0.11, 0.15], "fogColor": [0.05, 0.06, 0.09], "fogDensity": 0.045}
 HEDGE = [0.06, 0.12, 0.06]
 GRASS = [0.08, 0.11, 0.07]
 
@@ -18,7 +19,9 @@ GRASS = [0.08, 0.11, 0.07]
 def garden():
     out = [box("Çimen", [0, -0.1, 10], [24, 0.2, 24], GRASS),
            box("Ev Duvarı", [0, 2.5, -1.5], [24, 5, 0.4], [0.22, 0.21, 0.2]),
-           visual("Arka Kapı", [0, 1.1, -1.28], [1.0, 2.2, 0.06], WOOD_DARK)]
+           leaf_mesh("Arka Kapı", [0, 1.1, -1.27], [1.0, 2.2, 0.05], WOOD_DARK),
+           handle_mesh("Arka Kapı Kolu", [0.38, 1.0, -1.27]),
+           model("Arka Kapı Kasası", "door_frame", [0, 0, -1.39], [1, 1, 1], WOOD_DARK)]
     out += [box(f"Çit {side}", [x, 0.8, 10], [0.2, 1.6, 24], WOOD_DARK) for side, x in (("Batı", -12), ("Doğu", 12))]
     out += [box("Çit Kuzey", [0, 0.8, 22], [24, 1.6, 0.2], WOOD_DARK)]
     # The hedges leave a path from the back door to the shed and another toward the car.
@@ -50,7 +53,7 @@ def car():
             visual("Araba Farı Sol", [6.4, 0.8, 20.12], [0.3, 0.15, 0.05], [0.9, 0.9, 0.8], emission=[0.3, 0.3, 0.25]),
             visual("Araba Farı Sağ", [7.6, 0.8, 20.12], [0.3, 0.15, 0.05], [0.9, 0.9, 0.8], emission=[0.3, 0.3, 0.25])]
     door = exit_door("Araba Kapısı", [5.95, 0, 17.6], 1, 7, yaw=90, size=(1.0, 1.4), color=(0.13, 0.15, 0.2),
-                     refusal="Sub_Garden1", splash_name="Araba Yolculuğu")
+                     refusal="Sub_Garden1", splash_name="Araba Yolculuğu", panelled=False)
     return body + [door]
 
 
@@ -79,7 +82,7 @@ def lines():
 
 
 def lights():
-    return [cold_spot("Ay Işığı", [0, 12, 10], intensity=1.8, range_=24, angle=70),
+    return [moonlight("Ay Işığı", intensity=0.5),
             point_lamp("Arka Kapı Lambası", [0, 2.6, -1.0], color=(1.0, 0.6, 0.3), intensity=2.5, range_=7.0),
             cold_spot("Araba Üstü", [7, 6, 18], intensity=1.2, range_=9, angle=40)]
 
@@ -88,6 +91,6 @@ def build():
     entities = opening(None, fail="Fail_Caught")
     entities += garden() + shed() + car() + [drive()] + lines() + lights()
     entities += hunter("Bahçedeki Hilde", [9.5, 0.9, 9], [(9.5, 9), (9.5, 15), (4.5, 9.5)], seek=4.0)
-    entities.append(player([-2, 0, 0.6], 0, pick_up=0, steps="grass"))
+    entities.append(sky(player([-2, 0, 0.6], 0, pick_up=0, steps="grass"), SETTINGS["fogColor"]))
     entities += ambience(clip="sounds/wind_loop.wav", volume=0.5, extra="sounds/drone_ambient.ogg")
     return SETTINGS, entities

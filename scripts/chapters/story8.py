@@ -6,11 +6,11 @@
 # stands behind him once he has passed it (ArkanaBakTuzakScript) and is gone, with the house
 # number, when he turns at the stairs (ArkanaBakTuzakScript2). His hands come back a moment
 # after he arrives (EllerSonradanGelsin).
-from geometry import (prop, figure_mesh, PLASTER_DARK, WOOD_DARK, BRASS, box, visual, room, door_gap, point_lamp, cold_spot, trigger,
+from geometry import (prop, cabinet, stripped, figure_mesh, PLASTER_DARK, WOOD_DARK, BRASS, box, visual, room, door_gap, point_lamp, cold_spot, trigger,
                       player, ambience, flicker, pulse)
 from kit import opening, exit_door
 
-SETTINGS = {"ambient": [0.05, 0.05, 0.07], "fogColor": [0.01, 0.01, 0.016], "fogDensity": 0.07}
+SETTINGS = {"ambient": [0.07, 0.07, 0.09], "fogColor": [0.01, 0.01, 0.016], "fogDensity": 0.07}
 
 
 def shell():
@@ -35,10 +35,12 @@ def details():
                                        facing="+z"),
                            visual("Arkadaki Figür Yüz", [0, 1.6, 0.12], [0.14, 0.18, 0.03], [0.7, 0.68, 0.64],
                                   emission=[0.2, 0.2, 0.19])]}
-    beds = [box("Çift Kişilik Yatak", [-4.2, 0.3, 9.5], [2.0, 0.6, 2.2], [0.35, 0.3, 0.28]),
+    beds = [prop("Çift Kişilik Yatak", "bed", [-4.2, 0, 9.5], color=[0.35, 0.3, 0.28], texture="fabric", scale=[2.0, 1, 1.1],
+                 collider=([2.0, 0.6, 2.2], [0, 0.3, 0])),
             prop("Kızın Yatağı", "bed", [4.4, 0, 9.8], color=[0.45, 0.3, 0.35], collider=([1.0, 0.5, 1.9], [0, 0.25, 0])),
             visual("Devrik Lamba", [3.0, 0.1, 7.0], [0.5, 0.15, 0.15], [0.5, 0.45, 0.3]),
-            box("Hol Konsolu", [-1.25, 0.4, 12.5], [0.4, 0.8, 1.0], WOOD_DARK)]
+            stripped(box("Hol Konsolu", [-1.25, 0.4, 12.5], [0.4, 0.8, 1.0], WOOD_DARK)),
+            cabinet("Hol Konsolu", [-1.25, 0, 12.5], 90, [1.0, 0.8, 0.4], drawers=2)]
     return [number, figure] + beds
 
 
@@ -64,10 +66,12 @@ def traps():
 
 
 def lights():
-    return [point_lamp("Veranda Lambası", [0, 2.8, 1.5], color=(1.0, 0.65, 0.35), intensity=2.4, range_=6.0),
-            flicker(point_lamp("Hol Lambası", [0, 2.6, 9.0], intensity=2.6, range_=7.0), (0.15, 0.08, 0.04)),
-            pulse(point_lamp("Çocuk Odası Işığı", [0, 1.5, 16.2], color=(0.9, 0.3, 0.25), intensity=1.6, range_=3.5,
+    return [point_lamp("Veranda Lambası", [0, 2.8, 1.5], color=(1.0, 0.65, 0.35), intensity=3.0, range_=8.0),
+            flicker(point_lamp("Hol Lambası", [0, 2.6, 9.0], intensity=3.0, range_=8.0), (0.15, 0.08, 0.04)),
+            pulse(point_lamp("Çocuk Odası Işığı", [0, 1.5, 16.2], color=(0.9, 0.3, 0.25), intensity=2.2, range_=4.5,
                              bulb=False), (0.3, 0.05, 0.04), rate=0.5),
+            point_lamp("Devrik Lamba Işığı", [3.0, 0.35, 7.0], color=(1.0, 0.75, 0.45), intensity=1.6, range_=4.5,
+                       bulb=False),
             cold_spot("Ay Işığı", [0, 8, 0], intensity=1.4, range_=10, angle=45)]
 
 

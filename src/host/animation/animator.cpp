@@ -10,13 +10,19 @@
 
 namespace gloam {
 
-using animation_detail::applyClipPose;
-
 void AnimationClip::Key::describe(FieldVisitor& v) {
   v.field("time", time);
   v.field("position", position);
   v.field("euler", euler);
   v.field("scale", scale);
+}
+
+void AnimationClip::Track::describe(FieldVisitor& v) {
+  v.field("target", target);
+  v.field("animatesPosition", animatesPosition);
+  v.field("animatesRotation", animatesRotation);
+  v.field("animatesScale", animatesScale);
+  v.field("keys", keys);
 }
 
 void AnimationClip::describe(FieldVisitor& v) {
@@ -27,6 +33,7 @@ void AnimationClip::describe(FieldVisitor& v) {
   v.field("animatesRotation", animatesRotation);
   v.field("animatesScale", animatesScale);
   v.field("keys", keys);
+  v.field("tracks", tracks);
 }
 
 void AnimatorState::describe(FieldVisitor& v) {
@@ -55,8 +62,12 @@ void Animator::describe(FieldVisitor& v) {
 void Animator::onLoaded() {
   if (!controller.empty()) animation_detail::loadController(scene().host().assets.contentDir(), controller, *this);
   validate();
+  targets_.bind(clips, entity(), controller.empty() ? scene().file : animation_detail::controllerPath(controller),
+                controller.empty() ? "entity '" + entity().name + "' / Animator." : "");
+  currentClip_ = clipIndexOf(current_);
   if (current_.empty() && !states.empty()) {
     current_ = states.front().name;
+    currentClip_ = clipIndexOf(current_);
     stateTime_ = 0;
     if (enabled) applyPose();
   }
@@ -102,25 +113,29 @@ void Animator::play(const std::string& state) {
 
 float Animator::firstClipLength() const { return clips.empty() ? 0.0f : clips.front().length; }
 
-const AnimationClip* Animator::clipOf(const std::string& state) const {
+std::size_t Animator::clipIndexOf(const std::string& state) const {
   auto s = std::find_if(states.begin(), states.end(), [&](const AnimatorState& st) { return st.name == state; });
-  if (s == states.end() || s->clip.empty()) return nullptr;
+  if (s == states.end() || s->clip.empty()) return kNoClip;
   auto c = std::find_if(clips.begin(), clips.end(), [&](const AnimationClip& cl) { return cl.name == s->clip; });
-  return c == clips.end() ? nullptr : &*c;
+  return c == clips.end() ? kNoClip : static_cast<std::size_t>(c - clips.begin());
+}
+
+const AnimationClip* Animator::clipOf(const std::string& state) const {
+  std::size_t i = clipIndexOf(state);
+  return i == kNoClip ? nullptr : &clips[i];
 }
 
 void Animator::enter(const std::string& state) {
   current_ = state;
+  currentClip_ = clipIndexOf(state);
   stateTime_ = 0;
   applyPose();
 }
 
-void Animator::applyPose() {
-  if (const AnimationClip* c = clipOf(current_)) applyClipPose(*c, stateTime_, entity());
-}
+void Animator::applyPose() { targets_.apply(clips, currentClip_, stateTime_, entity()); }
 
 const AnimatorTransition* Animator::pickTransition() const {
-  const AnimationClip* clip = clipOf(current_);
+  const AnimationClip* clip = currentClip_ < clips.size() ? &clips[currentClip_] : nullptr;
   bool clipDone = !clip || stateTime_ >= clip->length;
   for (const auto& t : transitions) {
     if (t.from == "*" ? t.to == current_ : t.from != current_) continue;

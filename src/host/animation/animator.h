@@ -2,10 +2,13 @@
 // that plays and stops named clips. States, clips and transitions are content.
 #pragma once
 
+#include <cstddef>
+
 #include <map>
 #include <string>
 #include <vector>
 
+#include "host/animation/clip_targets.h"
 #include "host/behaviour/fields.h"
 #include "host/math/math.h"
 #include "host/scene/part.h"
@@ -13,9 +16,10 @@
 
 namespace gloam {
 
-// A clip: a length and optional key frames for the entity's local transform. Only the
-// channels whose `animates...` flag is set are written to the entity; between keys the
-// values are interpolated linearly (rotation through its Euler angles).
+// A clip: a length and optional key frames for the entity's local transform, and tracks of
+// key frames for entities below it (a figure's limbs). Only the channels whose
+// `animates...` flag is set are written; between keys the values are interpolated linearly
+// (rotation through its Euler angles).
 struct AnimationClip {
   std::string name;
   float length = 1;
@@ -25,9 +29,19 @@ struct AnimationClip {
     Vec3 position{0, 0, 0}, euler{0, 0, 0}, scale{1, 1, 1};
     void describe(FieldVisitor& v);
   };
+  // Keys for the entity that `target` names below the animated one: a `/`-separated path
+  // whose first name is looked for anywhere below it and each further name among the
+  // children of the one before ("ArmL", "Torso/ArmL/ForearmL").
+  struct Track {
+    std::string target;
+    bool animatesPosition = false, animatesRotation = false, animatesScale = false;
+    std::vector<Key> keys;
+    void describe(FieldVisitor& v);
+  };
   void describe(FieldVisitor& v);
   bool animatesPosition = false, animatesRotation = false, animatesScale = false;
   std::vector<Key> keys;
+  std::vector<Track> tracks;
 };
 
 struct AnimatorState {
@@ -78,11 +92,14 @@ class Animator : public Part, public TickingPart {
   const AnimatorTransition* pickTransition() const;
   void validate() const;
   const AnimationClip* clipOf(const std::string& state) const;
+  std::size_t clipIndexOf(const std::string& state) const;
   void enter(const std::string& state);
   void applyPose();
   std::map<std::string, bool> params_;
   std::string current_;
+  std::size_t currentClip_ = kNoClip;  // index into clips of the current state's clip
   float stateTime_ = 0;
+  ClipTargets targets_;
 };
 
 // Plays named clips on an entity; `stop` ends one by name.
@@ -107,6 +124,34 @@ class ClipAnimation : public Part, public TickingPart {
 
  private:
   std::map<std::string, float> playing_;
+  ClipTargets targets_;
+};
+
+// Sets a bool parameter of the animator on its entity while the entity moves: true once it
+// goes faster than `minSpeed` (world units per second of scaled time), false once it has
+// stood (or gone slower) for `holdTime` seconds, so that a walker that stops for a frame at a
+// waypoint does not start its walk again. Nothing changes while the time scale is 0.
+class MovingParameter : public Part, public TickingPart {
+  GLOAM_PART(MovingParameter)
+ public:
+  bool enabled = true;
+  std::string parameter = "IsMoving";
+  float minSpeed = 0.3f;
+  float holdTime = 0.25f;
+
+  void describe(FieldVisitor& v) override;
+  void onActivated() override;
+  void lint(LintReport& report) const override;
+
+  void advance(float scaledDt);
+  void tick(Host& host) override;
+  bool moving() const { return moving_; }
+
+ private:
+  Vec3 last_{0, 0, 0};
+  bool seen_ = false;
+  bool moving_ = false;
+  float still_ = 0;
 };
 
 }  // namespace gloam

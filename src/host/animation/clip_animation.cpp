@@ -22,6 +22,7 @@ void ClipAnimation::onLoaded() {
       throw ContentError(scene().file, owner + "clips[" + std::to_string(i) + "]", fault);
   if (!playOnLoad.empty() && !clip(playOnLoad))
     throw ContentError(scene().file, owner + "playOnLoad", "unknown clip '" + playOnLoad + "'");
+  targets_.bind(clips, entity(), scene().file, owner);
 }
 
 void ClipAnimation::onActivated() {
@@ -34,6 +35,12 @@ const AnimationClip* ClipAnimation::clip(const std::string& name) const {
   return nullptr;
 }
 
+namespace {
+std::size_t indexIn(const std::vector<AnimationClip>& clips, const AnimationClip* c) {
+  return c ? static_cast<std::size_t>(c - clips.data()) : kNoClip;
+}
+}  // namespace
+
 void ClipAnimation::play(const std::string& name) {
   const AnimationClip* c = clip(name);
   if (!c) {
@@ -41,7 +48,7 @@ void ClipAnimation::play(const std::string& name) {
     return;
   }
   playing_[name] = 0;
-  animation_detail::applyClipPose(*c, 0, entity());
+  targets_.apply(clips, indexIn(clips, c), 0, entity());
 }
 
 void ClipAnimation::stop(const std::string& name) { playing_.erase(name); }
@@ -53,7 +60,7 @@ void ClipAnimation::advance(float scaledDt) {
   for (auto it = playing_.begin(); it != playing_.end();) {
     const AnimationClip* c = clip(it->first);
     it->second += scaledDt;
-    if (c) animation_detail::applyClipPose(*c, it->second, entity());
+    if (c) targets_.apply(clips, indexIn(clips, c), it->second, entity());
     if (!c || (!c->loop && it->second >= c->length))
       it = playing_.erase(it);
     else
@@ -71,6 +78,7 @@ void registerAnimationParts(Registry& r) {
   r.add<ClipAnimation>("animation");
   r.operation<ClipAnimation>("Play", &ClipAnimation::play);
   r.operation<ClipAnimation>("Stop", &ClipAnimation::stop);
+  r.add<MovingParameter>("animation");
 }
 
 }  // namespace gloam

@@ -33,22 +33,41 @@ AnimationClip::Key sample(const std::vector<AnimationClip::Key>& keys, float t) 
   return keys.back();
 }
 
+void applyKeys(const std::vector<AnimationClip::Key>& keys, bool position, bool rotation, bool scale, float clipT,
+               Entity& e) {
+  if (keys.empty()) return;
+  AnimationClip::Key k = sample(keys, clipT);
+  if (position) e.localPosition = k.position;
+  if (rotation) e.localRotation = fromEuler(k.euler);
+  if (scale) e.localScale = k.scale;
+}
+
+std::string keyOrderFault(const std::vector<AnimationClip::Key>& keys) {
+  for (std::size_t i = 1; i < keys.size(); ++i)
+    if (keys[i].time < keys[i - 1].time) return "key " + std::to_string(i) + " comes before the key ahead of it";
+  return {};
+}
+
 }  // namespace
 
 void applyClipPose(const AnimationClip& clip, float t, Entity& e) {
-  if (clip.keys.empty()) return;
-  AnimationClip::Key k = sample(clip.keys, clipTime(clip, t));
-  if (clip.animatesPosition) e.localPosition = k.position;
-  if (clip.animatesRotation) e.localRotation = fromEuler(k.euler);
-  if (clip.animatesScale) e.localScale = k.scale;
+  applyKeys(clip.keys, clip.animatesPosition, clip.animatesRotation, clip.animatesScale, clipTime(clip, t), e);
+}
+
+void applyTrackPose(const AnimationClip::Track& track, float clipT, Entity& e) {
+  applyKeys(track.keys, track.animatesPosition, track.animatesRotation, track.animatesScale, clipT, e);
 }
 
 std::string clipFault(const AnimationClip& clip) {
   if (clip.name.empty()) return "a clip has no name";
   if (clip.length < 0) return "clip '" + clip.name + "' has a negative length";
-  for (std::size_t i = 1; i < clip.keys.size(); ++i)
-    if (clip.keys[i].time < clip.keys[i - 1].time)
-      return "clip '" + clip.name + "': key " + std::to_string(i) + " comes before the key ahead of it";
+  if (auto fault = keyOrderFault(clip.keys); !fault.empty()) return "clip '" + clip.name + "': " + fault;
+  for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
+    const auto& track = clip.tracks[i];
+    std::string at = "clip '" + clip.name + "', track " + std::to_string(i);
+    if (track.target.empty()) return at + ": a track needs a target";
+    if (auto fault = keyOrderFault(track.keys); !fault.empty()) return at + ": " + fault;
+  }
   return {};
 }
 

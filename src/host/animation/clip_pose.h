@@ -15,9 +15,13 @@ namespace animation_detail {
 
 // The clip time for `t` seconds of play: wrapped when looping, held at the end otherwise.
 float clipTime(const AnimationClip& clip, float t);
-// Writes the animated channels of the clip at play time `t` to the entity's local transform.
+// Writes the animated channels of the clip's own keys at play time `t` to the entity's local
+// transform (tracks are ClipTargets' part).
 void applyClipPose(const AnimationClip& clip, float t, Entity& e);
-// An error text for the first fault of the clip (negative length, keys out of order), or "".
+// The same for one track's keys, at a clip time already wrapped or held by clipTime.
+void applyTrackPose(const AnimationClip::Track& track, float clipT, Entity& e);
+// An error text for the first fault of the clip (negative length, keys out of order, a track
+// without a target), or "".
 std::string clipFault(const AnimationClip& clip);
 
 // Reads content/animations/<controller>[.json] into the animator's states, transitions and

@@ -1,9 +1,13 @@
 // The animator controller file (content/animations/*.json): clips, states and transitions.
-// Unknown keys and ill-typed values are refused with the file and the place.
+// Unknown keys and ill-typed values are refused with the file and the place. A text read
+// before is not made into clips again.
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -61,6 +65,8 @@ struct Reader {
   }
 
   AnimationClip clip(const json& j, const std::string& where) const;
+  template <class Channels>
+  void keys(const json& j, const std::string& where, Channels& into) const;
   AnimatorState state(const json& j, const std::string& where) const {
     onlyKeys(j, where, {"name", "clip"});
     AnimatorState s;
@@ -81,43 +87,60 @@ struct Reader {
   }
 };
 
-AnimationClip Reader::clip(const json& j, const std::string& where) const {
-  onlyKeys(j, where, {"name", "length", "loop", "keys"});
-  AnimationClip c;
-  read(j, "name", where, c.name);
-  read(j, "length", where, c.length);
-  read(j, "loop", where, c.loop);
-  const json* keys = list(j, "keys", where);
-  if (!keys) return c;
+// Keys of a clip or a track. A channel is animated by every key or by none, so no key falls
+// back to a silent default.
+template <class Channels>
+void Reader::keys(const json& j, const std::string& where, Channels& into) const {
+  const json* list = this->list(j, "keys", where);
+  if (!list) return;
   int channels[3] = {0, 0, 0};
-  for (std::size_t i = 0; i < keys->size(); ++i) {
+  for (std::size_t i = 0; i < list->size(); ++i) {
     std::string at = where + ".keys[" + std::to_string(i) + "]";
-    const json& kj = (*keys)[i];
+    const json& kj = (*list)[i];
     onlyKeys(kj, at, {"time", "position", "euler", "scale"});
     AnimationClip::Key k;
     read(kj, "time", at, k.time);
     channels[0] += readVec3(kj, "position", at, k.position);
     channels[1] += readVec3(kj, "euler", at, k.euler);
     channels[2] += readVec3(kj, "scale", at, k.scale);
-    c.keys.push_back(k);
+    into.keys.push_back(k);
   }
-  // A channel is animated by every key or by none, so no key falls back to a silent default.
   const char* names[3] = {"position", "euler", "scale"};
   for (int ch = 0; ch < 3; ++ch)
-    if (channels[ch] != 0 && channels[ch] != static_cast<int>(keys->size()))
+    if (channels[ch] != 0 && channels[ch] != static_cast<int>(list->size()))
       fail(where + ".keys", std::string("some keys have '") + names[ch] + "' and others do not");
-  c.animatesPosition = channels[0] > 0;
-  c.animatesRotation = channels[1] > 0;
-  c.animatesScale = channels[2] > 0;
+  into.animatesPosition = channels[0] > 0;
+  into.animatesRotation = channels[1] > 0;
+  into.animatesScale = channels[2] > 0;
+}
+
+AnimationClip Reader::clip(const json& j, const std::string& where) const {
+  onlyKeys(j, where, {"name", "length", "loop", "keys", "tracks"});
+  AnimationClip c;
+  read(j, "name", where, c.name);
+  read(j, "length", where, c.length);
+  read(j, "loop", where, c.loop);
+  keys(j, where, c);
+  if (const json* tracks = list(j, "tracks", where))
+    for (std::size_t i = 0; i < tracks->size(); ++i) {
+      std::string at = where + ".tracks[" + std::to_string(i) + "]";
+      const json& tj = (*tracks)[i];
+      onlyKeys(tj, at, {"target", "keys"});
+      AnimationClip::Track t;
+      read(tj, "target", at, t.target);
+      if (t.target.empty()) fail(at + ".target", "a track needs a target");
+      keys(tj, at, t);
+      c.tracks.push_back(std::move(t));
+    }
   return c;
 }
 
-json parse(const std::filesystem::path& full, const std::string& file) {
+std::string readText(const std::filesystem::path& full, const std::string& file) {
   std::ifstream in(full);
   if (!in) throw ContentError(file, "", "animator controller file not found (looked at " + full.string() + ")");
   std::stringstream text;
   text << in.rdbuf();
-  return parseJsonText(text.str(), file);
+  return text.str();
 }
 
 }  // namespace
@@ -128,26 +151,73 @@ std::string controllerPath(const std::string& controller) {
   return p;
 }
 
+namespace {
+
+struct Controller {
+  std::vector<AnimationClip> clips;
+  std::vector<AnimatorState> states;
+  std::vector<AnimatorTransition> transitions;
+};
+
+Controller read(const Reader& r, const std::string& text) {
+  json j = parseJsonText(text, r.file);
+  r.onlyKeys(j, "", {"clips", "states", "transitions"});
+  Controller c;
+  if (const json* l = r.list(j, "clips", ""))
+    for (std::size_t i = 0; i < l->size(); ++i) c.clips.push_back(r.clip((*l)[i], "clips[" + std::to_string(i) + "]"));
+  if (const json* l = r.list(j, "states", ""))
+    for (std::size_t i = 0; i < l->size(); ++i)
+      c.states.push_back(r.state((*l)[i], "states[" + std::to_string(i) + "]"));
+  if (const json* l = r.list(j, "transitions", ""))
+    for (std::size_t i = 0; i < l->size(); ++i)
+      c.transitions.push_back(r.transition((*l)[i], "transitions[" + std::to_string(i) + "]"));
+  return c;
+}
+
+// Controllers already read, by full path, with the text they were read from: the figures of
+// a scene share a few controllers, and reading a file again costs far less than making its
+// clips again. Scenes load on a worker thread, hence the lock.
+class ControllerCache {
+ public:
+  std::shared_ptr<const Controller> get(const Reader& r, const std::filesystem::path& full) {
+    std::string text = readText(full, r.file);
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      auto it = entries_.find(full.string());
+      if (it != entries_.end() && it->second.text == text) return it->second.data;
+    }
+    auto data = std::make_shared<const Controller>(read(r, text));
+    std::lock_guard<std::mutex> lock(mutex_);
+    entries_[full.string()] = {std::move(text), data};
+    return data;
+  }
+
+ private:
+  struct Entry {
+    std::string text;
+    std::shared_ptr<const Controller> data;
+  };
+  std::mutex mutex_;
+  std::map<std::string, Entry> entries_;
+};
+
+ControllerCache& cache() {
+  static ControllerCache c;
+  return c;
+}
+
+}  // namespace
+
 void loadController(const std::string& contentDir, const std::string& controller, Animator& into) {
   Reader r{controllerPath(controller)};
   if (!Assets::isContentPath(controller) || (!contentDir.empty() && !Assets::staysInside(contentDir, r.file)))
     r.fail("", "a controller name may not leave the animations folder");
   std::filesystem::path full =
       contentDir.empty() ? std::filesystem::path(r.file) : std::filesystem::path(contentDir) / r.file;
-  json j = parse(full, r.file);
-  r.onlyKeys(j, "", {"clips", "states", "transitions"});
-  into.clips.clear();
-  into.states.clear();
-  into.transitions.clear();
-  if (const json* l = r.list(j, "clips", ""))
-    for (std::size_t i = 0; i < l->size(); ++i)
-      into.clips.push_back(r.clip((*l)[i], "clips[" + std::to_string(i) + "]"));
-  if (const json* l = r.list(j, "states", ""))
-    for (std::size_t i = 0; i < l->size(); ++i)
-      into.states.push_back(r.state((*l)[i], "states[" + std::to_string(i) + "]"));
-  if (const json* l = r.list(j, "transitions", ""))
-    for (std::size_t i = 0; i < l->size(); ++i)
-      into.transitions.push_back(r.transition((*l)[i], "transitions[" + std::to_string(i) + "]"));
+  std::shared_ptr<const Controller> c = cache().get(r, full);
+  into.clips = c->clips;
+  into.states = c->states;
+  into.transitions = c->transitions;
 }
 
 }  // namespace gloam::animation_detail

@@ -199,6 +199,24 @@ TEST_F(AnimatorContent, BadControllersAreRefusedWithFileAndPlace) {
   }
 }
 
+TEST_F(AnimatorContent, AControllerFileIsReadAgainOnceItChanges) {
+  write("Lamp.json", R"({"states": [{"name": "Off"}]})");
+  Animator& first = h.entity("Lamp1").add<Animator>();
+  first.controller = "Lamp";
+  first.onLoaded();
+  EXPECT_EQ(first.currentStateName(), "Off");
+  // Same size, and written within the same tick of the file system's clock.
+  write("Lamp.json", R"({"states": [{"name": "On!"}]})");
+  Animator& second = h.entity("Lamp2").add<Animator>();
+  second.controller = "Lamp";
+  second.onLoaded();
+  EXPECT_EQ(second.currentStateName(), "On!");
+  write("Lamp.json", R"({"states": [{"name": "Broken")");
+  Animator& third = h.entity("Lamp3").add<Animator>();
+  third.controller = "Lamp";
+  EXPECT_THROW(third.onLoaded(), ContentError) << "a fault in the new text is reported, not the old text served";
+}
+
 TEST_F(AnimatorContent, InlineStatesNameTheSceneEntityOnError) {
   h.scene().file = "scenes/menu.json";
   Animator& a = h.entity("Lid").add<Animator>();
