@@ -44,7 +44,11 @@ def fires():
                            "PatrolSpeed": 0.02, "PlayerMainCamera": "View", "DeadPanel": "DeadPanel",
                            "SettingButton": "SettingsButton", "Controls": "Controls", "CallAds": "Ads"}],
                 "children": [visual(f"Yürüyen Ateş {n + 1} Alevi", [0, 0, 0], [0.6, 1.1, 0.6], [1, 0.4, 0.1],
-                                    emission=[1.6, 0.5, 0.08], shape="sphere")]}
+                                    emission=[1.6, 0.5, 0.08], shape="sphere"),
+                             # Its roar and crackle, heard down the aisle before it turns the corner.
+                             {"name": f"Yürüyen Ateş {n + 1} Sesi",
+                              "parts": [{"type": "AudioSource", "clip": "sounds/fire_loop.wav", "loop": True,
+                                         "playOnLoad": True, "spatial": True, "volume": 0.8}]}]}
         out += nodes + [fire]
     return out
 

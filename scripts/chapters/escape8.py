@@ -6,7 +6,7 @@
 # pull fixed, ringing the bell opens the way on (chapter 9).
 from geometry import (WOOD, WOOD_DARK, STONE, box, visual, room, chest, point_lamp, cold_spot, trigger, held_item,
                       ambience, pulse)
-from family1 import the_player, scene_camera, figure, staged, moving, shake, struggling
+from family1 import the_player, scene_camera, figure, staged, moving, shake, struggling, struggle_hint, hint_fields
 from kit import opening, exit_door
 
 SETTINGS = {"ambient": [0.05, 0.05, 0.065], "fogColor": [0.012, 0.012, 0.018], "fogDensity": 0.07}
@@ -57,8 +57,9 @@ def ambush():
                     {"type": "QuickEvent", "BogusmaItem": "Boğuşma", "BogusmaAnim": "Boğuşma Sahne",
                      "KurtulmaItem": "Kurtulma", "KurtulmaAnim": "Kurtulma Sahne", "OlmeItem": "Ölme",
                      "OlmeAnim": "Ölme Sahne", "player": "Player", "audio": "Boğuşma Sesi", "DeadPanel": "DeadPanel",
-                     "SettingButton": "SettingsButton", "CallAds": "Ads", "Controls": "Controls"})
-    return [struggle, escape, death, sound, event]
+                     "SettingButton": "SettingsButton", "CallAds": "Ads", "Controls": "Controls",
+                     **hint_fields("Boğuşma İpucu")})
+    return [struggle, escape, death, sound, event, struggle_hint("Boğuşma İpucu")]
 
 
 def bell():

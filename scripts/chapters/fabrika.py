@@ -2,13 +2,17 @@
 # north corridor opens once three things are done (KacısBolumleriKapı, 3): both pressure plates
 # of the floor stepped on (TetikliObjeler) and the foreman's special key taken from the office
 # (FabrikaKacisBicaklarinHareketi), whose animator then lifts the spinning blades out of the
-# corridor. A guard walks round the machines; a fire walks the east aisle and burns whoever it
-# touches (PatrolAtes, fail panel). The first tap anywhere starts the press (DoorOpenTrigger).
+# corridor. A guard walks round the machines with his lamp and hunts whoever comes near
+# (PlayerSeekAndAttack); a fire walks the east aisle and burns whoever it touches (PatrolAtes);
+# walking into the turning blades is a struggle to pull free (QuickEvent). Each killer opens its
+# own fail panel, whose line names it. The first tap anywhere starts the press (DoorOpenTrigger).
 # The west door leads into the storeroom scene; coming back puts the player at "DonusBaslangic"
 # (Fabrika1eDonus in the storeroom, FabrikaStartPosition here). The exit leads on to the cottage.
 from geometry import (prop, model, leaf_mesh, handle_mesh, door_frame, strip_all, stripped, figure_mesh, wall_segments, STONE, WOOD, WOOD_DARK, BRASS, box, visual, group, room, door_gap, plain_door, passage_door,
-                      point_lamp, cold_spot, trigger, player, arrival, ambience, ads, splash, dark_overlay, flicker)
+                      point_lamp, cold_spot, trigger, player, arrival, ambience, ads, splash, dark_overlay, flicker, sting)
 from escape_parts import restarter, fail_panel, animator
+from family1 import scene_camera, figure, staged, moving, shake, struggle_hint, hint_fields
+from nightmare_parts import chaser_animator
 
 SETTINGS = {"ambient": [0.07, 0.075, 0.08], "fogColor": [0.012, 0.013, 0.014], "fogDensity": 0.075}
 STORE_INDEX = 32
@@ -117,11 +121,64 @@ def trap_door():
     return [group("Fırın Kapısı Menteşe", [leaf, door_frame("Fırın Kapısı Kasa", RUST)], [8.0, 0, 14.5], [0, 90, 0])]
 
 
+# Which fail panel each killer opens, and the line it names the killer with.
+KILLERS = {"Bekçi": "Fail_FactoryGuard", "Ateş": "Fail_FactoryFire", "Bıçak": "Fail_FactoryBlades"}
+
+
+def fail_panels():
+    """One fail panel per killer ("DeadPanel Bekçi" ...), each with its own line; only the one
+    that opens is active, so its captions are the ones the death flow finds by name."""
+    out = []
+    for killer, key in KILLERS.items():
+        canvas = fail_panel(key)
+        canvas["name"] = f"DeadCanvas {killer}"
+        canvas["children"][0]["name"] = f"DeadPanel {killer}"
+        out.append(canvas)
+    return out
+
+
+def blade_struggle():
+    """Walking into the turning blades catches the player's coat: twelve taps in five seconds
+    pull free (QuickEvent), too few and the blades win. The volume is a sphere on the blades'
+    hub, so it turns with them and rises out of reach when they are lifted."""
+    cam = scene_camera("Bıçak Kamerası", [0.7, 1.75, 21.0], [8, 345, 0])
+    caught = staged("Bıçak Boğuşma", cam, [figure("Takılan Beden", [0, 0, 0], color=(0.12, 0.12, 0.14),
+                                                 rotation=[0, 180, 0], motion="FigureStruggle")],
+                    shake("struggle", 0.25, 0.05, [0, 0, 22.35]), at=(0, 0, 22.35))
+    freed = staged("Bıçak Kurtulma", dict(cam, name="Bıçak Kurtulma Kamerası"),
+                   [figure("Kurtulan Beden", [0, 0, 0], color=(0.12, 0.12, 0.14), rotation=[0, 180, 0])],
+                   moving("escape", 1.5, [0, 0, 22.35], [0, 0, 21.0]), at=(0, 0, 22.35))
+    dead = staged("Bıçak Ölme", dict(cam, name="Bıçak Ölme Kamerası"),
+                  [figure("Düşen Beden", [0, 0, 0], height=0.4, color=(0.12, 0.12, 0.14))],
+                  moving("death", 2.5, [0, 0, 22.2], [0, 0, 21.9]), at=(0, 0, 22.2))
+    # The corridor lamp is behind the blades: a cold light over the shoulder shows the body.
+    for item in (caught, freed, dead):
+        item["children"].append({"name": f"{item['name']} Işığı", "position": [0.6, 2.3, 21.2],
+                                 "parts": [{"type": "Light", "color": [0.7, 0.8, 1.0], "range": 3.5, "intensity": 1.3}]})
+    sound = {"name": "Bıçak Boğuşma Sesi", "parts": [{"type": "AudioSource", "clip": "sounds/scream.wav",
+                                                     "enabled": False, "playOnLoad": True}]}
+    catch = {"name": "Bıçak Tehlikesi", "position": [0, 0, -0.45],
+             "parts": [{"type": "CollisionShape", "shape": "sphere", "radius": 0.85, "isTrigger": True},
+                       {"type": "QuickEvent", "BogusmaItem": "Bıçak Boğuşma", "BogusmaAnim": "Bıçak Boğuşma Sahne",
+                        "KurtulmaItem": "Bıçak Kurtulma", "KurtulmaAnim": "Bıçak Kurtulma Sahne",
+                        "OlmeItem": "Bıçak Ölme", "OlmeAnim": "Bıçak Ölme Sahne", "player": "Player",
+                        "audio": "Bıçak Boğuşma Sesi", "DeadPanel": "DeadPanel Bıçak",
+                        "SettingButton": "SettingsButton", "CallAds": "Ads", "Controls": "Controls",
+                        **hint_fields("Bıçak İpucu")}]}
+    # Heard before they are seen: the whine of the turning blades, loudest at the hub.
+    whine = {"name": "Bıçak Vınlaması", "parts": [{"type": "AudioSource", "clip": "sounds/machines_loop.wav",
+                                                   "loop": True, "playOnLoad": True, "spatial": True,
+                                                   "volume": 0.9}]}
+    return [caught, freed, dead, sound, struggle_hint("Bıçak İpucu")], [catch, whine]
+
+
 def corridor():
+    scenes, on_hub = blade_struggle()
     blades = {"name": "Bıçaklar", "position": [0, 1.3, 23],
               "parts": [{"type": "CollisionShape", "size": [1.7, 1.7, 0.2]},
                         animator("FabrikaBicaklar")],
-              "children": [model("Bıçak Rotoru", "blades", [0, 0, 0], [1, 1, 1], [0.6, 0.6, 0.62], emission=[0.05, 0.05, 0.05])]}
+              "children": [model("Bıçak Rotoru", "blades", [0, 0, 0], [1, 1, 1], [0.6, 0.6, 0.62], emission=[0.05, 0.05, 0.05])]
+              + on_hub}
     hub = model("Bıçak Yuvası", "blade_housing", [0, 2.55, 23], [1, 1, 1], [0.05, 0.05, 0.05])
     gate = {"name": "Çıkış Kapısı", "tag": "KacısKapıları", "position": [0, 0, 27.4],
             "parts": [{"type": "CollisionShape", "center": [0, 1.2, 0], "size": [1.6, 2.4, 0.15]},
@@ -134,19 +191,34 @@ def corridor():
                          handle_mesh("Çıkış Kapısı Kolu", [0.62, 1.05, 0], thickness=0.1),
                          visual("Çıkış Tabelası", [0, 2.45, -0.08], [0.6, 0.18, 0.04], [0.1, 0.4, 0.15],
                                 emission=[0.1, 0.9, 0.3])]}
-    return [blades, hub, gate]
+    return [blades, hub, gate] + scenes
 
 
 def threats():
     guard_nodes = [{"name": f"Bekçi Noktası {i + 1}", "position": p}
                    for i, p in enumerate([[-3.2, 0.9, 6], [-3.2, 0.9, 14], [3.2, 0.9, 14], [3.2, 0.9, 6]])]
+    # The guard walks toward his local -z, where his face, his eyes and his lamp are: his lamp
+    # throws his shadow ahead and lights the player he turns to, and the chase brings the
+    # heartbeat and the run line before he can catch.
     guard = {"name": "Bekçi", "position": [-3.2, 0.9, 6],
-             "parts": [{"type": "Patrol", "Patrol_": True, "Nodes": [n["name"] for n in guard_nodes], "PatrolSpeed": 0.02}],
+             "parts": [{"type": "AudioSource", "clip": "sounds/death_hit.wav", "enabled": False, "playOnLoad": True},
+                       *chaser_animator("man"),
+                       {"type": "Patrol", "Patrol_": True, "Nodes": [n["name"] for n in guard_nodes], "PatrolSpeed": 0.02},
+                       {"type": "PlayerSeekAndAttack", "SeekRange": 3.2, "AttackRange": 1.0, "Player": "Player",
+                        "Speed": 0.03, "ReturnPatrol": True, "ChaseSesKaynagı": "Bekçi Takip Sesi",
+                        "RunNote": "Run_Note", "DeadPanel": "DeadPanel Bekçi", "SettingButton": "SettingsButton",
+                        "Controls": "Controls", "CallAds": "Ads", "ChaseSting": "Bekçi Vurgusu"}],
              # He faces the way he walks: a patrol goes along its walker's local -z.
-             "children": [figure_mesh("Bekçi Gövde", "man", [0, -0.9, 0], 1.85, [0.04, 0.04, 0.045],
-                                      motion="FigureWalker",
+             "children": [figure_mesh("Bekçi Gövde", "man", [0, -0.9, 0], 1.85, [0.04, 0.04, 0.045], animated=True,
                                       head=[visual("Bekçi Gözleri", [0, 0.8, -0.12], [0.12, 0.03, 0.03], [0.5, 0.5, 0.4],
-                                                   emission=[0.8, 0.7, 0.4])])]}
+                                                   emission=[0.8, 0.7, 0.4])]),
+                          {"name": "Bekçi Feneri", "position": [0.25, 0.1, -0.35],
+                           "parts": [{"type": "Light", "color": [1, 0.8, 0.5], "range": 4, "intensity": 1.4}],
+                           "children": [visual("Bekçi Feneri Camı", [0, 0, 0], [0.1, 0.14, 0.1], [0.9, 0.75, 0.4],
+                                               emission=[1.4, 1.0, 0.5])]}]}
+    chase = {"name": "Bekçi Takip Sesi", "parts": [{"type": "AudioSource", "clip": "sounds/heartbeat.wav",
+                                                    "loop": True, "spatial": False, "enabled": False,
+                                                    "playOnLoad": True}]}
     fire_nodes = [{"name": "Ateş Noktası 1", "position": [6.0, 0.6, 8.0]},
                   {"name": "Ateş Noktası 2", "position": [6.0, 0.6, 12.5]}]
     fire = {"name": "Yürüyen Ateş", "position": [6.0, 0.6, 8.0],
@@ -154,11 +226,19 @@ def threats():
                       {"type": "AudioSource", "clip": "sounds/scream.wav", "playOnLoad": True, "enabled": False},
                       {"type": "Light", "color": [1, 0.45, 0.1], "range": 5, "intensity": 2.0},
                       {"type": "PatrolAtes", "Patrol_": True, "Nodes": [n["name"] for n in fire_nodes], "PatrolSpeed": 0.025,
-                       "PlayerMainCamera": "View", "DeadPanel": "DeadPanel", "SettingButton": "SettingsButton",
+                       "PlayerMainCamera": "View", "DeadPanel": "DeadPanel Ateş", "SettingButton": "SettingsButton",
                        "Controls": "Controls", "CallAds": "Ads"}],
+            # Its roar and crackle go where it goes, loudest as it nears.
             "children": [figure_mesh("Yürüyen Ateş Alevi", "man", [0, -0.6, 0], 1.8, [0.25, 0.08, 0.02],
-                                     emission=[1.6, 0.5, 0.08], motion="FigureWalker")]}
-    return guard_nodes + [guard] + fire_nodes + [fire]
+                                     emission=[1.6, 0.5, 0.08], motion="FigureWalker"),
+                         {"name": "Yürüyen Ateş Sesi", "parts": [{"type": "AudioSource", "clip": "sounds/fire_loop.wav",
+                                                                  "loop": True, "playOnLoad": True, "spatial": True,
+                                                                  "volume": 0.9}]}]}
+    # Stepping into the east aisle, the fire ahead in its own light: the sting says it is a threat.
+    reveal = sting("Ateş Vurgusu", [6.0, 1, 6.2], [3.0, 2, 0.6], clip="sounds/chase_sting.wav", volume=0.7)
+    guard_sting = {"name": "Bekçi Vurgusu", "parts": [{"type": "AudioSource", "clip": "sounds/chase_sting.wav",
+                                                        "spatial": False, "volume": 0.8}]}
+    return guard_nodes + [guard, chase, guard_sting] + fire_nodes + [fire, reveal]
 
 
 def lights():
@@ -188,7 +268,7 @@ def depot_door():
 
 
 def build():
-    entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, restarter(), fail_panel("Fail_Factory"),
+    entities = [ads(), {"template": "chapter-hud"}, {"template": "pause-menu"}, restarter(), *fail_panels(),
                 splash("SplashScreen", 23), splash("SplashScreen Depo", STORE_INDEX, " Depo"), dark_overlay("Geçiş Perdesi")]
     entities += shell() + machines() + plates() + office() + trap_door() + corridor() + threats() + lights()
     entities += depot_door() + subtitles()

@@ -8,7 +8,7 @@
 import math
 
 from geometry import (leaf_mesh, handle_mesh, prop, figure_mesh, footsteps, lantern, STONE, WOOD, WOOD_DARK, PLASTER_DARK, box, visual, room, point_lamp, cold_spot, trigger,
-                      ambience, ads, splash, flicker, pulse, EYE_HEIGHT, PLAYER_CENTRE)
+                      ambience, ads, splash, flicker, pulse, EYE_HEIGHT, PLAYER_CENTRE, _rect)
 from nightmare_parts import fail_panel
 
 SETTINGS = {"ambient": [0.1, 0.07, 0.075], "fogColor": [0.04, 0.02, 0.025], "fogDensity": 0.08}
@@ -103,6 +103,38 @@ def staged(name, camera, figures, clip, at=(0, 0, 0), enabled=False):
     return {"name": name, "active": False, "children": [camera, rig]}
 
 
+def struggle_hint(name):
+    """What a struggle shows over its scene while the taps count (TapHint, TapHintFill): a hand
+    that beats like a heart, the "tap" line and a bar the taps fill, between the top fifth (where
+    taps do not count) and the subtitles. Inactive until the struggle shows it; nothing of it
+    takes a press, so every tap reaches the struggle's own tap area."""
+    beat = {"name": "beat", "length": 0.5, "loop": True, "animatesScale": True,
+            "keys": [{"time": 0, "scale": [1, 1, 1]}, {"time": 0.12, "scale": [1.3, 1.3, 1]},
+                     {"time": 0.5, "scale": [1, 1, 1]}]}
+    hand = {"name": f"{name} El", "parts": [_rect([0.5, 0.32], [0.5, 0.32], [-56, -56], [56, 56]),
+                                             {"type": "UiImage", "texture": "textures/hand.png",
+                                              "color": [1, 0.93, 0.85, 0.9], "raycastTarget": False},
+                                             {"type": "Animator", "states": [{"name": "Beat", "clip": "beat"}],
+                                              "clips": [beat]}]}
+    line = {"name": f"{name} Yazı", "parts": [_rect([0.2, 0.42], [0.8, 0.5], [0, 0], [0, 0]),
+                                               {"type": "UiText", "text": "", "fontSize": 40, "alignment": 4,
+                                                "color": [1, 0.92, 0.85, 1]},
+                                               {"type": "CatalogueText", "key": "Tap_Hint"}]}
+    frame = {"name": f"{name} Çerçeve", "parts": [_rect([0.5, 0.54], [0.5, 0.54], [-244, -14], [244, 14]),
+                                                   {"type": "UiImage", "color": [0.06, 0.02, 0.02, 0.75],
+                                                    "raycastTarget": False}]}
+    bar = {"name": f"{name} Dolum", "parts": [_rect([0.5, 0.54], [0.5, 0.54], [-240, -10], [240, 10]),
+                                               {"type": "UiImage", "color": [0.8, 0.12, 0.08, 0.95], "fillAmount": 0,
+                                                "fillMethod": "horizontal", "raycastTarget": False}]}
+    return {"name": name, "active": False, "parts": [{"type": "Canvas", "sortingOrder": 5}],
+            "children": [hand, line, frame, bar]}
+
+
+def hint_fields(name):
+    """The struggle's fields that point at its hint."""
+    return {"TapHint": name, "TapHintFill": f"{name} Dolum"}
+
+
 def knife_throw():
     knife = {"name": "Uçan Bıçak", "position": [-0.6, 1.5, 6.5],
              "parts": [{"type": "Animator", "states": [{"name": "Throw", "clip": "throw"}],
@@ -137,8 +169,9 @@ def ambush():
                     {"type": "QuickEvent", "BogusmaItem": "Boğuşma", "BogusmaAnim": "Boğuşma Sahne",
                      "KurtulmaItem": "Kurtulma", "KurtulmaAnim": "Kurtulma Sahne", "OlmeItem": "Ölme",
                      "OlmeAnim": "Ölme Sahne", "player": "Player", "audio": "Boğuşma Sesi", "DeadPanel": "DeadPanel",
-                     "SettingButton": "SettingsButton", "CallAds": "Ads", "Controls": "Controls"})
-    return [struggle, escape, death, sound, event]
+                     "SettingButton": "SettingsButton", "CallAds": "Ads", "Controls": "Controls",
+                     **hint_fields("Boğuşma İpucu")})
+    return [struggle, escape, death, sound, event, struggle_hint("Boğuşma İpucu")]
 
 
 def knife_trap():
@@ -180,12 +213,13 @@ def daughter():
              "parts": [{"type": "KizimizOlum", "enabled": False, "BogusmaItem": "Kızımız Boğuşma",
                         "BogusmaAnim": "Kızımız Boğuşma Sahne", "OlmeItem": "Kızımız Ölme",
                         "OlmeAnim": "Kızımız Ölme Sahne", "KurtulmaItem": "Kızımız Kurtulma",
-                        "KurtulmaAnim": "Kızımız Kurtulma Sahne", "player": "Player", "audio": "Kızımız Boğuşma Sesi"}]}
+                        "KurtulmaAnim": "Kızımız Kurtulma Sahne", "player": "Player", "audio": "Kızımız Boğuşma Sesi",
+                        **hint_fields("Kızımız İpucu")}]}
     door = trigger("Kızımızın Kapısı", [0, 1, 11.4], [2.2, 2, 0.6],
                    {"type": "ActiveScript", "script": "Kızımız Mücadelesi", "DuranKiz": "Duran Kız",
                     "OdayaGiris": "Odaya Giriş", "Suruklenme": "Sürüklenme", "SuruklenmeAnim": "Sürüklenme",
                     "Player": "Player", "Controls": "Controls", "SesObjesi": "Fısıltı"})
-    return [standing, entry_cam, drag, struggle, escape, death, sound, later, fight, door]
+    return [standing, entry_cam, drag, struggle, escape, death, sound, later, fight, door, struggle_hint("Kızımız İpucu")]
 
 
 def basement():

@@ -7,7 +7,7 @@
 from geometry import (prop, figure_mesh, STONE, WOOD, box, visual, room, point_lamp, cold_spot, trigger, ambience, ads, flicker,
                       pulse, _rect, splash)
 from nightmare_parts import fail_panel
-from family1 import the_player, scene_camera, figure, staged, moving, shake, struggling
+from family1 import the_player, scene_camera, figure, staged, moving, shake, struggling, struggle_hint, hint_fields
 
 SETTINGS = {"ambient": [0.1, 0.07, 0.075], "fogColor": [0.04, 0.02, 0.025], "fogDensity": 0.08}
 WALLS = [0.23, 0.18, 0.18]
@@ -55,8 +55,8 @@ def kitchen_struggle():
                      "BogusmaAnim": "Bıçak Boğuşma Sahne", "KurtulmaItem": "Bıçak Kurtulma",
                      "KurtulmaAnim": "Bıçak Kurtulma Sahne", "OlmeItem": "Bıçak Ölme", "OlmeAnim": "Bıçak Ölme Sahne",
                      "player": "Player", "audio": "Bıçak Boğuşma Sesi", "DeadPanel": "DeadPanel",
-                     "SettingButton": "SettingsButton", "Controls": "Controls"})
-    return [struggle, escape, death, sound, event]
+                     "SettingButton": "SettingsButton", "Controls": "Controls", **hint_fields("Bıçak İpucu")})
+    return [struggle, escape, death, sound, event, struggle_hint("Bıçak İpucu")]
 
 
 def _card(name, symbol, button, operation_binding):
@@ -130,14 +130,15 @@ def bedroom():
              "parts": [{"type": "KarimizOlum", "enabled": False, "BogusmaItem": "Karımız Boğuşma",
                         "BogusmaAnim": "Karımız Boğuşma Sahne", "OlmeItem": "Karımız Ölme",
                         "OlmeAnim": "Karımız Ölme Sahne", "KurtulmaItem": "Karımız Kurtulma",
-                        "KurtulmaAnim": "Karımız Kurtulma Sahne", "Hilde": "Yatak Odası Hilde"}]}
+                        "KurtulmaAnim": "Karımız Kurtulma Sahne", "Hilde": "Yatak Odası Hilde",
+                        **hint_fields("Karımız İpucu")}]}
     starter = {"name": "Karımız Başlangıç", "active": False,
                "parts": [{"type": "ActiveScript2", "script": "Karımız Mücadelesi", "Giris": "Yatak Odası Girişi"}],
                "children": [giris]}
     # The threshold starts the opening view and takes the player's body and controls away.
     doors = [trigger(f"Yatak Odası Kapısı{suffix}", [0, 1, 9.6], [2.2, 2, 0.6], {"type": "ObjeOnOff", "Obje": target})
              for suffix, target in (("", "Karımız Başlangıç"), (" Oyuncu", "Player"), (" Kontroller", "Controls"))]
-    return [hilde, struggle, escape, death, fight, starter] + doors
+    return [hilde, struggle, escape, death, fight, starter, struggle_hint("Karımız İpucu")] + doors
 
 
 def lights():

@@ -106,21 +106,30 @@ def hunter(name, pos, nodes, seek=6.0, attack=1.2, speed=0.035, patrol_speed=0.0
     points at floor level."""
     node_entities = [{"name": f"{name} Nokta {i + 1}", "position": [x, 0.9, z]} for i, (x, z) in enumerate(nodes)]
     body = {"name": name, "position": list(pos),
-            "parts": [{"type": "AudioSource", "clip": "sounds/death_hit.wav", "enabled": False},
+            # Both sounds play when the chase switches them on (playOnLoad), not only on a load.
+            "parts": [{"type": "AudioSource", "clip": "sounds/death_hit.wav", "enabled": False, "playOnLoad": True},
                       *chaser_animator(),
                       {"type": "Patrol", "Patrol_": True, "Nodes": [n["name"] for n in node_entities],
                        "PatrolSpeed": patrol_speed},
                       {"type": "PlayerSeekAndAttack", "SeekRange": seek, "AttackRange": attack, "Player": "Player",
                        "Speed": speed, "ReturnPatrol": True, "ChaseSesKaynagı": f"{name} Takip Sesi",
                        "RunNote": run_note, "DeadPanel": "DeadPanel", "SettingButton": "SettingsButton",
-                       "Controls": "Controls", "CallAds": "Ads"}],
-            # Hilde herself, her face on the local -z side that the chase turns to the player.
+                       "Controls": "Controls", "CallAds": "Ads", "ChaseSting": f"{name} Vurgusu"}],
+            # Hilde herself, her face on the local -z side that the chase turns to the player, and a
+            # dim cold light at her back that lights what is behind her, so she stands out against
+            # it before she is near.
             "children": [figure_mesh(f"{name} Beden", "hilde", [0, -0.9, 0], 1.75, list(color), animated=True,
                                      head=[visual(f"{name} Gözler", [0, 0.69, -0.31], [0.1, 0.025, 0.03], list(eyes),
-                                                  emission=list(eyes))])]}
+                                                  emission=list(eyes))]),
+                         {"name": f"{name} Ardındaki Işık", "position": [0, 0.9, 0.8],
+                          "parts": [{"type": "Light", "color": [0.55, 0.6, 0.75], "range": 3.5, "intensity": 1.3}]}]}
     chase = {"name": f"{name} Takip Sesi", "parts": [{"type": "AudioSource", "clip": "sounds/heartbeat.wav",
-                                                      "loop": True, "spatial": False, "enabled": False}]}
-    return [body, chase] + node_entities
+                                                      "loop": True, "spatial": False, "enabled": False,
+                                                      "playOnLoad": True}]}
+    # The moment she breaks off her round to hunt is heard: a sting over the heartbeat.
+    sting = {"name": f"{name} Vurgusu", "parts": [{"type": "AudioSource", "clip": "sounds/chase_sting.wav",
+                                                   "spatial": False, "volume": 0.8}]}
+    return [body, chase, sting] + node_entities
 
 
 def paper_note(name, pos, yaw, image, reach=(1.6, 2, 1.6)):

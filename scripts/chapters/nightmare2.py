@@ -125,7 +125,8 @@ def sounds():
     return [knock] + ambience(extra="sounds/heartbeat.wav")
 
 
-WRITING_SPOTS = [([-1.38, 1.7, 5.0], 270), ([1.38, 1.9, 15.0], 90)]
+# Each line on a stretch of wall between two doors, clear of their cased frames.
+WRITING_SPOTS = [([-1.38, 1.7, 6.5], 270), ([1.38, 1.9, 15.0], 90)]
 
 
 def build():

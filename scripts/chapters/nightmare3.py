@@ -100,7 +100,14 @@ def drowning_hole():
     hole = visual("Kiler Çukuru Su", [-3.3, 0.02, 13.3], [1.2, 0.02, 1.2], [0.01, 0.03, 0.05], emission=[0, 0.01, 0.02])
     trap = trigger("Kiler Çukuru", [-3.3, 1, 13.3], [1.0, 2, 1.0],
                    {"type": "BodrumTuzakScript", "DeadPanel": "DeadPanel", "CallAds": "Ads"})
-    return [hole, trap]
+    # Seen and heard before it is stepped in: a cold gleam off the deep water lights the corner
+    # from below, and the water there churns louder than the rest of the floor.
+    gleam = {"name": "Kiler Çukuru Parıltısı", "position": [-3.3, 0.5, 13.3],
+             "parts": [{"type": "Light", "color": [0.25, 0.6, 0.65], "range": 2.6, "intensity": 2.0}]}
+    churn = {"name": "Kiler Çukuru Sesi", "position": [-3.3, 0.3, 13.3],
+             "parts": [{"type": "AudioSource", "clip": "sounds/water_loop.wav", "loop": True, "playOnLoad": True,
+                        "spatial": True, "volume": 1.0}]}
+    return [hole, trap, gleam, churn]
 
 
 def exit_door():

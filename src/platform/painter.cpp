@@ -38,7 +38,7 @@ Painter::Painter(TextEngine& text) : text_(text) {
   gl::check("painter setup");
 }
 
-GLuint Painter::atlasTexture() {
+GLuint Painter::atlasTexture(bool withMipmaps) {
   GlyphAtlas& a = text_.atlas();
   if (a.dirty || atlasGeneration_ < 0) {
     glBindTexture(GL_TEXTURE_2D, atlas_.get());
@@ -49,6 +49,13 @@ GLuint Painter::atlasTexture() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     a.dirty = false;
     atlasGeneration_ = a.generation;
+    atlasMipsStale_ = true;
+  }
+  // Only when a pass asks: a frame without wall writing never pays for the levels.
+  if (withMipmaps && atlasMipsStale_) {
+    glBindTexture(GL_TEXTURE_2D, atlas_.get());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    atlasMipsStale_ = false;
   }
   return atlas_.get();
 }

@@ -33,8 +33,10 @@ class Painter {
   void setBlend(bool on);
 
   TextEngine& textEngine() { return text_; }
-  // The glyph atlas as a GL texture, uploaded if glyphs were added.
-  GLuint atlasTexture();
+  // The glyph atlas as a GL texture, uploaded if glyphs were added. Its own filtering reads
+  // the full-size level only, which keeps the interface's text crisp; `withMipmaps` also
+  // brings its mip levels up to date, for a pass that reads them through its own sampler.
+  GLuint atlasTexture(bool withMipmaps = false);
   int drawCalls() const { return drawCalls_; }
 
  private:
@@ -51,6 +53,7 @@ class Painter {
   gl::Buffer vbo_;
   gl::TextureName atlas_;
   int atlasGeneration_ = -1;
+  bool atlasMipsStale_ = true;
   GLuint white_ = 0;
   gl::TextureName whiteTexture_;
   std::vector<Vertex> vertices_;

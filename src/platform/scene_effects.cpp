@@ -121,8 +121,33 @@ void ScenePass::outlinePass(Host& host, const CameraView& camera, const gl::Rend
 
 // 3D text reads along the entity's right axis and up its up axis, centred on the entity;
 // its line height is characterSize × 1.6 world units.
-void ScenePass::textPass(Host& host, const CameraView& camera, Painter& painter) {
+GLuint ScenePass::textSampler(const QualitySettings& q) {
+  if (!textSampler_) {
+    glGenSamplers(1, &textSampler_);
+    glSamplerParameteri(textSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(textSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(textSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Beyond this level a texel spans a whole gap and neighbouring glyphs bleed together.
+    glSamplerParameterf(textSampler_, GL_TEXTURE_MAX_LOD, static_cast<float>(kSceneGlyphMaxLod));
+  }
+  if (q.anisotropy != textSamplerAnisotropy_) {
+    textSamplerAnisotropy_ = q.anisotropy;
+    // As the material sampler: the lowest level reads one mip level, bilinearly.
+    glSamplerParameteri(textSampler_, GL_TEXTURE_MIN_FILTER,
+                        q.anisotropy >= 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    float most = 1;
+    if (gl::hasExtension("GL_EXT_texture_filter_anisotropic") || gl::hasExtension("GL_ARB_texture_filter_anisotropic"))
+      glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+    if (most > 1)
+      glSamplerParameterf(textSampler_, GL_TEXTURE_MAX_ANISOTROPY_EXT,
+                          std::clamp(static_cast<float>(q.anisotropy), 1.0f, most));
+  }
+  return textSampler_;
+}
+
+void ScenePass::textPass(Host& host, const CameraView& camera, Painter& painter, const QualitySettings& q) {
   constexpr int kPixels = 64;
+  static_assert(kPixels >= kSceneGlyphPixels, "wall writing must be laid out with the gap its mip levels need");
   std::vector<float> v;
   auto& p = programs_->text;
   bool started = false;
@@ -158,9 +183,10 @@ void ScenePass::textPass(Host& host, const CameraView& camera, Painter& painter)
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
         glBindVertexArray(textVao_.get());
+        glBindSampler(0, textSampler(q));
       }
       glActiveTexture(GL_TEXTURE0);
-      glBindTexture(GL_TEXTURE_2D, painter.atlasTexture());
+      glBindTexture(GL_TEXTURE_2D, painter.atlasTexture(true));
       glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(e->worldMatrix()));
       glUniform4f(p.color, t->color.r, t->color.g, t->color.b, t->color.a);
       glBindBuffer(GL_ARRAY_BUFFER, textVbo_.get());
@@ -169,6 +195,7 @@ void ScenePass::textPass(Host& host, const CameraView& camera, Painter& painter)
     }
   }
   if (started) {
+    glBindSampler(0, 0);  // the interface's text reads the atlas through its own filtering
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
   }

@@ -87,6 +87,7 @@ ScenePass::ScenePass(TextureCache& textures) : programs_(std::make_unique<Progra
 
 ScenePass::~ScenePass() {
   if (sampler_) glDeleteSamplers(1, &sampler_);
+  if (textSampler_) glDeleteSamplers(1, &textSampler_);
 }
 
 const ScenePass::GpuMesh* ScenePass::mesh(Host& host, const std::string& name) {
@@ -323,7 +324,7 @@ void ScenePass::draw(Host& host, const CameraView& camera, gl::RenderTarget& tar
   glFrontFace(GL_CW);
   litPass(host, camera, q);
   outlinePass(host, camera, target);
-  textPass(host, camera, painter);
+  textPass(host, camera, painter, q);
   glBindVertexArray(0);
   glFrontFace(GL_CCW);
   glDisable(GL_DEPTH_TEST);

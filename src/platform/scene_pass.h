@@ -78,7 +78,11 @@ class ScenePass {
   // The lit program for a light count, with this frame's shared uniforms set.
   LitProgram& litProgram(Host& host, const CameraView& camera, const QualitySettings& q, int lights);
   void outlinePass(Host& host, const CameraView& camera, const gl::RenderTarget& target);
-  void textPass(Host& host, const CameraView& camera, Painter& painter);
+  void textPass(Host& host, const CameraView& camera, Painter& painter, const QualitySettings& q);
+  // The sampler 3D text reads the glyph atlas through: mip-mapped over the levels whose glyphs
+  // stay apart, trilinear and anisotropic as the quality level asks, so writing seen at a
+  // grazing angle does not break up into shimmering fragments.
+  GLuint textSampler(const QualitySettings& q);
 
   std::unique_ptr<Programs> programs_;
   std::map<std::string, std::unique_ptr<GpuMesh>> meshes_;
@@ -92,6 +96,8 @@ class ScenePass {
   Vec2 shadowNormalOffset_{0, 0};  // how far a receiver moves along its normal before the lookup
   GLuint sampler_ = 0;
   int samplerAnisotropy_ = -1;
+  GLuint textSampler_ = 0;
+  int textSamplerAnisotropy_ = -1;
   unsigned frame_ = 0;
   gl::VertexArray textVao_;
   gl::Buffer textVbo_;

@@ -77,6 +77,13 @@ class SdlAudioDevice : public AudioDevice {
     apply(id);
   }
 
+  void setPosition(VoiceId id, Vec3 at) override {
+    auto it = voices_.find(id);
+    if (it == voices_.end() || !it->second.at) return;
+    it->second.at = at;
+    apply(id);
+  }
+
   void setMasterVolume(float volume) override {
     master_ = std::clamp(volume, 0.0f, 1.0f);
     Mix_MasterVolume(static_cast<int>(std::lround(master_ * output_ * MIX_MAX_VOLUME)));

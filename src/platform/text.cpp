@@ -47,17 +47,21 @@ Vec2 TextLayout::lineOrigin(std::size_t i, float w, float h, TextAnchor anchor) 
 GlyphAtlas::GlyphAtlas(int size)
     : size_(size), pixels_(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), 0) {}
 
-bool GlyphAtlas::place(int w, int h, int& x, int& y) {
-  if (w + 1 > size_ || h + 1 > size_) return false;
-  if (shelfX_ + w + 1 > size_) {
+bool GlyphAtlas::place(int w, int h, int& x, int& y, int gap) {
+  gap = std::max(gap, 1);
+  // Whatever was placed before left one clear pixel; a wider gap adds the rest in front.
+  const int lead = gap - 1;
+  const int across = lead + w + gap, down = lead + h + gap;
+  if (across > size_ || down > size_) return false;
+  if (shelfX_ + across > size_) {
     shelfY_ += shelfH_;
     shelfX_ = shelfH_ = 0;
   }
-  if (shelfY_ + h + 1 > size_) return false;
-  x = shelfX_;
-  y = shelfY_;
-  shelfX_ += w + 1;
-  if (h + 1 > shelfH_) shelfH_ = h + 1;
+  if (shelfY_ + down > size_) return false;
+  x = shelfX_ + lead;
+  y = shelfY_ + lead;
+  shelfX_ += across;
+  if (down > shelfH_) shelfH_ = down;
   return true;
 }
 

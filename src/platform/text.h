@@ -36,14 +36,23 @@ struct TextLayout {
   Vec2 lineOrigin(std::size_t i, float w, float h, TextAnchor anchor) const;
 };
 
+// Glyphs at least this large are the scene's (wall writing, at 64 px), read through the
+// atlas's mip levels up to kSceneGlyphMaxLod: they keep kSceneGlyphGap clear pixels on every
+// side, so no level up to that one averages a neighbour into them. Smaller glyphs are the
+// interface's, read at full size only, one pixel apart.
+inline constexpr int kSceneGlyphPixels = 48;
+inline constexpr int kSceneGlyphMaxLod = 3;
+inline constexpr int kSceneGlyphGap = 1 << kSceneGlyphMaxLod;
+
 // An alpha-only bitmap that glyphs are packed into, shelf by shelf.
 class GlyphAtlas {
  public:
   explicit GlyphAtlas(int size = 2048);
   int size() const { return size_; }
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
-  // Reserves w × h (plus a one-pixel gap); false when full.
-  bool place(int w, int h, int& x, int& y);
+  // Reserves w × h with `gap` clear pixels to its right and below; a gap wider than one also
+  // keeps that much from what lies to its left and above. False when full.
+  bool place(int w, int h, int& x, int& y, int gap = 1);
   void clear();
   float fill() const { return static_cast<float>(shelfY_ + shelfH_) / static_cast<float>(size_); }
   bool dirty = true;

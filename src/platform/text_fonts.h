@@ -217,7 +217,7 @@ struct TextEngine::Impl {
       s.placed = true;
       return s;
     }
-    if (!atlas.place(s.w, s.h, s.x, s.y)) {
+    if (!atlas.place(s.w, s.h, s.x, s.y, size >= kSceneGlyphPixels ? kSceneGlyphGap : 1)) {
       s.w = -1;  // full until the next reset: drawn as a box
       return s;
     }

@@ -214,6 +214,7 @@ TEST_F(OffscreenRender, OutlineHighlightDrawsItsColourAroundTheMeshesOfItsEntity
 }
 
 bool yellow(const unsigned char* p) { return p[0] > 120 && p[1] > 120 && p[2] < 60; }
+bool red(const unsigned char* p) { return p[0] > 60 && p[1] < 40 && p[2] < 40; }
 
 TEST_F(OffscreenRender, GuiLabelLeavesPixelsInItsColour) {
   Painted& p = t.entity("Painter").add<Painted>();
@@ -221,6 +222,32 @@ TEST_F(OffscreenRender, GuiLabelLeavesPixelsInItsColour) {
   t.step(2);
   ASSERT_FALSE(t->gui.lastRepaint().empty());
   EXPECT_GT(render().countWhere(yellow), 20);
+}
+
+TEST_F(OffscreenRender, WallWritingReadsItsMipLevelsWhileTheInterfaceTextStaysAsItWas) {
+  t->quality.level = 2;  // full resolution without the finish, whose grain changes every frame
+  camera();
+  Painted& p = t.entity("Painter").add<Painted>();
+  p.text = "Kapı açık";
+  t.step(2);
+  const Image alone = render();
+  // Writing on a wall seen almost edge-on, well below the label: the atlas is minified along
+  // the wall, which is where its mip levels and the text sampler come in.
+  Entity& wall = t.entity("Writing");
+  wall.localPosition = {0.6f, 0.2f, 1.5f};
+  wall.localRotation = glm::quat(glm::radians(Vec3(0, 78, 0)));
+  Text3D& writing = wall.add<Text3D>();
+  writing.text = "SHE IS IN THE WALLS";
+  writing.characterSize = 0.12f;
+  writing.color = {1, 0, 0, 1};
+  t.step(1);
+  const Image withWriting = render();
+  EXPECT_GT(withWriting.countWhere(red), alone.countWhere(red));
+  // The interface's label is drawn through its own filtering, untouched by the text pass.
+  EXPECT_EQ(withWriting.countWhere(yellow), alone.countWhere(yellow));
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x)
+      if (yellow(alone.at(x, y))) ASSERT_TRUE(yellow(withWriting.at(x, y))) << x << "," << y;
 }
 
 TEST_F(OffscreenRender, EveryScriptOfTheTenLanguagesAndAMissingGlyphRender) {

@@ -132,6 +132,34 @@ TEST(GlyphAtlasTest, FillsShelvesAndRefusesWhenFull) {
   EXPECT_FALSE(atlas.place(80, 4, x, y));
 }
 
+TEST(GlyphAtlasTest, SceneGlyphsKeepTheirGapOnEverySideSoTheirMipLevelsStayApart) {
+  GlyphAtlas atlas(256);
+  struct Box {
+    int x, y, w, h, gap;
+  };
+  std::vector<Box> boxes;
+  // Interface glyphs and scene glyphs mixed, across several shelves.
+  for (int i = 0; i < 24; ++i) {
+    const bool scene = i % 3 != 0;
+    Box b{0, 0, scene ? 30 : 9, scene ? 40 : 12, scene ? kSceneGlyphGap : 1};
+    ASSERT_TRUE(atlas.place(b.w, b.h, b.x, b.y, b.gap)) << i;
+    EXPECT_GE(b.x, 0);
+    EXPECT_GE(b.y, 0);
+    EXPECT_LE(b.x + b.w, 256);
+    EXPECT_LE(b.y + b.h, 256);
+    boxes.push_back(b);
+  }
+  // Two boxes are at least the larger of their gaps apart, across or down.
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+      const Box &a = boxes[i], &b = boxes[j];
+      const int need = std::max(a.gap, b.gap);
+      const int apartX = std::max(b.x - (a.x + a.w), a.x - (b.x + b.w));
+      const int apartY = std::max(b.y - (a.y + a.h), a.y - (b.y + b.h));
+      EXPECT_TRUE(apartX >= need || apartY >= need) << i << " and " << j;
+    }
+}
+
 }  // namespace
 }  // namespace gloam
 

@@ -47,6 +47,8 @@ class AudioDevice {
   virtual void start(VoiceId id, const VoiceRequest& request) = 0;
   virtual void stop(VoiceId id) = 0;
   virtual void setVolume(VoiceId id, float volume) = 0;
+  // Moves a voice that plays at a world point (a sound on a moving source follows it).
+  virtual void setPosition(VoiceId id, Vec3 at) = 0;
   virtual void setMasterVolume(float volume) = 0;
   virtual void setListener(Vec3 position, Quat rotation) = 0;
   virtual void pauseAll(bool paused) = 0;
@@ -62,6 +64,8 @@ class AudioSystem {
   void stop(VoiceId id);
   bool isPlaying(VoiceId id) const;
   void setVolume(VoiceId id, float volume);
+  // Moves a voice that plays at a world point; a flat voice stays flat.
+  void setPosition(VoiceId id, Vec3 at);
 
   float masterVolume() const { return master_; }
   void setMasterVolume(float v);
@@ -124,7 +128,8 @@ class AudioSource final : public Part, public TickingPart {
   bool isPlaying() const;
   void setEnabled(bool on);
   // Keeps voices in step with the flag: a source whose `enabled` was set false directly
-  // falls silent, and one-shots that have played out are forgotten.
+  // falls silent, and one-shots that have played out are forgotten. A spatial source's
+  // voices follow its entity as it moves.
   void tick(Host& host) override;
 
  private:
@@ -133,6 +138,7 @@ class AudioSource final : public Part, public TickingPart {
   AudioSystem* audio_ = nullptr;  // kept so the destructor never reaches through the entity
   VoiceId voice_ = 0;
   std::vector<VoiceId> oneShots_;
+  Vec3 voicesAt_{0, 0, 0};  // where the spatial voices were last placed
 };
 
 // Plays a clip at a world point, independent of any entity.

@@ -88,6 +88,12 @@ void AudioSource::tick(Host&) {
     return;
   }
   std::erase_if(oneShots_, [this](VoiceId id) { return !audio_->isPlaying(id); });
+  if (!spatial || (!voice_ && oneShots_.empty())) return;
+  const Vec3 at = entity().position();
+  if (at == voicesAt_) return;
+  voicesAt_ = at;
+  audio_->setPosition(voice_, at);
+  for (VoiceId id : oneShots_) audio_->setPosition(id, at);
 }
 
 void registerAudioParts(Registry& r) {

@@ -14,6 +14,7 @@ class NullAudioDevice : public AudioDevice {
   void start(VoiceId, const VoiceRequest&) override {}
   void stop(VoiceId) override {}
   void setVolume(VoiceId, float) override {}
+  void setPosition(VoiceId, Vec3) override {}
   void setMasterVolume(float) override {}
   void setListener(Vec3, Quat) override {}
   void pauseAll(bool) override {}
@@ -57,6 +58,14 @@ void AudioSystem::setVolume(VoiceId id, float volume) {
     if (v.id == id) {
       v.request.volume = volume;
       device_->setVolume(id, volume);
+    }
+}
+
+void AudioSystem::setPosition(VoiceId id, Vec3 at) {
+  for (auto& v : voices_)
+    if (v.id == id && v.request.at) {
+      v.request.at = at;
+      device_->setPosition(id, at);
     }
 }
 

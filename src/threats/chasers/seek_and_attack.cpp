@@ -28,6 +28,7 @@ void PlayerSeekAndAttack::describe(FieldVisitor& v) {
   v.field("KapatilacakSesVarMi", KapatilacakSesVarMi);
   v.field("KapatilacakSes", KapatilacakSes);
   death::describe(v, *this);
+  v.field("ChaseSting", ChaseSting);
 }
 
 void PlayerSeekAndAttack::onStart() {
@@ -44,6 +45,7 @@ void PlayerSeekAndAttack::onFrame() {
   Patrol* patrol = entity().get<Patrol>();
   if (!patrol) warnOnce(*this, warnedPatrol_, "the entity has no Patrol; the patrol hand-over is skipped");
   Animator* animator = entity().get<Animator>();
+  if (stingRest_ > 0) stingRest_ -= host().time.frameTime;
   if (chase::distance(*Player, entity()) <= SeekRange && movingTime(host().time.timeScale))
     pursue(patrol, animator);
   else
@@ -56,6 +58,10 @@ void PlayerSeekAndAttack::pursue(Patrol* patrol, Animator* animator) {
   chase::turn(entity(), *Player, direction);
   if (chase::approach(entity(), direction, AttackRange, Speed)) {
     chase::setBools(animator, true, false);
+    if (!ChaseNote && ChaseSting && stingRest_ <= 0) {
+      ChaseSting->play();
+      stingRest_ = kStingRestSeconds;
+    }
     ChaseNote = true;
     switchOn(ChaseSesKaynagı);
     return;

@@ -34,6 +34,11 @@ class PlayerSeekAndAttack : public Behaviour, public DeathFlowFields {
   std::string RunNote;
   bool KapatilacakSesVarMi = false;
   AudioSource* KapatilacakSes = nullptr;  // silenced at the catch when KapatilacakSesVarMi
+  // Played from its start when a chase begins, so the moment the chaser breaks off to hunt is
+  // heard; not again within kStingRestSeconds of the last, so a player at the edge of the
+  // range does not set it off over and over.
+  AudioSource* ChaseSting = nullptr;
+  static constexpr float kStingRestSeconds = 8.0f;
 
   void describe(FieldVisitor& v) override;
   void onStart() override;
@@ -47,6 +52,7 @@ class PlayerSeekAndAttack : public Behaviour, public DeathFlowFields {
   void giveUp(Patrol* patrol, Animator* animator);
   bool warnedPlayer_ = false;
   bool warnedPatrol_ = false;
+  float stingRest_ = 0;  // seconds until the sting may play again
 };
 
 class Dream8OzelPlayerSeekAndAttack : public Behaviour {

@@ -56,6 +56,7 @@ void FamilyStruggle::hideScenes() {
   show(OlmeItem, false);
   show(KurtulmaItem, false);
   ButtonGuiStyle.fontSize = host().screenHeight / 15;
+  showHint(false, Counter, kRequiredTaps);
 }
 
 void FamilyStruggle::showStruggle() {
@@ -64,18 +65,21 @@ void FamilyStruggle::showStruggle() {
 }
 
 void FamilyStruggle::onFrame() {
-  if (!Trigger) return;
-  timeLeft -= host().time.frameTime;
-  switch (TapChallenge::settle(timeLeft, Counter, kRequiredTaps)) {
-    case TapChallenge::Outcome::Escaped:
-      succeed();
-      break;
-    case TapChallenge::Outcome::Died:
-      fail();
-      break;
-    case TapChallenge::Outcome::Running:
-      break;
+  if (Trigger) {
+    timeLeft -= host().time.frameTime;
+    switch (TapChallenge::settle(timeLeft, Counter, kRequiredTaps)) {
+      case TapChallenge::Outcome::Escaped:
+        succeed();
+        break;
+      case TapChallenge::Outcome::Died:
+        fail();
+        break;
+      case TapChallenge::Outcome::Running:
+        break;
+    }
   }
+  // The hint follows the challenge: on once the taps count, off once it is settled.
+  showHint(Trigger, Counter, kRequiredTaps);
 }
 
 void FamilyStruggle::succeed() {
@@ -98,7 +102,10 @@ Sequence FamilyStruggle::KurtulmaAnimDelay() {
 }
 
 void FamilyStruggle::onGui(Gui& gui) {
-  if (Trigger) TapChallenge::countTaps(gui, ButtonGuiStyle, Counter, host().log);
+  if (Trigger) {
+    TapChallenge::countTaps(gui, ButtonGuiStyle, Counter, host().log);
+    showHint(Trigger, Counter, kRequiredTaps);
+  }
   // A new wait in every pass while Die holds; the first to end loads the scene.
   if (Die) startSequence(LoadAfter(deathSeconds(), true));
 }
@@ -114,6 +121,7 @@ Sequence FamilyStruggle::LoadAfter(double seconds, bool onlyWhileDead) {
 }
 
 void FamilyStruggle::lint(LintReport& report) const {
+  lintHint(report, *this);
   if (enabled()) report.warning(*this, "the behaviour is enabled in the scene: the struggle starts with the scene");
   if (!hasStarter(*this)) report.warning(*this, "no ActiveScript or ActiveScript2 in the scene enables this struggle");
   if (!BogusmaItem || !KurtulmaItem || !OlmeItem)
@@ -129,6 +137,7 @@ void KarimizOlum::describe(FieldVisitor& v) {
   describeStruggle(v);
   v.field("Hilde", Hilde);
   describeChallenge(v);
+  describeHint(v);
 }
 
 void KarimizOlum::onStart() {
@@ -153,6 +162,7 @@ void KizimizOlum::describe(FieldVisitor& v) {
   describeChallenge(v);
   v.field("player", player);
   v.field("audio", audio);
+  describeHint(v);
 }
 
 void KizimizOlum::onStart() {
@@ -161,6 +171,7 @@ void KizimizOlum::onStart() {
   Trigger = true;
   showStruggle();
   show(player, false);
+  showHint(true, Counter, kRequiredTaps);
 }
 
 void KizimizOlum::lint(LintReport& report) const {

@@ -9,6 +9,7 @@
 
 #include "host/behaviour/behaviour.h"
 #include "host/gui/gui.h"
+#include "threats/qte/struggle_hint.h"
 #include "threats/qte/struggle_scenes.h"
 
 namespace gloam {
@@ -19,7 +20,7 @@ class AudioSource;
 // The scene both struggles end in.
 inline constexpr std::string_view kDepictionScene = "11-CennetTasviri";
 
-class FamilyStruggle : public Behaviour, public StruggleScenes {
+class FamilyStruggle : public Behaviour, public StruggleScenes, public StruggleHint {
  public:
   static constexpr int kRequiredTaps = 10;
   static constexpr float kSeconds = 5.0f;

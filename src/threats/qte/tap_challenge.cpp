@@ -38,6 +38,7 @@ void TapChallenge::describe(FieldVisitor& v) {
   v.field("SettingButton", SettingButton);
   v.field("CallAds", CallAds);
   v.field("Controls", Controls);
+  describeHint(v);
 }
 
 Rect TapChallenge::tapArea(int w, int h) {
@@ -52,6 +53,7 @@ void TapChallenge::onStart() {
   ButtonGuiStyle.fontSize = host().screenHeight / 15;
   death::setUp(*this, *this, deathRules());
   if (!Controls) Controls = scene().find("Controls");
+  showHint(false, Counter, rules().requiredTaps);
 }
 
 void TapChallenge::onBodyEntered(Entity&) {
@@ -62,21 +64,25 @@ void TapChallenge::onBodyEntered(Entity&) {
   show(BogusmaItem, true);
   run(BogusmaAnim, true);
   show(player, false);
+  showHint(true, Counter, rules().requiredTaps);
 }
 
 void TapChallenge::onFrame() {
-  if (!Trigger) return;
-  timeLeft -= host().time.frameTime;
-  switch (settle(timeLeft, Counter, rules().requiredTaps)) {
-    case Outcome::Escaped:
-      succeed();
-      break;
-    case Outcome::Died:
-      fail();
-      break;
-    case Outcome::Running:
-      break;
+  if (Trigger) {
+    timeLeft -= host().time.frameTime;
+    switch (settle(timeLeft, Counter, rules().requiredTaps)) {
+      case Outcome::Escaped:
+        succeed();
+        break;
+      case Outcome::Died:
+        fail();
+        break;
+      case Outcome::Running:
+        break;
+    }
   }
+  // The hint follows the challenge: on while the taps count, off once it is settled.
+  showHint(Trigger, Counter, rules().requiredTaps);
 }
 
 TapChallenge::Outcome TapChallenge::settle(float timeLeft, int counter, int requiredTaps) {
@@ -114,7 +120,10 @@ void TapChallenge::onGui(Gui& gui) {
   death::drawMessage(gui, *this, *this, deathRules(), deathClipSeconds());
 }
 
-void TapChallenge::drawTapArea(Gui& gui) { countTaps(gui, ButtonGuiStyle, Counter, host().log); }
+void TapChallenge::drawTapArea(Gui& gui) {
+  countTaps(gui, ButtonGuiStyle, Counter, host().log);
+  showHint(Trigger, Counter, rules().requiredTaps);
+}
 
 void TapChallenge::countTaps(Gui& gui, const GuiStyle& style, int& counter, Log& log) {
   // A style has no background of its own: a transparent colour keeps the area invisible.
@@ -135,6 +144,7 @@ double TapChallenge::deathClipSeconds() {
 
 void TapChallenge::lint(LintReport& report) const {
   death::lint(report, *this, *this, deathRules());
+  lintHint(report, *this);
   if (!hasTriggerVolume(entity())) report.error(*this, "the entity has no trigger volume: the challenge never starts");
   if (!OlmeAnim || OlmeAnim->clips.empty())
     report.warning(*this, "OlmeAnim is unset or has no clip: the fail panel opens at once");

@@ -8,6 +8,7 @@
 
 #include "host/behaviour/behaviour.h"
 #include "threats/death/death_flow.h"
+#include "threats/qte/struggle_hint.h"
 #include "threats/qte/struggle_scenes.h"
 
 namespace gloam {
@@ -22,8 +23,8 @@ struct ChallengeRules {
   bool restoresAfterEscape;  // the escape clip ends by giving back the player and controls
 };
 
-// The struggle scene is inactive before the first frame.
-class TapChallenge : public Behaviour, public DeathFlowFields, public StruggleScenes {
+// The struggle scene and the hint are inactive before the first frame.
+class TapChallenge : public Behaviour, public DeathFlowFields, public StruggleScenes, public StruggleHint {
  public:
   static constexpr float kSeconds = 5.0f;
 

@@ -157,6 +157,29 @@ TEST_F(AudioTiming, PlayOnDestroyOutlivesTheDestroyedEntity) {
   }
 }
 
+// A loop on a walking threat is heard where the threat is now, not where it started; a flat
+// source stays flat however its entity moves.
+TEST_F(AudioTiming, SpatialVoicesFollowTheirEntity) {
+  for (bool spatial : {true, false}) {
+    AudioSource& s = source(true);
+    s.spatial = spatial;
+    s.entity().localPosition = {1, 0, 0};
+    s.play();
+    s.playOneShot(&second);
+    s.entity().localPosition = {4, 0, 2};
+    h.step();
+    ASSERT_EQ(h->audio.voices().size(), 2u) << "spatial " << spatial;
+    for (const auto& v : h->audio.voices()) {
+      if (spatial)
+        EXPECT_EQ(v.request.at, Vec3(4, 0, 2));
+      else
+        EXPECT_FALSE(v.request.at.has_value());
+    }
+    h->scene().destroy(s.entity());
+    h.step();
+  }
+}
+
 TEST_F(AudioTiming, ClipAtAPointPlaysWithoutAnEntity) {
   playClipAtPoint(h->audio, &second, {1, 2, 3}, 0.5f);
   ASSERT_EQ(h->audio.voices().size(), 1u);

@@ -97,6 +97,33 @@ TEST_F(SeekAndAttackTest, ThePlayerBetweenTheRangesIsChasedAndOutsideDroppedAtOn
   EXPECT_FALSE(labelShown("RUN!"));
 }
 
+TEST_F(SeekAndAttackTest, AChaseStartsWithItsStingWhichRestsBeforeItPlaysAgain) {
+  auto& c = full();
+  c.Speed = 0;  // holds the distance
+  Entity& stinger = entity("Sting");
+  auto& sting = stinger.add<AudioSource>();
+  sting.clip = clip("sting");
+  c.ChaseSting = &sting;
+  placePlayer({0, 0, 5});
+  step();
+  EXPECT_EQ(soundCount("sting"), 1u);
+  step(30);
+  EXPECT_EQ(soundCount("sting"), 1u);  // once per chase, not every frame of it
+  // Out of reach and straight back: the sting is still resting.
+  placePlayer({0, 0, 10.5f});
+  step();
+  placePlayer({0, 0, 5});
+  step();
+  EXPECT_TRUE(c.ChaseNote);
+  EXPECT_EQ(soundCount("sting"), 1u);
+  // A new chase after the rest is heard again.
+  placePlayer({0, 0, 10.5f});
+  step(static_cast<int>(PlayerSeekAndAttack::kStingRestSeconds * 60) + 2);
+  placePlayer({0, 0, 5});
+  step();
+  EXPECT_EQ(soundCount("sting"), 2u);
+}
+
 TEST_F(SeekAndAttackTest, AnyTimeScaleButOneStopsThePursuitAndRestartsThePatrol) {
   for (float scale : {0.0f, 0.5f, 2.0f}) {
     loadScene(5);

@@ -197,6 +197,29 @@ TEST_F(FamilyStruggleTest, ARefusedDepictionSceneIsReportedOnceNotByEveryPending
   EXPECT_EQ(refusals, 1);
 }
 
+TEST_F(FamilyStruggleTest, TheWifeStruggleHintWaitsForItsLeadAndGoesWithTheOutcome) {
+  auto& s = wife();
+  Entity& canvas = entity("HintCanvas");
+  canvas.add<Canvas>();
+  s.TapHint = &entity("Hint", &canvas);
+  auto& fill = entity("HintBar", s.TapHint).add<UiImage>();
+  fill.raycastTarget = false;
+  s.TapHintFill = &fill;
+  step();
+  run(6.3);  // enabled, started: the struggle shows, the taps do not count yet
+  EXPECT_TRUE(s.BogusmaItem->activeSelf());
+  EXPECT_FALSE(s.TapHint->activeSelf());
+  run(1.0);
+  EXPECT_TRUE(s.Trigger);
+  EXPECT_TRUE(s.TapHint->activeSelf());
+  taps(4);
+  EXPECT_EQ(s.Counter, 4);
+  EXPECT_NEAR(fill.fillAmount, 0.4f, 1e-6);
+  run(5.0);  // too few: the death scene, and the hint is gone
+  EXPECT_TRUE(s.Die);
+  EXPECT_FALSE(s.TapHint->activeSelf());
+}
+
 TEST_F(FamilyStruggleTest, LintFindsAStruggleThatStartsWithTheSceneOrHasNoStarter) {
   auto& s = struggle<KizimizOlum>();
   s.setEnabled(true);

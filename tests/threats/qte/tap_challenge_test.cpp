@@ -254,6 +254,42 @@ TEST_F(TapChallengeTest, TheKnifeKillsThroughAQuickEventThatNeverStruggled) {
   EXPECT_TRUE(panelOpen());
 }
 
+TEST_F(TapChallengeTest, TheHintShowsOnlyWhileTheTapsCountAndItsBarFollowsTheCount) {
+  struct Case {
+    int taps;  // before the timer runs out
+    bool escapes;
+  };
+  for (const Case c : {Case{12, true}, Case{7, false}}) {
+    SCOPED_TRACE(std::to_string(c.taps) + " taps");
+    loadScene(5);
+    auto& q = challenge<QuickEvent>();
+    Entity& canvas = entity("HintCanvas");
+    canvas.add<Canvas>();
+    q.TapHint = &entity("Hint", &canvas);
+    auto& fill = entity("HintBar", q.TapHint).add<UiImage>();
+    fill.raycastTarget = false;
+    fill.fillMethod = "horizontal";
+    q.TapHintFill = &fill;
+    step();
+    EXPECT_FALSE(q.TapHint->activeSelf());  // authored on or off, it waits for the struggle
+    q.onBodyEntered(*player);
+    EXPECT_TRUE(q.TapHint->activeSelf());
+    EXPECT_EQ(fill.fillAmount, 0.0f);
+    taps(c.taps / 2);
+    step();
+    EXPECT_NEAR(fill.fillAmount, (c.taps / 2) / 12.0f, 1e-6);
+    taps(c.taps - c.taps / 2);
+    step();
+    EXPECT_EQ(q.Counter, c.taps);  // the hint lets every tap through to the tap area
+    if (!c.escapes) run(5.0);
+    step();
+    EXPECT_FALSE(q.Trigger);
+    EXPECT_FALSE(q.TapHint->activeSelf());
+    EXPECT_EQ(q.KurtulmaItem->activeSelf(), c.escapes);
+    EXPECT_NEAR(fill.fillAmount, c.taps / 12.0f, 1e-6);
+  }
+}
+
 TEST_F(TapChallengeTest, LintNamesWhatTheStruggleLacks) {
   auto& q = entity("Bare").add<QuickEvent>();
   q.DeadPanel = deadPanel;
@@ -267,6 +303,15 @@ TEST_F(TapChallengeTest, LintNamesWhatTheStruggleLacks) {
       "warning: BogusmaItem, KurtulmaItem or OlmeItem is unset: part of the struggle is not shown",
   };
   EXPECT_EQ(lintOf(q), expected);
+  // A hint whose picture takes presses would swallow the taps drawn under it.
+  q.TapHint = &entity("Hint");
+  entity("Hand", q.TapHint).add<UiImage>();
+  q.TapHintFill = &entity("Bar", q.TapHint).add<UiImage>();
+  const auto withHint = lintOf(q);
+  EXPECT_EQ(withHint.at(1),
+            "error: TapHint 'Hint': 'Hand' takes presses, so the taps over it are not counted (set raycastTarget "
+            "false)");
+  EXPECT_EQ(withHint.at(2), "warning: TapHintFill has no fillMethod: its bar never shows the taps counted");
   auto& k = entity("Knife").add<BicakTetik>();
   EXPECT_EQ(lintOf(k)[0], "error: CallDie is unset: the knife kills nobody");
 }
