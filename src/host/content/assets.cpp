@@ -9,8 +9,6 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
-#include <sys/stat.h>
-
 #include "host/audio/audio.h"
 #include "host/content/content_error.h"
 #include "host/content/json_file.h"
@@ -95,21 +93,15 @@ bool Assets::staysInside(const std::string& dir, const std::string& path) {
 
 std::shared_ptr<const nlohmann::json> Assets::document(const std::string& path) {
   const std::string full = resolveInside(path);
-  if (!keepDocuments) return std::make_shared<const nlohmann::json>(readJsonFile(full, path));
-  struct stat st {};
-  const bool known = ::stat(full.c_str(), &st) == 0;
-  const long long size = st.st_size, modified = st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
-  if (known) {
+  std::string text = readJsonText(full, path);
+  if (!keepDocuments) return std::make_shared<const nlohmann::json>(parseJsonText(text, path));
+  {
     std::lock_guard lock(assetsMutex());
-    if (auto it = documents_.find(path);
-        it != documents_.end() && it->second.size == size && it->second.modified == modified)
-      return it->second.doc;
+    if (auto it = documents_.find(path); it != documents_.end() && it->second.text == text) return it->second.doc;
   }
-  auto doc = std::make_shared<const nlohmann::json>(readJsonFile(full, path));
-  if (known) {
-    std::lock_guard lock(assetsMutex());
-    documents_.insert_or_assign(path, KeptDocument{size, modified, doc});
-  }
+  auto doc = std::make_shared<const nlohmann::json>(parseJsonText(text, path));
+  std::lock_guard lock(assetsMutex());
+  documents_.insert_or_assign(path, KeptDocument{std::move(text), doc});
   return doc;
 }
 

@@ -31,10 +31,11 @@ class Assets {
   // the file without synthesising it where the file allows) but no samples. `gloam lint` and
   // anything with a real device keep it on.
   bool decodeAudioSamples = true;
-  // Off unless set: authored documents (scenes, templates) are kept after their first reading for
-  // the rest of the process, while the file keeps its size and modification time. Headless runs
-  // set it, where a scene loaded again (a retry, the menu once more, the next chapter's templates)
-  // would otherwise be read and parsed again; play does not keep every scene it has passed.
+  // Off unless set: authored documents (scenes, templates) are kept after their first parse for
+  // the rest of the process, with the text they came from; a later reading of the same text is
+  // not parsed again (a file rewritten since, even within one tick of the file system's clock,
+  // is). Headless runs set it, where a scene loaded again (a retry, the menu once more, the next
+  // chapter's templates) would otherwise be parsed again; play does not keep every scene it has passed.
   bool keepDocuments = false;
   // The parsed JSON of a file inside the folder (`path` relative to it, as messages name it);
   // throws ContentError as readJsonFile does.
@@ -58,7 +59,7 @@ class Assets {
   std::map<std::string, std::unique_ptr<Texture>> textures_;
   std::map<std::string, std::shared_ptr<AudioClip>> clips_;
   struct KeptDocument {
-    long long size = 0, modified = 0;
+    std::string text;
     std::shared_ptr<const nlohmann::json> doc;
   };
   std::map<std::string, KeptDocument, std::less<>> documents_;

@@ -300,7 +300,7 @@ json parseJsonText(const std::string& text, const std::string& shownName) {
   }
 }
 
-json readJsonFile(const std::string& path, const std::string& shownName) {
+std::string readJsonText(const std::string& path, const std::string& shownName) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (!in) throw ContentError(shownName, "", "cannot be read");
   // Read in one piece into a string of the file's size (a growing string copies a large scene
@@ -314,7 +314,11 @@ json readJsonFile(const std::string& path, const std::string& shownName) {
   char buffer[4096];
   for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0;) text.append(buffer, n);
   if (std::ferror(in.get())) throw ContentError(shownName, "", "cannot be read");
-  return parseJsonText(text, shownName);
+  return text;
+}
+
+json readJsonFile(const std::string& path, const std::string& shownName) {
+  return parseJsonText(readJsonText(path, shownName), shownName);
 }
 
 std::string jsonKindOf(const json& value) {

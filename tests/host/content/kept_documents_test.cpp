@@ -1,5 +1,5 @@
-// Documents kept between scene loads: read once while the file stays as it was, read again
-// when it changes, and not kept at all unless asked.
+// Documents kept between scene loads: parsed once while the file's text stays as it was, parsed
+// again when it changes however quickly, and not kept at all unless asked.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -32,7 +32,7 @@ TEST_F(KeptDocuments, AKeptDocumentIsReadAgainOnlyWhenTheFileChanges) {
   assets.keepDocuments = true;
   write(R"({"entities": []})");
   auto first = assets.document("scenes/a.json");
-  EXPECT_EQ(assets.document("scenes/a.json"), first) << "the same file is not read twice";
+  EXPECT_EQ(assets.document("scenes/a.json"), first) << "the same text is not parsed twice";
   write(R"({"entities": [], "settings": {}})");  // a different size
   auto second = assets.document("scenes/a.json");
   EXPECT_NE(second, first);
