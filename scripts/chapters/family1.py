@@ -159,7 +159,9 @@ def knife_throw():
 
 def ambush():
     """Hilde in the living room doorway: QuickEvent, 12 taps in 5 s."""
-    cam = scene_camera("Saldırı Kamerası", [-0.2, 1.7, 4.2], [10, 320, 0])
+    # Inside the living room, a couple of metres back from the two and a little toward the
+    # hall: they are seen side on by the doorway, no wall between them and the camera.
+    cam = scene_camera("Saldırı Kamerası", [-2.5, 1.75, 3.75], [14, 14, 0])
     struggle = staged("Boğuşma", cam, struggling("Boğuşma Hilde", [-0.35, 0, 0], "Boğuşma Baba", [0.35, 0, 0]),
                       shake("struggle", 0.4, 0.06, [-2.0, 0, 6.0]), at=(-2.0, 0, 6.0))
     escape = staged("Kurtulma", cam, [leaving("Kurtulma Hilde", [-2.0, 0, 6.0], [-5.0, 0, 6.0])],
@@ -243,7 +245,8 @@ def basement():
     girl = figure("Bodrum Kızımız", [4.4, 0, 5.0], height=1.15, color=(0.75, 0.7, 0.72))
     doll = {"name": "Düşen Bebek", "position": [4.6, 1.6, 3.4],
             "parts": [{"type": "CollisionShape", "shape": "sphere", "radius": 0.15}, {"type": "PhysicsBody", "mass": 1}],
-            "children": [visual("Düşen Bebek Beden", [0, 0, 0], [0.3, 0.3, 0.3], [0.8, 0.7, 0.65], shape="sphere")]}
+            # a rag doll the size of the ball it falls as
+            "children": [figure_mesh("Düşen Bebek Beden", "child", [0, -0.15, 0], 0.3, [0.8, 0.7, 0.65])]}
     cut = {"name": "Boğazlanma", "active": False,
            "children": [figure("Boğazlanma Hilde", [4.6, 0, 5.2], rotation=[0, facing_yaw([4.6, 0, 5.2], [4.4, 0, 5.0]), 0],
                                motion="FigureHildeReach"),
