@@ -160,9 +160,10 @@ def knife_throw():
 
 def ambush():
     """Hilde in the living room doorway: QuickEvent, 12 taps in 5 s."""
-    # Inside the living room, a couple of metres back from the two and a little toward the
-    # hall: they are seen side on by the doorway, no wall between them and the camera.
-    cam = scene_camera("Saldırı Kamerası", [-2.5, 1.75, 3.75], [14, 14, 0])
+    # Inside the living room, a couple of metres back from the two: they are seen side on by
+    # the doorway, no wall between them and the camera, in the left third of the view, where
+    # the struggle's hint in the middle leaves them clear.
+    cam = scene_camera("Saldırı Kamerası", [-2.9, 1.7, 3.65], [10, 51, 0])
     struggle = staged("Boğuşma", cam, struggling("Boğuşma Hilde", [-0.35, 0, 0], "Boğuşma Baba", [0.35, 0, 0]),
                       shake("struggle", 0.4, 0.06, [-2.0, 0, 6.0]), at=(-2.0, 0, 6.0))
     escape = staged("Kurtulma", cam, [leaving("Kurtulma Hilde", [-2.0, 0, 6.0], [-5.0, 0, 6.0])],
