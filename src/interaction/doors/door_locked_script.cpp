@@ -54,7 +54,7 @@ void DoorLockedScript::ChangeDoorState() {
 
 void DoorLockedScript::onFrame() {
   if (!open || !once || Locked) return;
-  if (turnToward(entity().localRotation, fromEuler({270, DoorOpenAngle, 0}), smooth, host().time.frameTime))
+  if (turnToward(entity().localRotation, target_.at({270, DoorOpenAngle, 0}), smooth, host().time.frameTime))
     once = false;
   handOver();
 }

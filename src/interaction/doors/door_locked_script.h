@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/behaviour/behaviour.h"
+#include "interaction/doors/euler_target.h"
 
 namespace gloam {
 
@@ -46,6 +47,7 @@ class DoorLockedScript : public Behaviour {
   Sequence Delay();
   void handOver();
   bool warnedNoScreens_ = false;
+  EulerTarget target_;  // the open rotation
 };
 
 }  // namespace gloam

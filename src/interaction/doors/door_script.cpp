@@ -25,11 +25,8 @@ void DoorScript::ChangeDoorState() {
 
 void DoorScript::onFrame() {
   if (!open || !once) return;
-  if (!target_ || targetAngle_ != DoorOpenAngle) {
-    target_ = fromEuler({0, 0, DoorOpenAngle});
-    targetAngle_ = DoorOpenAngle;
-  }
-  if (turnToward(entity().localRotation, *target_, smooth, host().time.frameTime)) once = false;
+  if (turnToward(entity().localRotation, target_.at({0, 0, DoorOpenAngle}), smooth, host().time.frameTime))
+    once = false;
 }
 
 void DoorScript::lint(LintReport& report) const { lintOwnClip(report, *this, "opening"); }

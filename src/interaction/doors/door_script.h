@@ -2,9 +2,8 @@
 // such a door, the tap-anywhere animator switch, and a door sound that nothing calls.
 #pragma once
 
-#include <optional>
-
 #include "host/behaviour/behaviour.h"
+#include "interaction/doors/euler_target.h"
 
 namespace gloam {
 
@@ -28,8 +27,7 @@ class DoorScript : public Behaviour {
 
  private:
   // The open rotation, made again only when DoorOpenAngle changes.
-  std::optional<Quat> target_;
-  float targetAngle_ = 0;
+  EulerTarget target_;
 };
 
 // A trigger volume that opens a DoorScript door when any body walks in, once per load.

@@ -35,12 +35,12 @@ void HildeKapıyıArkadanKapatıcak::onFrame() {
   Quat& rotation = entity().localRotation;
   const float dt = host().time.frameTime;
   if (open && once) {
-    if (turnToward(rotation, fromEuler(OpenValues), smooth * kOpenRate, dt)) {
+    if (turnToward(rotation, openTarget_.at(OpenValues), smooth * kOpenRate, dt)) {
       close = true;
       once = false;
     }
   } else if (close && !once) {
-    if (turnToward(rotation, fromEuler(CloseValues), smooth * kSlamRate, dt)) {
+    if (turnToward(rotation, closeTarget_.at(CloseValues), smooth * kSlamRate, dt)) {
       playListedClip(*this, audio, sesler, 1, "slam");
       close = false;
     }

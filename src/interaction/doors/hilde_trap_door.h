@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/behaviour/behaviour.h"
+#include "interaction/doors/euler_target.h"
 
 namespace gloam {
 
@@ -36,6 +37,9 @@ class HildeKapıyıArkadanKapatıcak : public Behaviour {
   void ChangeDoorState();
 
   void lint(LintReport& report) const override;
+
+ private:
+  EulerTarget openTarget_, closeTarget_;
 };
 
 }  // namespace gloam

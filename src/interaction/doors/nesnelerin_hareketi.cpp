@@ -40,7 +40,7 @@ void NesnelerinHareketi::onFrame() {
       break;
     }
     case HareketTipi::Donme:
-      if (turnToward(entity().localRotation, fromEuler(value), smooth, dt)) arrive();
+      if (turnToward(entity().localRotation, target_.at(value), smooth, dt)) arrive();
       break;
     default:
       break;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "host/behaviour/behaviour.h"
+#include "interaction/doors/euler_target.h"
 
 namespace gloam {
 
@@ -27,6 +28,7 @@ class NesnelerinHareketi : public Behaviour {
 
  private:
   void arrive();
+  EulerTarget target_;  // Donme's rotation
 };
 
 }  // namespace gloam

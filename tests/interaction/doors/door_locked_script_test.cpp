@@ -132,6 +132,17 @@ TEST_F(LockedDoorTest, TurnsToTheLockedDoorsOwnEulerAngles) {
   EXPECT_LT(degreesBetween(door.entity().localRotation, fromEuler({270, 270, 0})), 0.162f);
 }
 
+TEST_F(LockedDoorTest, AnOpenAngleChangedMidTurnBecomesTheNewTarget) {
+  store().setInt("ExitKey", 1);
+  DoorLockedScript& door = passageDoor("ExitKey");
+  step();
+  door.ChangeDoorState();
+  step(20);
+  door.DoorOpenAngle = 90;
+  stepUntil([&] { return !door.once; });
+  EXPECT_LT(degreesBetween(door.entity().localRotation, fromEuler({270, 90, 0})), 0.2f);
+}
+
 TEST_F(LockedDoorTest, MissingClipsAreSkippedWithAWarning) {
   DoorLockedScript& door = passageDoor("DownStairsKey");
   door.sesler.clear();

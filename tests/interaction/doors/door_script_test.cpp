@@ -2,6 +2,8 @@
 // step, its end by rotation equality, snapping on long frames, and taking effect once.
 #include "interaction/doors/door_script.h"
 
+#include <functional>
+
 #include "host/animation/animator.h"
 #include "interaction/doors/door_fixture.h"
 #include "interaction/doors/hilde_trap_door.h"
@@ -63,6 +65,63 @@ TEST_F(DoorTest, AnOpenAngleChangedMidTurnBecomesTheNewTarget) {
   door.DoorOpenAngle = -45;
   stepUntil([&] { return !door.once; });
   EXPECT_LT(degreesBetween(door.entity().localRotation, fromEuler({0, 0, -45})), 0.2f);
+}
+
+// Each easing door keeps its target rotation between frames; a target field changed mid-turn
+// must still be the one the door ends at.
+TEST_F(DoorTest, EveryEasingDoorFollowsATargetChangedMidTurn) {
+  struct Case {
+    const char* name;
+    std::function<std::function<bool()>(Entity&)> open;  // starts the turn, returns "still turning"
+    std::function<void(Entity&)> retarget;
+    Vec3 endsAt;
+  };
+  const Case cases[] = {
+      {"furniture",
+       [](Entity& e) -> std::function<bool()> {
+         auto& m = e.add<NesnelerinHareketi>();
+         m.Eksen = HareketTipi::Donme;
+         m.ValueX = -80;
+         m.ChangeDoorState();
+         return [&m] { return m.once; };
+       },
+       [](Entity& e) { e.get<NesnelerinHareketi>()->ValueY = 40; }, Vec3{-80, 40, 0}},
+      {"trap door opening",
+       [](Entity& e) -> std::function<bool()> {
+         auto& t = e.add<HildeKapıyıArkadanKapatıcak>();
+         t.OpenValues = {0, 100, 0};
+         t.CloseValues = {0, 100, 0};  // the slam then stays where the opening ended
+         t.ChangeDoorState();
+         return [&t] { return t.once; };
+       },
+       [](Entity& e) {
+         e.get<HildeKapıyıArkadanKapatıcak>()->OpenValues = {0, 60, 20};
+       },
+       Vec3{0, 60, 20}},
+      {"trap door slam",
+       [](Entity& e) -> std::function<bool()> {
+         auto& t = e.add<HildeKapıyıArkadanKapatıcak>();
+         t.OpenValues = {0, 100, 0};
+         t.ChangeDoorState();
+         return [&t] { return t.once || t.close; };
+       },
+       [](Entity& e) {
+         auto* t = e.get<HildeKapıyıArkadanKapatıcak>();
+         t->CloseValues = {0, -30, 0};
+         t->OpenValues = {0, 20, 0};
+       },
+       Vec3{0, -30, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Entity& e = entity(c.name);
+    const auto turning = c.open(e);
+    step(20);
+    ASSERT_TRUE(turning());
+    c.retarget(e);
+    stepUntil([&] { return !turning(); });
+    EXPECT_LT(degreesBetween(e.localRotation, fromEuler(c.endsAt)), 0.2f);
+  }
 }
 
 TEST_F(DoorTest, ASecondTapOnAPlainDoorDoesNothing) {
