@@ -5,6 +5,11 @@
 
 namespace gloam::physics_detail {
 
+void BulletWorld::quietProfiler() {
+  btSetCustomEnterProfileZoneFunc([](const char*) {});
+  btSetCustomLeaveProfileZoneFunc([] {});
+}
+
 BulletWorld::~BulletWorld() {
   // Parts that outlive the world must not reach back into it.
   for (auto& s : shapes_) {

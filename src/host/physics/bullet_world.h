@@ -16,10 +16,15 @@ namespace gloam::physics_detail {
 class BulletWorld final : public PhysicsWorld, public WorldLink {
  public:
   explicit BulletWorld(const PhysicsSettings& settings) : settings_(settings) {
+    quietProfiler();
     world_.setForceUpdateAllAabbs(false);  // resting shapes keep their boxes
     world_.setGravity(bt(settings_.gravity));
   }
   ~BulletWorld() override;
+
+  // Bullet times its own steps and queries in a tree of named zones unless told otherwise;
+  // nothing reads those times, so entering and leaving a zone is made to do nothing.
+  static void quietProfiler();
 
   std::optional<RayHit> rayCast(const Ray& ray, float maxDistance) const override;
   void step(float dt) override;
