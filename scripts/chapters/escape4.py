@@ -5,7 +5,7 @@
 # player brushes past them (AnimOnOffTrigger); something taps on the glass. Past the door the
 # trapdoor in the potting room's floor takes him down after a breath (TetikliBolumGecis): on
 # to the pump house (chapter 5).
-from geometry import (prop, WOOD, WOOD_DARK, STONE, box, visual, room, door_shape, door_leaf, hinge_for, group, point_lamp,
+from geometry import (prop, stripped, WOOD, WOOD_DARK, STONE, box, visual, room, door_shape, door_leaf, hinge_for, group, point_lamp,
                       cold_spot, trigger, player, ambience, pulse)
 from kit import opening, exit_door
 
@@ -22,8 +22,10 @@ def glasshouse():
             for i in range(3) for side in (-1, 1)]
     plants = [visual(f"Bitki {i + 1} {side}", [side * 2.8, 1.1, 2.5 + 3 * i], [1.4, 0.9, 2.0], LEAVES, shape="sphere")
               for i in range(3) for side in (-1, 1)]
-    barrel = box("Yağmur Fıçısı", [3.3, 0.5, 11.2], [0.8, 1.0, 0.8], [0.25, 0.2, 0.15], shape="cylinder")
-    return out + beds + plants + [barrel, prop("Saksı Rafı", "rack", [0, 0, 15.6], yaw=90, color=WOOD_DARK, texture="wood",
+    barrel = [stripped(box("Yağmur Fıçısı", [3.3, 0.5, 11.2], [0.8, 1.0, 0.8], [0.25, 0.2, 0.15], shape="cylinder")),
+              prop("Yağmur Fıçısı Gövde", "barrel", [3.3, 0, 11.2], color=[0.25, 0.2, 0.15], texture="wood",
+                   scale=[0.8, 1.0, 0.8])]
+    return out + beds + plants + barrel + [prop("Saksı Rafı", "rack", [0, 0, 15.6], yaw=90, color=WOOD_DARK, texture="wood",
                                               scale=[0.5 / 0.6, 1.2 / 2.2, 3 / 4.0], collider=([0.5, 1.2, 3], [0, 0.6, 0]))]
 
 

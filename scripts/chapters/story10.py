@@ -5,7 +5,7 @@
 # (Altyazilar). Knocks come from downstairs now and then, and the nursery's bulb goes on and
 # off by itself (BelliAralıklarlaSes, SeyirenIsik). When the clock runs out she is gone, and
 # the end card closes the story: its words, the credits and the way back to the main menu.
-from geometry import (prop, PLASTER_DARK, WOOD, WOOD_DARK, box, visual, room, door_gap, point_lamp, cold_spot, trigger,
+from geometry import (prop, model, stripped, PLASTER_DARK, WOOD, WOOD_DARK, box, visual, room, door_gap, point_lamp, cold_spot, trigger,
                       player, ambience, narration, flicker)
 from escape_parts import clock_text
 from kit import opening, hunter, end_card
@@ -17,14 +17,17 @@ NIGHT_LEFT = 150
 def shell():
     out = room("Sahanlık", -5, 5, 0, 6, height=2.7, walls=PLASTER_DARK, gaps={"N": [door_gap(-3)]})
     out += room("Çocuk Odası", -5, -1, 6, 10, height=2.7, skip=("S",), walls=[0.3, 0.26, 0.28])
-    out += [box("Korkuluk", [2.5, 0.5, 0.4], [4.6, 1.0, 0.1], WOOD_DARK),
+    out += [stripped(box("Korkuluk", [2.5, 0.5, 0.4], [4.6, 1.0, 0.1], WOOD_DARK)),
+            prop("Korkuluk Gövde", "railing_460", [2.5, 0, 0.4], color=WOOD_DARK),
             box("Merdiven Boşluğu", [2.5, -0.5, 0.4], [4.6, 0.2, 0.6], WOOD_DARK),
             prop("Çocuk Yatağı", "bed", [-4.1, 0, 8.8], color=[0.5, 0.35, 0.4], collider=([1.1, 0.6, 2.0], [0, 0.3, 0])),
             prop("Büyük Yatak", "bed", [-2.0, 0, 9.0], color=[0.35, 0.3, 0.3], texture="fabric", scale=[1.6, 1, 0.9],
                  collider=([1.6, 0.6, 1.8], [0, 0.3, 0])),
             visual("Uyuyan Karımız", [-2.0, 0.7, 9.0], [0.5, 0.25, 1.4], [0.7, 0.6, 0.55], shape="capsule"),
             visual("Uyuyan Kızımız", [-4.1, 0.7, 8.9], [0.35, 0.2, 0.9], [0.8, 0.7, 0.65], shape="capsule"),
-            box("Sandık", [4.2, 0.3, 5.4], [1.0, 0.6, 0.6], WOOD)]
+            stripped(box("Sandık", [4.2, 0.3, 5.4], [1.0, 0.6, 0.6], WOOD)),
+            prop("Sandık Gövde", "chest", [4.2, 0, 5.4], yaw=180, color=WOOD),
+            model("Sandık Kapağı", "chest_lid", [4.2, 0.575, 5.4], [1 / 1.02, 1, 0.6 / 0.62], WOOD, rotation=[0, 180, 0])]
     return out
 
 

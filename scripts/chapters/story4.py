@@ -9,7 +9,7 @@
 # stepping up to it takes the view to its screen (BilgisayarTetikler), where it boots and
 # shows photos of the family asleep; his line about them comes 18 s in, then the view and the
 # controls come back.
-from geometry import (prop, PLASTER_DARK, STONE, WOOD, WOOD_DARK, box, visual, room, door_gap, point_lamp, cold_spot,
+from geometry import (prop, model, stripped, PLASTER_DARK, STONE, WOOD, WOOD_DARK, box, visual, room, door_gap, point_lamp, cold_spot,
                       trigger, player, ambience, flicker)
 from kit import opening, fuse_box, paper_note
 
@@ -39,7 +39,10 @@ def furniture():
     boiler = [prop("Kazan", "boiler", [0, 0, 14.3], yaw=180, color=[0.22, 0.2, 0.18], texture="rust", scale=[1.6, 2.2 / 1.6, 1.0],
                    collider=([1.6, 2.2, 1.0], [0, 1.1, 0])),
               box("Boru 1", [-1.5, 2.4, 12.5], [0.15, 0.15, 5.0], [0.3, 0.28, 0.25]),
-              box("Eski Sandık", [2.4, 0.35, 13.8], [0.9, 0.7, 0.6], WOOD)]
+              stripped(box("Eski Sandık", [2.4, 0.35, 13.8], [0.9, 0.7, 0.6], WOOD)),
+              prop("Eski Sandık Gövde", "chest", [2.4, 0, 13.8], yaw=180, color=WOOD, scale=[0.9, 0.65 / 0.55, 1]),
+              model("Eski Sandık Kapağı", "chest_lid", [2.4, 0.675, 13.8], [0.9 / 1.02, 1, 0.6 / 0.62], WOOD,
+                    rotation=[0, 180, 0])]
     return [table, mirror, hand] + machines + boiler
 
 
