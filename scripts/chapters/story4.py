@@ -31,8 +31,11 @@ def furniture():
     mirror = visual("Çamaşırhane Aynası", [5.38, 1.5, 4.5], [0.03, 1.0, 0.7], [0.55, 0.6, 0.62],
                     emission=[0.04, 0.05, 0.05])
     hand = visual("Kanlı El İzi", [5.35, 1.55, 4.4], [0.01, 0.22, 0.16], [0.45, 0.02, 0.02], emission=[0.15, 0.0, 0.0])
-    machines = [box("Çamaşır Makinesi", [4.9, 0.45, 3.0], [0.7, 0.9, 0.7], [0.7, 0.7, 0.68]),
-                box("Çamaşır Sepeti", [2.0, 0.3, 6.0], [0.6, 0.6, 0.5], [0.4, 0.33, 0.22]),
+    machines = [stripped(box("Çamaşır Makinesi", [4.9, 0.45, 3.0], [0.7, 0.9, 0.7], [0.7, 0.7, 0.68])),
+                prop("Çamaşır Makinesi Gövde", "washing_machine", [4.9, 0, 3.0], yaw=270, color=[0.7, 0.7, 0.68],
+                     texture="none"),
+                stripped(box("Çamaşır Sepeti", [2.0, 0.3, 6.0], [0.6, 0.6, 0.5], [0.4, 0.33, 0.22])),
+                prop("Çamaşır Sepeti Gövde", "basket", [2.0, 0, 6.0], yaw=15, color=[0.4, 0.33, 0.22], texture="fabric"),
                 prop("Küvet", "bathtub", [5.0, 0, 5.55], yaw=90, color=[0.78, 0.77, 0.72], texture="none",
                      collider=([1.66, 0.62, 0.78], [0, 0.31, 0])),
                 visual("Küvet Suyu", [5.0, 0.5, 5.55], [0.54, 0.01, 1.16], [0.04, 0.05, 0.05], emission=[0.01, 0.012, 0.012])]
