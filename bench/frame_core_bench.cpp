@@ -180,6 +180,28 @@ void BM_HeadlessRunProcess(benchmark::State& state) {
   fs::remove_all(dir);
 }
 BENCHMARK(BM_HeadlessRunProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A whole `gloam run` of a shipped playtest, as the playtest speed script times it: a short one
+// (a chapter's first seconds, where the fixed costs are most of the run) and the menu's.
+void BM_ShippedPlaytestProcess(benchmark::State& state, const char* name) {
+  const std::string script = std::string(GLOAM_CONTENT_DIR) + "/playtests/" + name + ".playtest";
+  const char* argv[] = {GLOAM_EXE, "run", "--content", GLOAM_CONTENT_DIR, "--script", script.c_str(), nullptr};
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+  for (auto _ : state) {
+    pid_t pid = 0;
+    if (posix_spawn(&pid, GLOAM_EXE, &quiet, nullptr, const_cast<char**>(argv), environ) != 0)
+      return state.SkipWithError("cannot start gloam");
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return state.SkipWithError("gloam run failed");
+  }
+  posix_spawn_file_actions_destroy(&quiet);
+}
+BENCHMARK_CAPTURE(BM_ShippedPlaytestProcess, steps_ev, "steps-ev")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ShippedPlaytestProcess, menu, "menu")->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
 
 }  // namespace

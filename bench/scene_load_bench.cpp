@@ -111,9 +111,11 @@ BENCHMARK(BM_SceneLoad)
     ->Args({Deep, 500})
     ->Unit(benchmark::kMillisecond);
 
-// Textures and sounds are decoded once per process and kept; what is measured is the build.
-void BM_ShippedSceneLoad(benchmark::State& state, const char* name) {
+// Textures and sounds are decoded once per process and kept; what is measured is the build (and,
+// unless the documents are kept as headless runs keep them, reading the scene's JSON).
+void BM_ShippedSceneLoad(benchmark::State& state, const char* name, bool keptDocuments) {
   Host host(bench::gameRegistry(), bench::shippedContentOptions());
+  host.assets.keepDocuments = keptDocuments;
   prepareContent(host);
   const BuildEntry* e = host.scenes.entry(name);
   if (!e) {
@@ -128,8 +130,23 @@ void BM_ShippedSceneLoad(benchmark::State& state, const char* name) {
   }
   state.counters["entities"] = static_cast<double>(built);
 }
-BENCHMARK_CAPTURE(BM_ShippedSceneLoad, menu, "0-Menu")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ShippedSceneLoad, chapter1, "1-Ev")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShippedSceneLoad, menu, "0-Menu", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShippedSceneLoad, chapter1, "1-Ev", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShippedSceneLoad, menu_again, "0-Menu", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShippedSceneLoad, chapter1_again, "1-Ev", true)->Unit(benchmark::kMillisecond);
+
+// The content setup every run starts with (build list, texts, settings, start language): as a
+// headless run does it, reading only the start language's texts, and reading all of them.
+void BM_ContentSetup(benchmark::State& state, bool everyLanguage) {
+  for (auto _ : state) {
+    Host host(bench::gameRegistry(), bench::shippedContentOptions());
+    host.texts.readOnFirstUse = !everyLanguage;
+    prepareContent(host, "EN");
+    benchmark::DoNotOptimize(host.texts.lookUp("Level1"));
+  }
+}
+BENCHMARK_CAPTURE(BM_ContentSetup, start_language, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ContentSetup, every_language, true)->Unit(benchmark::kMicrosecond);
 
 // Reading a shipped scene's JSON into a document: the reader the loader uses, and the library's
 // own for comparison.

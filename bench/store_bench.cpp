@@ -34,6 +34,16 @@ class StoreFile {
   std::optional<gloam::ProgressStore> store_;
 };
 
+// What every headless run pays for its store: opening one in memory, and a write to it.
+void StoreOpenInMemory(benchmark::State& state) {
+  for (auto _ : state) {
+    gloam::ProgressStore store(":memory:");
+    store.setInt("CurrentLevel", 3);
+    benchmark::DoNotOptimize(store.getInt("CurrentLevel"));
+  }
+}
+BENCHMARK(StoreOpenInMemory)->Unit(benchmark::kMicrosecond);
+
 void StoreWriteChanged(benchmark::State& state) {
   StoreFile file;
   int value = 0;

@@ -5,7 +5,8 @@
 # AdetliAltyaziTetik). Two fires walk the aisles between the furnaces and burn whoever they
 # touch (PatrolAtes, fail panel); one furnace door bursts open as the player passes
 # (AddForceTetik throwing its door). With all three pins the hatch lets him up: chapter 7.
-from geometry import (model, STONE, box, visual, room, point_lamp, cold_spot, trigger, player, ambience, flicker, pulse)
+from geometry import (STONE, box, visual, model, figure_mesh, room, point_lamp, cold_spot, trigger, player, ambience, flicker,
+                      pulse)
 from kit import opening
 
 SETTINGS = {"ambient": [0.09, 0.04, 0.02], "fogColor": [0.06, 0.02, 0.005], "fogDensity": 0.06}
@@ -33,23 +34,31 @@ def pin(name, pos):
 
 
 def fires():
+    """Two men on fire walking the aisles (PatrolAtes, turned to face each new heading): a
+    glowing figure in pieces that walks as it moves, tongues of flame off its head, shoulders and
+    arms, and the flickering firelight it casts about it."""
     out = []
     for n, (x, z0, z1) in enumerate([(-1.6, 5, 14), (1.6, 14, 2)]):
+        name = f"Yürüyen Ateş {n + 1}"
         nodes = [{"name": f"Ateş {n + 1} Nokta {k + 1}", "position": [x, 0.8, z]} for k, z in enumerate((z0, z1))]
-        fire = {"name": f"Yürüyen Ateş {n + 1}", "position": [x, 0.8, z0],
+        fire = {"name": name, "position": [x, 0.8, z0],
                 "parts": [{"type": "CollisionShape", "shape": "sphere", "radius": 0.6, "isTrigger": True},
                           {"type": "AudioSource", "clip": "sounds/scream.wav", "playOnLoad": True, "enabled": False},
                           {"type": "Light", "color": [1, 0.45, 0.1], "range": 5, "intensity": 2.0},
                           {"type": "PatrolAtes", "Patrol_": True, "Nodes": [nd["name"] for nd in nodes],
                            "PatrolSpeed": 0.02, "PlayerMainCamera": "View", "DeadPanel": "DeadPanel",
                            "SettingButton": "SettingsButton", "Controls": "Controls", "CallAds": "Ads"}],
-                "children": [visual(f"Yürüyen Ateş {n + 1} Alevi", [0, 0, 0], [0.6, 1.1, 0.6], [1, 0.4, 0.1],
-                                    emission=[1.6, 0.5, 0.08], shape="sphere"),
+                # a charred body glowing through, under its flames, its feet on the floor 0.8 below
+                # the walker's centre
+                "children": [figure_mesh(f"{name} Beden", "man", [0, -0.8, 0], 1.8, [0.2, 0.08, 0.04],
+                                         emission=[0.55, 0.14, 0.02], motion="FigureWalker"),
+                             model(f"{name} Alevleri", "flames", [0, -0.8, 0], [1, 1, 1], [1.0, 0.5, 0.12],
+                                   emission=[2.0, 0.75, 0.12], texture="none"),
                              # Its roar and crackle, heard down the aisle before it turns the corner.
-                             {"name": f"Yürüyen Ateş {n + 1} Sesi",
+                             {"name": f"{name} Sesi",
                               "parts": [{"type": "AudioSource", "clip": "sounds/fire_loop.wav", "loop": True,
                                          "playOnLoad": True, "spatial": True, "volume": 0.8}]}]}
-        out += nodes + [fire]
+        out += nodes + [flicker(fire, (0.75, 0.3, 0.06), frequency=0.12)]
     return out
 
 

@@ -6,7 +6,7 @@
 # pull fixed, ringing the bell opens the way on (chapter 9).
 from geometry import (prop, stripped, WOOD, WOOD_DARK, STONE, box, visual, room, chest, point_lamp, cold_spot, trigger, held_item,
                       ambience, pulse)
-from family1 import the_player, scene_camera, figure, staged, moving, shake, struggling, struggle_hint, hint_fields
+from family1 import the_player, scene_camera, figure, staged, moving, shake, struggling, struggle_hint, hint_fields, leaving
 from kit import opening, exit_door
 
 SETTINGS = {"ambient": [0.05, 0.05, 0.065], "fogColor": [0.012, 0.012, 0.018], "fogDensity": 0.07}
@@ -51,7 +51,7 @@ def ambush():
     cam = scene_camera("Saldırı Kamerası", [0.8, 1.7, 7.8], [10, 320, 0])
     struggle = staged("Boğuşma", cam, struggling("Boğuşma Hilde", [-0.35, 0, 0], "Boğuşma Baba", [0.35, 0, 0]),
                       shake("struggle", 0.4, 0.06, [-1.4, 0, 9.5]), at=(-1.4, 0, 9.5))
-    escape = staged("Kurtulma", dict(cam, name="Kurtulma Kamerası"), [figure("Kurtulma Hilde", [0, 0, 0])],
+    escape = staged("Kurtulma", dict(cam, name="Kurtulma Kamerası"), [leaving("Kurtulma Hilde", [-1.4, 0, 9.5], [-3.0, 0, 9.5])],
                     moving("escape", 2.0, [-1.4, 0, 9.5], [-3.0, 0, 9.5]), at=(-1.4, 0, 9.5))
     death = staged("Ölme", dict(cam, name="Ölme Kamerası"),
                    [figure("Ölme Hilde", [0, 0, 0]), figure("Ölme Baba", [0.5, 0, 0], height=0.4, color=(0.3, 0.25, 0.22))],

@@ -5,12 +5,13 @@
 # the player (PlayerHareketIzleme); the camera shows him from the angel's eyes as he passes
 # the middle of the yard, and the next step gives the view back (CameraChangeTrigger); crows settle on random stones (RandomSpawn).
 # With the key whole the gate opens (KacisBolumleriItemGecme): home (chapter 10).
-from geometry import (STONE, box, visual, point_lamp, cold_spot, trigger, player, ambience, pulse)
+from geometry import (STONE, box, visual, model, prop, point_lamp, cold_spot, trigger, player, ambience, pulse)
 from geometry import moonlight, sky
 from kit import opening, find
 
 SETTINGS = {"ambient": [0.11, 0.12, 0.14], "fogColor": [0.05, 0.055, 0.065], "fogDensity": 0.06}
 GRAVES = [(-4, 4), (3.5, 6), (-3, 11), (4, 13)]
+ANGEL_STONE = [0.45, 0.45, 0.44]
 
 
 def yard():
@@ -47,11 +48,15 @@ def gate():
 
 
 def angel():
+    # The statue turns on its plinth (about its centre, 1.0 over the plinth's top), its face on
+    # -z toward the player; the stone keeps to the statue as it turns.
+    body = model("Taş Melek Beden", "angel", [0, -1.0, 0], [1, 1, 1], ANGEL_STONE, texture="concrete")
+    body["parts"][0]["materials"][0]["uvScale"] = 0
     statue = {"name": "Taş Melek", "position": [5.5, 1.6, 17.5],
-              "parts": [{"type": "PlayerHareketIzleme", "Player": "Player"}],
-              "children": [visual("Taş Melek Beden", [0, 0, 0], [0.5, 1.0, 0.4], [0.45, 0.45, 0.44], shape="capsule"),
-                           visual("Taş Melek Kanat", [0, 0.3, 0.25], [1.4, 0.8, 0.08], [0.42, 0.42, 0.41])]}
-    pedestal = box("Melek Kaidesi", [5.5, 0.3, 17.5], [0.9, 0.6, 0.9], STONE)
+              "parts": [{"type": "PlayerHareketIzleme", "Player": "Player"}], "children": [body]}
+    pedestal = prop("Melek Kaidesi", "angel_plinth", [5.5, 0, 17.5], color=ANGEL_STONE, texture="concrete",
+                    collider=([0.9, 0.6, 0.9], [0, 0.3, 0]))
+    pedestal["parts"][0]["materials"][0]["uvScale"] = 0
     eyes = {"name": "Melek Gözü", "position": [5.3, 2.2, 17.3], "rotation": [10, 240, 0],
             "parts": [{"type": "Camera", "fieldOfView": 55, "depth": 2, "enabled": False,
                        "background": SETTINGS["fogColor"]}]}
@@ -64,7 +69,7 @@ def angel():
 
 def crows():
     crow = {"name": "Karga", "active": False,
-            "children": [visual("Karga Gövde", [0, 0, 0], [0.18, 0.14, 0.3], [0.02, 0.02, 0.02], shape="sphere")]}
+            "children": [model("Karga Gövde", "crow", [0, -0.1, 0], [1.1, 1.1, 1.1], [0.02, 0.02, 0.02], texture="none")]}
     spots = [{"name": f"Karga Taşı {i + 1}", "position": p, "rotation": [0, 30 * i, 0]}
              for i, p in enumerate([[-5.5, 0.8, 8], [5.5, 0.8, 9.5], [-1.5, 0.8, 15], [1.8, 0.8, 2.5], [-5.5, 0.8, 15.5]])]
     return spots + [crow, {"name": "Kargalar", "parts": [{"type": "RandomSpawn", "maxNumbers": 5, "Spawn": 2,

@@ -76,6 +76,12 @@ def facing_yaw(frm, to):
     return round(math.degrees(math.atan2(-(to[0] - frm[0]), -(to[2] - frm[2]))), 1)
 
 
+def leaving(name, start, end, height=1.8, color=(0.1, 0.08, 0.08)):
+    """A figure at its rig's origin that walks the way the rig is carried, from `start` to `end`."""
+    motion = "FigureHildeChaser" if "Hilde" in name else "FigureWalker"
+    return figure(name, [0, 0, 0], height, color, rotation=[0, facing_yaw(start, end), 0], motion=motion)
+
+
 def struggling(hilde_name, hilde_pos, other_name, other_pos, height=1.8, color=(0.3, 0.25, 0.22)):
     """Hilde and the one she has seized, face to face: she reaches and grapples, they push back."""
     return [figure(hilde_name, hilde_pos, rotation=[0, facing_yaw(hilde_pos, other_pos), 0], motion="FigureHildeReach"),
@@ -154,10 +160,12 @@ def knife_throw():
 
 def ambush():
     """Hilde in the living room doorway: QuickEvent, 12 taps in 5 s."""
-    cam = scene_camera("Saldırı Kamerası", [-0.2, 1.7, 4.2], [10, 320, 0])
+    # Inside the living room, a couple of metres back from the two and a little toward the
+    # hall: they are seen side on by the doorway, no wall between them and the camera.
+    cam = scene_camera("Saldırı Kamerası", [-2.5, 1.75, 3.75], [14, 14, 0])
     struggle = staged("Boğuşma", cam, struggling("Boğuşma Hilde", [-0.35, 0, 0], "Boğuşma Baba", [0.35, 0, 0]),
                       shake("struggle", 0.4, 0.06, [-2.0, 0, 6.0]), at=(-2.0, 0, 6.0))
-    escape = staged("Kurtulma", cam, [figure("Kurtulma Hilde", [0, 0, 0])],
+    escape = staged("Kurtulma", cam, [leaving("Kurtulma Hilde", [-2.0, 0, 6.0], [-5.0, 0, 6.0])],
                     moving("escape", 2.0, [-2.0, 0, 6.0], [-5.0, 0, 6.0]), at=(-2.0, 0, 6.0))
     death = staged("Ölme", cam, [figure("Ölme Hilde", [0, 0, 0]), figure("Ölme Baba", [0.5, 0, 0], height=0.4,
                                                                              color=(0.3, 0.25, 0.22))],
@@ -193,14 +201,14 @@ def daughter():
     drag = {"name": "Sürüklenme", "active": False,
             "parts": [{"type": "Animator", "states": [{"name": "Drag", "clip": "drag"}],
                        "clips": [moving("drag", 4.0, [0, 0, 15.0], [-1.8, 0, 16.6])]}],
-            "children": [figure("Sürüklenen Kız", [0, 0, 0], height=1.15, color=(0.75, 0.7, 0.72)),
+            "children": [figure("Sürüklenen Kız", [0, 0, 0], height=1.15, color=(0.75, 0.7, 0.72), motion="FigureStruggle"),
                          figure("Sürükleyen Hilde", [0, 0, 0.6], motion="FigureHildeReach")]}
     cam = scene_camera("Kızımız Kamerası", [0.8, 1.6, 13.0], [12, 330, 0])
     struggle = staged("Kızımız Boğuşma", cam, struggling("Kızımız Boğuşma Hilde", [0, 0, 0], "Kızımız Boğuşma Baba",
                                                          [0.4, 0, -0.2]),
                       shake("struggle", 0.4, 0.06, [-1.6, 0, 16.0]), at=(-1.6, 0, 16.0))
     escape = staged("Kızımız Kurtulma", dict(cam, name="Kızımız Kurtulma Kamerası"),
-                    [figure("Kurtulan Kız", [0, 0, 0], height=1.15, color=(0.75, 0.7, 0.72))],
+                    [leaving("Kurtulan Kız", [-1.6, 0, 16.0], [0.4, 0, 13.4], height=1.15, color=(0.75, 0.7, 0.72))],
                     moving("escape", 3.0, [-1.6, 0, 16.0], [0.4, 0, 13.4]), at=(-1.6, 0, 16.0))
     death = staged("Kızımız Ölme", dict(cam, name="Kızımız Ölme Kamerası"),
                    [figure("Kızımız Ölme Hilde", [0, 0, 0]),
@@ -238,9 +246,11 @@ def basement():
     girl = figure("Bodrum Kızımız", [4.4, 0, 5.0], height=1.15, color=(0.75, 0.7, 0.72))
     doll = {"name": "Düşen Bebek", "position": [4.6, 1.6, 3.4],
             "parts": [{"type": "CollisionShape", "shape": "sphere", "radius": 0.15}, {"type": "PhysicsBody", "mass": 1}],
-            "children": [visual("Düşen Bebek Beden", [0, 0, 0], [0.3, 0.3, 0.3], [0.8, 0.7, 0.65], shape="sphere")]}
+            # a rag doll the size of the ball it falls as
+            "children": [figure_mesh("Düşen Bebek Beden", "child", [0, -0.15, 0], 0.3, [0.8, 0.7, 0.65])]}
     cut = {"name": "Boğazlanma", "active": False,
-           "children": [figure("Boğazlanma Hilde", [4.6, 0, 5.2]),
+           "children": [figure("Boğazlanma Hilde", [4.6, 0, 5.2], rotation=[0, facing_yaw([4.6, 0, 5.2], [4.4, 0, 5.0]), 0],
+                               motion="FigureHildeReach"),
                         visual("Bodrum Kan", [4.4, 0.01, 5.0], [1.0, 0.01, 0.8], [0.35, 0.02, 0.02]), doll]}
     cue = trigger("Bodrum Merdiveni", [1.7, 1, 4.5], [0.6, 2, 1.2],
                   {"type": "BodrumKızımızAksiyon", "Player": "Player", "Camera": "Bodrum Kamerası",

@@ -7,7 +7,7 @@
 from geometry import (prop, figure_mesh, STONE, WOOD, box, visual, room, point_lamp, cold_spot, trigger, ambience, ads, flicker,
                       pulse, _rect, splash)
 from nightmare_parts import fail_panel
-from family1 import the_player, scene_camera, figure, staged, moving, shake, struggling, struggle_hint, hint_fields
+from family1 import the_player, scene_camera, figure, staged, moving, shake, struggling, struggle_hint, hint_fields, leaving
 
 SETTINGS = {"ambient": [0.1, 0.07, 0.075], "fogColor": [0.04, 0.02, 0.025], "fogDensity": 0.08}
 WALLS = [0.23, 0.18, 0.18]
@@ -42,7 +42,7 @@ def kitchen_struggle():
                        {"type": "PhysicsBody", "mass": 50}],
              "children": [figure_mesh("Kurtulan Karımız Beden", "woman", [0, -0.85, 0], 1.7, WIFE)]}
     escape = staged("Bıçak Kurtulma", dict(cam, name="Bıçak Kurtulma Kamerası"),
-                    [figure("Geri Çekilen Hilde", [0, 0, 0])],
+                    [leaving("Geri Çekilen Hilde", [-3.6, 0, 4.0], [-5.2, 0, 5.6])],
                     moving("escape", 2.0, [-3.6, 0, 4.0], [-5.2, 0, 5.6]), at=(-3.6, 0, 4.0))
     escape["children"].append(freed)
     death = staged("Bıçak Ölme", dict(cam, name="Bıçak Ölme Kamerası"),
@@ -120,7 +120,7 @@ def bedroom():
                                  height=1.7, color=WIFE),
                       shake("struggle", 0.4, 0.06, [-1.0, 0, 13.2]), at=(-1.0, 0, 13.2))
     escape = staged("Karımız Kurtulma", dict(cam, name="Karımız Kurtulma Kamerası"),
-                    [figure("Kurtulan Karımız İkinci", [0, 0, 0], height=1.7, color=WIFE)],
+                    [leaving("Kurtulan Karımız İkinci", [-1.0, 0, 13.2], [0.5, 0, 11.0], height=1.7, color=WIFE)],
                     moving("escape", 3.0, [-1.0, 0, 13.2], [0.5, 0, 11.0]), at=(-1.0, 0, 13.2))
     death = staged("Karımız Ölme", dict(cam, name="Karımız Ölme Kamerası"),
                    [figure("Karımız Ölme Hilde", [0, 0, 0]),

@@ -15,6 +15,7 @@ def path(limb):
     """The limb's path below the figure's own entity ("Torso/ArmL/ForearmL")."""
     return limb if not _PARENT[limb] else path(_PARENT[limb]) + "/" + limb
 
+
 # Rest poses by style: "plain" arms hang; "hilde" holds them out before her, clawing.
 REST = {
     "plain": {"ArmL": [0, 0, -3], "ArmR": [0, 0, 3], "ForearmL": [8, 0, 0], "ForearmR": [8, 0, 0]},
@@ -23,7 +24,6 @@ REST = {
     "long": {"Torso": [-4, 0, 0], "ArmL": [6, 0, -5], "ArmR": [6, 0, 5], "ForearmL": [10, 0, 0],
              "ForearmR": [10, 0, 0]},
 }
-
 
 # How far the legs swing, by style: Hilde's stay inside her dress.
 STRIDE = {"plain": 1.0, "hilde": 0.55, "long": 1.0}
@@ -100,7 +100,10 @@ def gait(name, style, length, leg, arm, bend, lean, arms_swing=True):
     return clip(name, length, True, style, moves)
 
 
-def walk(style, length=1.1):
+def walk(style, length=None):
+    """A walk of about 1.1 m/s at speed 1; Hilde's short steps under her dress come quicker
+    (0.8 m/s), so her feet keep up with her round."""
+    length = length or (0.8 if style == "hilde" else 1.1)
     return gait("walk", style, length, 20, 16, 38, -2, arms_swing=style != "hilde")
 
 

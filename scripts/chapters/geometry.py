@@ -74,6 +74,10 @@ def visual(name, pos, size, color=PLASTER, emission=None, shape="box", rotation=
 FIGURE_HEIGHTS = {"woman": 1.66, "hilde": 1.7, "man": 1.8, "child": 1.15, "shadow": 2.05}
 
 
+# Controllers of figures that move in place (their carrier's motion plays no part).
+IN_PLACE_CONTROLLERS = ("FigureHildeReach", "FigureStruggle")
+
+
 def figure_mesh(name, kind, feet, height, color, facing="-z", emission=None, motion=None, motion_speed=None,
                 pose=None, head=(), animated=False):
     """A modelled figure ("woman", "hilde", "man", "child", "shadow") standing at `feet` in its
@@ -118,7 +122,7 @@ def figure_mesh(name, kind, feet, height, color, facing="-z", emission=None, mot
     if facing == "+z":
         e["rotation"] = [0, 180, 0]
     if motion:
-        e["parts"] += figure_motion(motion, motion_speed, walks="Walker" in motion)
+        e["parts"] += figure_motion(motion, motion_speed, walks=motion not in IN_PLACE_CONTROLLERS)
     return e
 
 

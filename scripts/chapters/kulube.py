@@ -114,9 +114,12 @@ def yard():
                        {"type": "ZamanAyarlamaScript", "Objetipi": 0, "GecikmeSuresi": 8}],
              "children": [prop("Sandalye", "rocking_chair", [0, -0.1, 0], yaw=180, color=WOOD)]}
     figure = {"name": "Ağaçlardaki Figür", "active": False, "position": [-7.2, 0.95, 17.5],
-              "children": [figure_mesh("Figür Gövde", "shadow", [0, -0.95, 0], 2.0, [0.01, 0.01, 0.012], facing="+z"),
-                           visual("Figür Yüzü", [0, 0.7, 0.14], [0.16, 0.2, 0.03], [0.6, 0.6, 0.58],
-                                  emission=[0.25, 0.25, 0.24])]}
+              # It stands and sways, its pale face on its leaning head turned to the shed and the
+              # player (toward -z).
+              "children": [figure_mesh("Figür Gövde", "shadow", [0, -0.95, 0], 2.0, [0.01, 0.01, 0.012],
+                                       motion="FigureShadowWalker",
+                                       head=[visual("Figür Yüzü", [0, 0.88, -0.255], [0.16, 0.2, 0.03], [0.6, 0.6, 0.58],
+                                                    emission=[0.25, 0.25, 0.24])])]}
     appear = {"name": "Figür Zamanlayıcı", "parts": [{"type": "ZamanAyarlamaScript", "Objetipi": 1, "GecikmeSuresi": 20,
                                                       "Objeler": ["Ağaçlardaki Figür"]}]}
     return shed + boxes + [chair, figure, appear]

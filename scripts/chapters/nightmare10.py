@@ -40,9 +40,11 @@ def lanterns():
 
 def family():
     wife = {"name": "Bekleyen Karımız", "position": [-0.4, 0, 16],
-            "children": [figure_mesh("Bekleyen Karımız Beden", "woman", [0, 0, 0], 1.66, WIFE, facing="+z")]}
+            "children": [figure_mesh("Bekleyen Karımız Beden", "woman", [0, 0, 0], 1.66, WIFE, facing="+z",
+                                     motion="FigureWalker")]}
     girl = {"name": "Bekleyen Kızımız", "position": [0.4, 0, 16.2],
-            "children": [figure_mesh("Bekleyen Kızımız Beden", "child", [0, 0, 0], 1.15, DAUGHTER, facing="+z")]}
+            "children": [figure_mesh("Bekleyen Kızımız Beden", "child", [0, 0, 0], 1.15, DAUGHTER, facing="+z",
+                                     motion="FigureWalker")]}
     # The same step on the boards takes both away, one volume for each.
     gone = [trigger(f"Veda {n}", [0, 1, 14.5], [2.2, 2, 0.5], {"type": "ObjeOnOff", "Obje": target})
             for n, target in (("Karımız", "Bekleyen Karımız"), ("Kızımız", "Bekleyen Kızımız"))]

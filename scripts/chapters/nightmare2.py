@@ -101,7 +101,9 @@ def shadow():
                       {"type": "DreamAraziTakipSaldırı", "SeekRange": 3.6, "AttackRange": 1.0, "Player": "Player",
                        "Speed": 0.05, "DeadPanel": "DeadPanel", "SettingButton": "SettingsButton",
                        "Controls": "Controls"}],
-            "children": shadow_body("Gölge")}
+            # Small at first (0.57 m at the growth's start), it grows to 2.46 m, under the
+            # 2.6 m ceiling of its room.
+            "children": shadow_body("Gölge", height=0.82)}
 
 
 def lights():

@@ -37,8 +37,9 @@ def portrait():
 def other_father():
     watcher = {"name": "Diğer Baba", "position": [0, 0.9, 11.3],
                "parts": [{"type": "PlayerHareketIzleme", "Player": "Player"}],
-               "children": [figure_mesh("Diğer Baba Beden", "man", [0, -0.9, 0], 1.8, FATHER),
-                            visual("Diğer Baba Yüz", [0, 0.65, -0.17], [0.2, 0.25, 0.02], [0.55, 0.5, 0.45])]}
+               "children": [figure_mesh("Diğer Baba Beden", "man", [0, -0.9, 0], 1.8, FATHER, motion="FigureWalker",
+                                        head=[visual("Diğer Baba Yüz", [0, 0.65, -0.17], [0.2, 0.25, 0.02],
+                                                     [0.55, 0.5, 0.45])])]}
     follower = {"name": "Takip Eden Baba", "active": False, "position": [4, 0.9, 10.5],
                 "parts": [{"type": "AudioSource", "clip": "sounds/scream.wav", "enabled": False, "playOnLoad": True},
                           {"type": "Animator", "enabled": False, "states": [{"name": "Scream", "clip": "scream"}],

@@ -88,14 +88,17 @@ def wall_writings(name, spots, color=(0.6, 0.03, 0.02)):
     return [{"name": name, "parts": [dict({"type": "Duvaryazilari"}, **fields)]}] + groups
 
 
-def shadow_body(name, color=(0.04, 0.03, 0.03), eyes=(1.0, 0.1, 0.05), kind="shadow"):
-    """A chaser's body standing on its entity's origin, so that a growing scale lifts it from
-    the floor; its face is on the local -z side, which the chase step turns to the player.
-    Glowing eyes show it in the dark, and a whisper at its place grows as it comes near."""
-    eye_at = {"shadow": [0, 1.66, -0.205], "hilde": [0, 1.66, -0.315]}[kind]
-    return [figure_mesh(f"{name} Beden", kind, [0, 0, 0], 1.8, color, animated=True,
-                        head=[visual(f"{name} Gözler", eye_at, [0.12, 0.03, 0.03], list(eyes), emission=list(eyes))]),
-            {"name": f"{name} Fısıltısı", "position": [0, 1.6, 0],
+def shadow_body(name, color=(0.04, 0.03, 0.03), eyes=(1.0, 0.1, 0.05), kind="shadow", height=1.8):
+    """A chaser's body, `height` tall at its entity's own scale, standing on its entity's
+    origin, so that a growing scale lifts it from the floor; its face is on the local -z side,
+    which the chase step turns to the player. Glowing eyes show it in the dark, and a whisper at
+    its place grows as it comes near."""
+    k = height / 1.8
+    eye_at = [round(c * k, 4) for c in {"shadow": [0, 1.66, -0.23], "hilde": [0, 1.66, -0.315]}[kind]]
+    eye_size = [round(c * k, 4) for c in (0.12, 0.03, 0.03)]
+    return [figure_mesh(f"{name} Beden", kind, [0, 0, 0], height, color, animated=True,
+                        head=[visual(f"{name} Gözler", eye_at, eye_size, list(eyes), emission=list(eyes))]),
+            {"name": f"{name} Fısıltısı", "position": [0, round(1.6 * k, 4), 0],
              "parts": [{"type": "AudioSource", "clip": "sounds/whisper.wav", "volume": 0.8, "loop": True,
                         "playOnLoad": True, "spatial": True}]}]
 

@@ -8,7 +8,7 @@
 # (AnimOnOffTrigger), eyes in the dark (ObjeOnOff), the view from the well (CameraChangeTrigger),
 # things thrown from the dark (AddForceTetik), crows at random branches (RandomSpawn); the lights
 # of the house at the end take the player on (OrmanNextLevel).
-from geometry import (prop, sting, figure_mesh, surface, _rect, WOOD, WOOD_DARK, box, visual, point_lamp, cold_spot, trigger, player, ambience, ads, splash,
+from geometry import (prop, model, sting, figure_mesh, surface, _rect, WOOD, WOOD_DARK, box, visual, point_lamp, cold_spot, trigger, player, ambience, ads, splash,
                       chapter_message)
 from geometry import moonlight, sky
 from escape_parts import animator, volume
@@ -142,8 +142,10 @@ def crows():
               for i, (p, r) in enumerate([([-3.0, 4.2, 43], 90), ([3.1, 4.4, 45], -90), ([-3.6, 4.0, 48], 70),
                                           ([3.4, 4.1, 50], -110)])]
     template = {"name": "Karga", "active": False,
-                "children": [visual("Karga Gövde", [0, 0, 0], [0.22, 0.2, 0.4], [0.02, 0.02, 0.025], shape="sphere"),
-                             visual("Karga Gözü", [0, 0.05, 0.18], [0.04, 0.03, 0.03], [0.8, 0.7, 0.2],
+                # perched on the branch's point, its beak toward +z
+                "children": [model("Karga Gövde", "crow", [0, -0.12, 0], [1.5, 1.5, 1.5], [0.02, 0.02, 0.025],
+                                   rotation=[0, 180, 0], texture="none"),
+                             visual("Karga Gözü", [0, 0.15, 0.2], [0.1, 0.025, 0.025], [0.8, 0.7, 0.2],
                                     emission=[1.2, 1.0, 0.2])]}
     spawner = {"name": "Kargalar", "parts": [{"type": "RandomSpawn", "maxNumbers": 4, "Spawn": 2,
                                               "teleport": [p["name"] for p in points], "Cenevar": ["Karga"]}]}
@@ -173,8 +175,12 @@ def hands():
                         visual("Eski El Sağ", [0.25, 0, 0], [0.1, 0.08, 0.22], [0.55, 0.42, 0.35])]}
     new = {"name": "Yeni Eller", "position": [0, -0.45, 0.45],
            "children": [visual("Yeni El Sağ", [0.25, 0, 0], [0.1, 0.08, 0.22], [0.5, 0.38, 0.32]),
-                        visual("Fener Gövde", [0.25, 0.12, 0.06], [0.12, 0.18, 0.12], [0.3, 0.25, 0.15],
-                               emission=[0.8, 0.5, 0.15])]}
+                        # held up before him, its glass in the corner of the view; the iron catches
+                        # the glow of its own flame
+                        model("Fener Gövde", "lantern", [0.22, 0.1, 0.02], [1, 1, 1], [0.1, 0.085, 0.07],
+                              emission=[0.16, 0.1, 0.04], texture="none"),
+                        model("Fener Camı", "lantern_glass", [0.22, 0.1, 0.02], [1, 1, 1], [1.0, 0.8, 0.5],
+                              emission=[1.4, 0.85, 0.3], texture="none")]}
     lantern = {"name": "Fener Işığı", "position": [0.25, -0.3, 0.5],
                "parts": [{"type": "Light", "color": [1.0, 0.68, 0.32], "intensity": 2.6, "range": 7}]}
     return [old, new, lantern]

@@ -5,13 +5,36 @@
 # (Altyazilar). Knocks come from downstairs now and then, and the nursery's bulb goes on and
 # off by itself (BelliAralıklarlaSes, SeyirenIsik). When the clock runs out she is gone, and
 # the end card closes the story: its words, the credits and the way back to the main menu.
-from geometry import (prop, model, stripped, PLASTER_DARK, WOOD, WOOD_DARK, box, visual, room, door_gap, point_lamp, cold_spot, trigger,
-                      player, ambience, narration, flicker)
+import math
+
+from geometry import (prop, model, stripped, figure_mesh, PLASTER_DARK, WOOD, WOOD_DARK, box, room, door_gap, point_lamp,
+                      cold_spot, trigger, player, ambience, narration, flicker)
 from escape_parts import clock_text
 from kit import opening, hunter, end_card
 
 SETTINGS = {"ambient": [0.045, 0.045, 0.06], "fogColor": [0.01, 0.01, 0.015], "fogDensity": 0.07}
 NIGHT_LEFT = 150
+
+
+# The beds' mattresses are 0.56 high, their pillows 0.85 (of a 1.9 long bed) from the centre
+# toward the bed's -z.
+MATTRESS, PILLOW = 0.56, 0.85
+CHILD_BED, BIG_BED = [-4.05, 0, 9.4], [-2.05, 0, 8.95]
+
+
+def asleep(name, kind, height, color, bed, yaw, bed_scale, back_y, blanket_color):
+    """Someone asleep on their back in the bed at `bed` (turned `yaw`, scaled `bed_scale`): the
+    figure lies with its head on the pillow, sunk a little into the mattress (its feet at
+    `back_y`), under a blanket drawn up to the chest."""
+    r = math.radians(yaw)
+    to_head = [-math.sin(r), 0, -math.cos(r)]  # the bed's -z, turned
+    head = [bed[i] + to_head[i] * PILLOW * bed_scale[2] for i in range(3)]
+    feet = [round(head[0] - to_head[0] * 0.92 * height, 3), back_y, round(head[2] - to_head[2] * 0.92 * height, 3)]
+    body = figure_mesh(name, kind, feet, height, color)
+    body["rotation"] = [90, (yaw + 180) % 360, 0]  # on the back, the face up, the head on the pillow
+    cover = model(f"{name} Yorganı", "blanket", [bed[0], MATTRESS, bed[2]], [bed_scale[0], 1.25, bed_scale[2]],
+                  blanket_color, rotation=[0, yaw, 0], texture="fabric")
+    return [body, cover]
 
 
 def shell():
@@ -20,11 +43,16 @@ def shell():
     out += [stripped(box("Korkuluk", [2.5, 0.5, 0.4], [4.6, 1.0, 0.1], WOOD_DARK)),
             prop("Korkuluk Gövde", "railing_460", [2.5, 0, 0.4], color=WOOD_DARK),
             box("Merdiven Boşluğu", [2.5, -0.5, 0.4], [4.6, 0.2, 0.6], WOOD_DARK),
-            prop("Çocuk Yatağı", "bed", [-4.1, 0, 8.8], color=[0.5, 0.35, 0.4], collider=([1.1, 0.6, 2.0], [0, 0.3, 0])),
-            prop("Büyük Yatak", "bed", [-2.0, 0, 9.0], color=[0.35, 0.3, 0.3], texture="fabric", scale=[1.6, 1, 0.9],
+            # the beds along the far wall, head to head in the middle: from the door one sees
+            # the sleepers side on, their faces close together
+            prop("Çocuk Yatağı", "bed", CHILD_BED, yaw=270, color=[0.5, 0.35, 0.4],
+                 collider=([1.1, 0.6, 2.0], [0, 0.3, 0])),
+            prop("Büyük Yatak", "bed", BIG_BED, yaw=90, color=[0.35, 0.3, 0.3], texture="fabric", scale=[1.6, 1, 0.9],
                  collider=([1.6, 0.6, 1.8], [0, 0.3, 0])),
-            visual("Uyuyan Karımız", [-2.0, 0.7, 9.0], [0.5, 0.25, 1.4], [0.7, 0.6, 0.55], shape="capsule"),
-            visual("Uyuyan Kızımız", [-4.1, 0.7, 8.9], [0.35, 0.2, 0.9], [0.8, 0.7, 0.65], shape="capsule"),
+            *asleep("Uyuyan Karımız", "woman", 1.62, [0.7, 0.6, 0.55], BIG_BED, 90, [1.6, 1, 0.9], 0.6,
+                    [0.55, 0.5, 0.6]),
+            *asleep("Uyuyan Kızımız", "child", 1.1, [0.8, 0.7, 0.65], CHILD_BED, 270, [1, 1, 1], 0.59,
+                    [0.6, 0.42, 0.48]),
             stripped(box("Sandık", [4.2, 0.3, 5.4], [1.0, 0.6, 0.6], WOOD)),
             prop("Sandık Gövde", "chest", [4.2, 0, 5.4], yaw=180, color=WOOD),
             model("Sandık Kapağı", "chest_lid", [4.2, 0.575, 5.4], [1 / 1.02, 1, 0.6 / 0.62], WOOD, rotation=[0, 180, 0])]

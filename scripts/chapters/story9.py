@@ -5,7 +5,8 @@
 # pick-up ray TipIndex 4, counted 0/2) opens the niche behind it, and stepping into each niche
 # counts (TetikliObjeler). With both niches found, the little door behind the bed lets the
 # father through to his daughter's voice: the last night (chapter 10).
-from geometry import (prop, model, group, cabinet, stripped, strip_all, WOOD, WOOD_DARK, box, visual, room, point_lamp, cold_spot, trigger, player, ambience, pulse,
+from geometry import (prop, model, group, cabinet, stripped, strip_all, WOOD, WOOD_DARK, box, visual, figure_mesh, room,
+                      point_lamp, cold_spot, trigger, player, ambience, pulse,
                       flicker)
 from kit import opening, exit_door
 
@@ -33,8 +34,9 @@ def furniture():
     dancer = {"name": "Müzik Kutusu Balerini", "position": [-3.0, 1.12, 7.4],
               "parts": [{"type": "Animator", "states": [{"name": "Spin", "clip": "spin"}], "clips": [spin]},
                         {"type": "ZamanliAnimDurdurma", "AnimTime": 6}],
-              "children": [visual("Balerin", [0, 0.1, 0], [0.05, 0.2, 0.05], [0.9, 0.85, 0.85], shape="capsule"),
-                           visual("Balerin Eteği", [0, 0.05, 0], [0.12, 0.03, 0.12], [0.9, 0.7, 0.75], shape="cylinder")]}
+              # a porcelain dancer 0.2 high, her tutu about her hips
+              "children": [figure_mesh("Balerin", "woman", [0, 0, 0], 0.2, [0.9, 0.85, 0.85]),
+                           visual("Balerin Eteği", [0, 0.11, 0], [0.1, 0.015, 0.1], [0.9, 0.7, 0.75], shape="cylinder")]}
     box_ = box("Müzik Kutusu", [-3.0, 1.06, 7.4], [0.3, 0.12, 0.2], [0.5, 0.3, 0.2])
     # Shut: two leaves just inside the front, behind the one that knocks.
     wardrobe = [stripped(box("Hilde'nin Dolabı", [-3.3, 1.0, 1.0], [1.2, 2.0, 0.7], WOOD_DARK)),

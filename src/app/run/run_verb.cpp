@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <utility>
 
 #include "app/run/dump.h"
 #include "app/run/runner.h"
@@ -143,6 +144,8 @@ int runPlaytest(const RunOptions& o) {
     host->assets.decodeAudioSamples = false;
     // A language's texts are read when it is chosen or switched to (lint reads them all).
     host->texts.readOnFirstUse = true;
+    // A scene or template read once is not read again (a retry, the menu once more).
+    host->assets.keepDocuments = true;
     host->device.launchOpener = false;
     host->scenes.deterministicLoads = true;
     host->scenes.stagedLoadStep = setup.stagedLoadStep;
@@ -189,6 +192,14 @@ int runPlaytest(const RunOptions& o) {
   for (const auto& f : failures) std::cerr << o.script << ":" << f.line << ": " << f.text << "\n";
   std::cout << o.script << ": " << runner.expectations() << " expectations, " << failures.size() << " failure(s)"
             << (failures.empty() ? "" : ", FAILED") << "\n";
+  // The run is over and the process ends with it: a host with its store in memory is left to go
+  // back to the system whole (still reachable, so not a leak) rather than taken apart object by
+  // object, scene, physics world and kept documents, which costs a short run a few percent. A
+  // store in a file is closed properly.
+  if (o.storePath.empty()) {
+    static Host* leftOver = nullptr;
+    delete std::exchange(leftOver, host.release());  // one at a time, should a caller run twice
+  }
   if (!dumped) {
     std::cerr << "--dump: cannot write " << o.dumpPath << "\n";
     return 2;

@@ -61,7 +61,7 @@ struct AnimatorTransition {
 
 // The first state is the default. Each frame the animator advances the current state's
 // time, takes at most one transition, and applies the state's clip pose.
-class Animator : public Part, public TickingPart {
+class Animator final : public Part, public TickingPart {
   GLOAM_PART(Animator)
  public:
   bool enabled = true;
@@ -103,7 +103,7 @@ class Animator : public Part, public TickingPart {
 };
 
 // Plays named clips on an entity; `stop` ends one by name.
-class ClipAnimation : public Part, public TickingPart {
+class ClipAnimation final : public Part, public TickingPart {
   GLOAM_PART(ClipAnimation)
  public:
   std::vector<AnimationClip> clips;
@@ -131,7 +131,7 @@ class ClipAnimation : public Part, public TickingPart {
 // goes faster than `minSpeed` (world units per second of scaled time), false once it has
 // stood (or gone slower) for `holdTime` seconds, so that a walker that stops for a frame at a
 // waypoint does not start its walk again. Nothing changes while the time scale is 0.
-class MovingParameter : public Part, public TickingPart {
+class MovingParameter final : public Part, public TickingPart {
   GLOAM_PART(MovingParameter)
  public:
   bool enabled = true;

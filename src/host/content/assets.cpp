@@ -7,9 +7,11 @@
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <nlohmann/json.hpp>
 
 #include "host/audio/audio.h"
 #include "host/content/content_error.h"
+#include "host/content/json_file.h"
 #include "host/content/png_decode.h"
 
 namespace gloam {
@@ -87,6 +89,20 @@ bool Assets::staysInside(const std::string& dir, const std::string& path) {
   for (fs::path up = full.parent_path(); !up.empty() && up != up.root_path(); up = up.parent_path())
     if (fs::is_regular_file(up / "build.json", error)) return true;
   return false;
+}
+
+std::shared_ptr<const nlohmann::json> Assets::document(const std::string& path) {
+  const std::string full = resolveInside(path);
+  std::string text = readJsonText(full, path);
+  if (!keepDocuments) return std::make_shared<const nlohmann::json>(parseJsonText(text, path));
+  {
+    std::lock_guard lock(assetsMutex());
+    if (auto it = documents_.find(path); it != documents_.end() && it->second.text == text) return it->second.doc;
+  }
+  auto doc = std::make_shared<const nlohmann::json>(parseJsonText(text, path));
+  std::lock_guard lock(assetsMutex());
+  documents_.insert_or_assign(path, KeptDocument{std::move(text), doc});
+  return doc;
 }
 
 bool Assets::isUnder(const std::filesystem::path& root, const std::filesystem::path& full) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,16 @@ class Assets {
   // the file without synthesising it where the file allows) but no samples. `gloam lint` and
   // anything with a real device keep it on.
   bool decodeAudioSamples = true;
+  // Off unless set: authored documents (scenes, templates) are kept after their first parse for
+  // the rest of the process, with the text they came from; a later reading of the same text is
+  // not parsed again (a file rewritten since, even within one tick of the file system's clock,
+  // is). Headless runs set it, where a scene loaded again (a retry, the menu once more, the next
+  // chapter's templates) would otherwise be parsed again; play does not keep every scene it has passed.
+  bool keepDocuments = false;
+  // The parsed JSON of a file inside the folder (`path` relative to it, as messages name it);
+  // throws ContentError as readJsonFile does.
+  std::shared_ptr<const nlohmann::json> document(const std::string& path);
+
   // Loads once; throws ContentError naming the file when it is missing or unreadable.
   const Texture* texture(const std::string& path);
   const AudioClip* clip(const std::string& path);
@@ -47,6 +58,11 @@ class Assets {
   std::string dir_;
   std::map<std::string, std::unique_ptr<Texture>> textures_;
   std::map<std::string, std::shared_ptr<AudioClip>> clips_;
+  struct KeptDocument {
+    std::string text;
+    std::shared_ptr<const nlohmann::json> doc;
+  };
+  std::map<std::string, KeptDocument, std::less<>> documents_;
 };
 
 }  // namespace gloam

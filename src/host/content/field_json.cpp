@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #include "host/audio/audio.h"
 #include "host/content/assets.h"
@@ -20,7 +21,10 @@ namespace {
 class JsonLoader final : public FieldVisitor {
  public:
   JsonLoader(const json& root, const FieldLoadContext& ctx) : ctx_(ctx) {
+    frames_.reserve(4);
     frames_.push_back({&root, 0, false, {}, ""});
+    // Each field found is noted once: room for all of them at the start, not grown field by field.
+    frames_.back().seen.reserve(root.size() + ctx.overrides.size());
   }
 
   void finish() {
@@ -86,11 +90,9 @@ class JsonLoader final : public FieldVisitor {
           o = j.get<int>();
           return true;
         },
-        ("a whole number from 0 to " + std::to_string(count - 1)).c_str());
+        [count] { return "a whole number from 0 to " + std::to_string(count - 1); });
   }
   void choice(std::string_view n, std::string& v, std::initializer_list<std::string_view> names) override {
-    std::string known;
-    for (auto name : names) known += (known.empty() ? "\"" : ", \"") + std::string(name) + "\"";
     read(
         n, v,
         [names](const json& j, std::string& o) {
@@ -99,7 +101,11 @@ class JsonLoader final : public FieldVisitor {
           o = j.get<std::string>();
           return true;
         },
-        ("one of " + known).c_str());
+        [names] {
+          std::string known;
+          for (auto name : names) known += (known.empty() ? "\"" : ", \"") + std::string(name) + "\"";
+          return "one of " + known;
+        });
   }
   void field(std::string_view n, Vec2& v) override {
     read(
@@ -200,6 +206,7 @@ class JsonLoader final : public FieldVisitor {
     if (!j) return false;
     if (!j->is_object()) fail("expected an object");
     frames_.push_back({j, 0, false, {}, currentLabel()});
+    frames_.back().seen.reserve(j->size());
     return true;
   }
   void endObject() override {
@@ -277,12 +284,21 @@ class JsonLoader final : public FieldVisitor {
     return found;
   }
 
-  template <class T, class Fn>
-  void read(std::string_view n, T& v, Fn parse, const char* expected) {
+  // `expected` names what the field takes, for the message: a text, or a function that makes
+  // one only when it is needed.
+  template <class T, class Fn, class Expected>
+  void read(std::string_view n, T& v, Fn parse, const Expected& expected) {
     const json* j = take(n);
     if (!j) return;
     T tmp = v;
-    if (!parse(*j, tmp)) fail(std::string("expected ") + expected + ", found " + jsonShown(*j));
+    if (!parse(*j, tmp)) {
+      std::string what;
+      if constexpr (std::is_invocable_v<Expected>)
+        what = expected();
+      else
+        what = expected;
+      fail("expected " + what + ", found " + jsonShown(*j));
+    }
     v = tmp;
   }
 

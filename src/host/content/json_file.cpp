@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "host/content/content_error.h"
 
 namespace gloam {
@@ -298,14 +300,25 @@ json parseJsonText(const std::string& text, const std::string& shownName) {
   }
 }
 
-json readJsonFile(const std::string& path, const std::string& shownName) {
+std::string readJsonText(const std::string& path, const std::string& shownName) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (!in) throw ContentError(shownName, "", "cannot be read");
+  // Read in one piece into a string of the file's size (a growing string copies a large scene
+  // several times over, into fresh memory each time).
   std::string text;
-  char buffer[65536];
+  struct stat st {};
+  if (::fstat(::fileno(in.get()), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+    text.resize(static_cast<std::size_t>(st.st_size));
+    text.resize(std::fread(text.data(), 1, text.size(), in.get()));
+  }
+  char buffer[4096];
   for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0;) text.append(buffer, n);
   if (std::ferror(in.get())) throw ContentError(shownName, "", "cannot be read");
-  return parseJsonText(text, shownName);
+  return text;
+}
+
+json readJsonFile(const std::string& path, const std::string& shownName) {
+  return parseJsonText(readJsonText(path, shownName), shownName);
 }
 
 std::string jsonKindOf(const json& value) {

@@ -12,6 +12,8 @@ nlohmann::json parseJsonText(const std::string& text, const std::string& shownNa
 
 // Reads and parses a file; a file that cannot be read is an error naming `shownName`.
 nlohmann::json readJsonFile(const std::string& path, const std::string& shownName);
+// Only the reading: the file's bytes, or the same error.
+std::string readJsonText(const std::string& path, const std::string& shownName);
 
 // The JSON type of a value as messages name it: "a text", "a number", "a list", ...
 std::string jsonKindOf(const nlohmann::json& value);

@@ -128,35 +128,45 @@ class SceneBuilder {
     scene_.atmosphere = atmosphere_;
   }
 
+  // A place in the file for messages, put together only when a message needs it: a base (an
+  // entity's label) and what follows it (".position").
+  struct Place {
+    const std::string& base;
+    const char* suffix;
+  };
+  static std::string placeText(const std::string& where) { return where; }
+  static std::string placeText(const Place& where) { return where.base + where.suffix; }
+
   // A list of 3 or 4 numbers as a colour (a vector uses r, g, b).
-  Color numbers(const json& v, std::size_t minN, std::size_t maxN, const std::string& where, const char* shape) {
+  template <class Where>
+  Color numbers(const json& v, std::size_t minN, std::size_t maxN, const Where& where, const char* shape) {
     if (!v.is_array() || v.size() < minN || v.size() > maxN)
-      throw ContentError(file_, where, std::string("expected ") + shape + ", found " + jsonKindOf(v));
+      throw ContentError(file_, placeText(where), std::string("expected ") + shape + ", found " + jsonKindOf(v));
     float c[4] = {0, 0, 0, 1};
     for (std::size_t i = 0; i < v.size(); ++i) {
       if (!v[i].is_number())
-        throw ContentError(file_, where + "[" + std::to_string(i) + "]",
+        throw ContentError(file_, placeText(where) + "[" + std::to_string(i) + "]",
                            std::string("expected a number in ") + shape + ", found " + jsonKindOf(v[i]));
       c[i] = finite(v[i].get<double>(), where);
     }
     return {c[0], c[1], c[2], c[3]};
   }
 
-  float finite(double d, const std::string& where) const {
+  template <class Where>
+  float finite(double d, const Where& where) const {
     const float f = static_cast<float>(d);
-    if (!std::isfinite(f)) throw ContentError(file_, where, "the number is too large");
+    if (!std::isfinite(f)) throw ContentError(file_, placeText(where), "the number is too large");
     return f;
   }
 
-  // A template file, read and parsed once per load however many entities use it.
   const json& templateDoc(const std::string& name, const std::string& where) {
-    if (auto it = templates_.find(name); it != templates_.end()) return it->second;
+    if (auto it = templates_.find(name); it != templates_.end()) return *it->second;
     const std::string path = "templates/" + name + ".json";
     if (!Assets::isContentPath(name) || !Assets::staysInside(host_.assets.contentDir(), path))
       throw ContentError(file_, where + ".template", "template names stay inside content/templates");
-    json doc = readJsonFile(host_.assets.resolve(path), path);
-    if (!doc.is_object()) throw ContentError(path, "", "a template holds one entity object");
-    return templates_.emplace(name, std::move(doc)).first->second;
+    std::shared_ptr<const json> doc = host_.assets.document(path);
+    if (!doc->is_object()) throw ContentError(path, "", "a template holds one entity object");
+    return *templates_.emplace(name, std::move(doc)).first->second;
   }
 
   // The instance object, then the template chain under it; refuses a template inside itself.
@@ -220,12 +230,15 @@ class SceneBuilder {
     return own;
   }
 
-  const std::string& text(const json* v, const std::string& where) const {
-    if (!v->is_string()) throw ContentError(file_, where, "expected a text, found " + jsonKindOf(*v));
+  template <class Where>
+  const std::string& text(const json* v, const Where& where) const {
+    if (!v->is_string()) throw ContentError(file_, placeText(where), "expected a text, found " + jsonKindOf(*v));
     return v->get_ref<const std::string&>();
   }
-  bool flag(const json* v, const std::string& where) const {
-    if (!v->is_boolean()) throw ContentError(file_, where, "expected true or false, found " + jsonKindOf(*v));
+  template <class Where>
+  bool flag(const json* v, const Where& where) const {
+    if (!v->is_boolean())
+      throw ContentError(file_, placeText(where), "expected true or false, found " + jsonKindOf(*v));
     return v->get<bool>();
   }
 
@@ -238,17 +251,17 @@ class SceneBuilder {
     const Authored a = layersOf(raw, origin, where);
     const json* nameValue = a.find("name");
     if (!nameValue) throw ContentError(file_, where, "an entity needs a name");
-    const std::string& name = text(nameValue, where + ".name");
+    const std::string& name = text(nameValue, Place{where, ".name"});
     if (name.empty()) throw ContentError(file_, where, "an entity needs a name");
     const std::string label = "entity '" + name + "'";
     Entity& ent = scene_.create(name, parent);
-    if (const json* v = a.find("id")) ids_[text(v, label + ".id")] = &ent;
-    if (const json* v = a.find("tag")) ent.tag = text(v, label + ".tag");
-    if (const json* v = a.find("static")) ent.isStatic = flag(v, label + ".static");
-    if (const json* v = a.find("active")) ent.setActive(flag(v, label + ".active"));
-    if (const json* v = a.find("position")) ent.localPosition = vec3(*v, label + ".position");
-    if (const json* v = a.find("rotation")) ent.localRotation = fromEuler(vec3(*v, label + ".rotation"));
-    if (const json* v = a.find("scale")) ent.localScale = vec3(*v, label + ".scale");
+    if (const json* v = a.find("id")) ids_[text(v, Place{label, ".id"})] = &ent;
+    if (const json* v = a.find("tag")) ent.tag = text(v, Place{label, ".tag"});
+    if (const json* v = a.find("static")) ent.isStatic = flag(v, Place{label, ".static"});
+    if (const json* v = a.find("active")) ent.setActive(flag(v, Place{label, ".active"}));
+    if (const json* v = a.find("position")) ent.localPosition = vec3(*v, Place{label, ".position"});
+    if (const json* v = a.find("rotation")) ent.localRotation = fromEuler(vec3(*v, Place{label, ".rotation"}));
+    if (const json* v = a.find("scale")) ent.localScale = vec3(*v, Place{label, ".scale"});
 
     const std::vector<Override> overrides = overridesOf(a, std::move(inherited), where);
     parts(ent, a.find("parts"), overrides, label);
@@ -361,7 +374,8 @@ class SceneBuilder {
     }
   }
 
-  Vec3 vec3(const json& j, const std::string& where) {
+  template <class Where>
+  Vec3 vec3(const json& j, const Where& where) {
     Color c = numbers(j, 3, 3, where, "[x, y, z]");
     return {c.r, c.g, c.b};
   }
@@ -373,7 +387,7 @@ class SceneBuilder {
   Atmosphere atmosphere_;
   std::map<std::string, Entity*> ids_;
   std::vector<PendingPart> pending_;
-  std::map<std::string, json> templates_;
+  std::map<std::string, std::shared_ptr<const json>> templates_;
   std::deque<Origin> origins_;
   std::deque<std::string> wheres_;
   std::unordered_map<std::string_view, Entity*> names_;
@@ -394,8 +408,8 @@ std::unique_ptr<Scene> buildScene(Host& host, const json& doc, const std::string
 
 std::unique_ptr<Scene> buildSceneFile(Host& host, const std::string& file, int index, const std::string& name,
                                       std::atomic<float>* progress) {
-  json doc = readJsonFile(host.assets.resolveInside(file), file);
-  return buildScene(host, doc, file, index, name, progress);
+  const std::shared_ptr<const json> doc = host.assets.document(file);
+  return buildScene(host, *doc, file, index, name, progress);
 }
 
 }  // namespace gloam

@@ -99,7 +99,7 @@ LoadOperation* SceneManager::loadInBackground(int index) {
   LoadOperation* op = pending_.get();
   BuildEntry copy = *e;
   op->staged_ = deterministicLoads && stagedLoadStep > 0;
-  op->worker = std::thread([this, op, copy] {
+  auto build = [this, op, copy] {
     std::atomic<float> unseen{0};
     try {
       op->scene = buildSceneFile(host_, copy.file, copy.index, copy.name, op->staged_ ? &unseen : &op->progress_);
@@ -109,8 +109,15 @@ LoadOperation* SceneManager::loadInBackground(int index) {
     if (op->staged_) return;
     op->progress_.store(0.9f);
     op->built_.store(true);
-  });
-  if (deterministicLoads) op->worker.join();
+  };
+  // A deterministic load is built to the end before this returns, so it is built right here: a
+  // worker thread that is joined at once would only make the process multi-threaded for the rest
+  // of the run (every allocation after it takes the allocator's locks) and build the scene in a
+  // fresh arena of untouched memory.
+  if (deterministicLoads)
+    build();
+  else
+    op->worker = std::thread(build);
   return op;
 }
 

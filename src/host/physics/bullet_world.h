@@ -74,8 +74,8 @@ class BulletWorld final : public PhysicsWorld, public WorldLink {
   // the default ones.
   static btDefaultCollisionConstructionInfo poolSizes() {
     btDefaultCollisionConstructionInfo info;
-    info.m_defaultMaxPersistentManifoldPoolSize = 256;
-    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    info.m_defaultMaxPersistentManifoldPoolSize = 64;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 64;
     return info;
   }
   btDefaultCollisionConfiguration config_{poolSizes()};

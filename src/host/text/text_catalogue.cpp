@@ -25,8 +25,9 @@ void TextCatalogue::setTable(const std::string& code, std::map<std::string, std:
 const TextCatalogue::Table* TextCatalogue::table(std::string_view code) const {
   if (auto file = unread_.find(code); file != unread_.end()) {
     Table read = readTableFile(file->second);  // throws, leaving the language unread, on a bad file
-    tables_.insert_or_assign(file->first, std::move(read));
-    unread_.erase(file);
+    auto placed = tables_.insert_or_assign(file->first, std::move(read)).first;
+    unread_.erase(file);  // `code` may be this entry's own key: not used past here
+    return &placed->second;
   }
   auto it = tables_.find(code);
   return it == tables_.end() ? nullptr : &it->second;

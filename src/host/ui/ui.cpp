@@ -245,9 +245,15 @@ Entity* topmostAt(Scene& scene, Vec2 p, int w, int h) {
   for (Part* target : scene.pointerTargets()) {
     Entity* e = &target->entity();
     if (e == best) continue;
-    if (!e->activeInHierarchy() || !blocks(*e) || !visible(*e) || !groupsBlockRaycasts(*e)) continue;
+    // visible(), groupsBlockRaycasts() and screenRect() in the order that drops most elements
+    // soonest (most are not under the pointer), with the canvas found once.
+    if (!e->activeInHierarchy() || !blocks(*e)) continue;
     const Canvas* c = canvasOf(*e);
-    if (!screenRect(*e, w, h).contains(p)) continue;
+    if (!c || !c->enabled) continue;
+    const float scale = c->referenceResolution.y > 0 ? static_cast<float>(h) / c->referenceResolution.y : 1.0f;
+    if (!rectOf(*e, w, h, scale).contains(p)) continue;
+    if (const Vec3 s = e->lossyScale(); s.x == 0 || s.y == 0) continue;
+    if (!groupsBlockRaycasts(*e)) continue;
     const int order = c->sortingOrder;
     if (best && order < bestOrder) continue;
     const std::size_t index = scene.orderIndex(*e);

@@ -9,6 +9,7 @@
 
 #include "host/animation/animator.h"
 #include "host/content/content_error.h"
+#include "host/content/lint_report.h"
 #include "support/test_host.h"
 
 namespace gloam {
@@ -90,6 +91,26 @@ TEST_F(FigureTracks, TracksPoseTheLimbsBelowTheAnimatedEntity) {
   EXPECT_EQ(limb(walker, "Torso/ArmR").localRotation, Quat(1, 0, 0, 0)) << "an entity without a track is left alone";
   h.run(1);
   EXPECT_NEAR(pitch(limb(walker, "LegL")), 30, 0.5) << "a clip that does not loop holds its last key";
+}
+
+TEST_F(FigureTracks, APathPicksOneFigureAmongSeveralBelowTheAnimator) {
+  // A struggle's rig: two figures, each with the same limb names.
+  write("Shove.json", R"({
+    "clips": [{"name": "shove", "length": 1, "tracks": [
+      {"target": "ArmR", "keys": [{"time": 0, "euler": [0, 0, 0]}, {"time": 1, "euler": [50, 0, 0]}]},
+      {"target": "Victim/Body/Torso/ArmL", "keys": [{"time": 0, "euler": [0, 0, 0]}, {"time": 1, "euler": [-50, 0, 0]}]}]}],
+    "states": [{"name": "Shove", "clip": "shove"}]})");
+  Entity& rig = h.entity("Rig");
+  Entity& hilde = figure("Hilde");
+  Entity& victim = figure("Victim");
+  hilde.setParent(&rig, false);
+  victim.setParent(&rig, false);
+  walkOn(rig, "Shove");
+  h.run(1.5);
+  EXPECT_NEAR(pitch(limb(hilde, "Torso/ArmR")), 50, 0.5) << "a bare name takes the first figure in authored order";
+  EXPECT_NEAR(pitch(limb(victim, "Torso/ArmR")), 0, 0.01);
+  EXPECT_NEAR(pitch(limb(victim, "Torso/ArmL")), -50, 0.5) << "a path through the figure's name reaches the second";
+  EXPECT_NEAR(pitch(limb(hilde, "Torso/ArmL")), 0, 0.01);
 }
 
 TEST_F(FigureTracks, ClipAnimationPlaysTracksToo) {
@@ -235,6 +256,30 @@ TEST(MovingParameterPart, FollowsTheEntitysSpeedAndIgnoresABriefStop) {
   m.e.setActive(true);
   m.frames(5, 0);
   EXPECT_FALSE(m.moving());
+}
+
+TEST(MovingParameterPart, LintWantsAnAnimatorBesideItAndAParameter) {
+  TestHost h;
+  struct Case {
+    bool animator;
+    const char* parameter;
+    std::vector<std::string> errors;
+  };
+  const Case cases[] = {
+      {true, "IsMoving", {}},
+      {false, "IsMoving", {"needs an Animator on the same entity"}},
+      {true, "", {"names no parameter"}},
+  };
+  for (const auto& c : cases) {
+    Entity& e = h.entity("Walker");
+    if (c.animator) e.add<Animator>();
+    e.add<MovingParameter>().parameter = c.parameter;
+    LintReport report;
+    e.get<MovingParameter>()->lint(report);
+    std::vector<std::string> errors;
+    for (auto& p : report.problems) errors.push_back(p.message);
+    EXPECT_EQ(errors, c.errors) << c.parameter;
+  }
 }
 
 }  // namespace
