@@ -53,8 +53,9 @@ def furniture():
         for kind, suffix, color, texture in (("bookcase", "", WOOD_DARK, None),
                                              ("books", " Eşyaları", [0.3, 0.22, 0.16], "fabric"))] + [prop("Kazan", "boiler", [3.6, 0, 8.9], yaw=180, color=[0.2, 0.18, 0.16], texture="rust",
                                                    collider=([1.0, 1.6, 1.0], [0, 0.8, 0]))]
-    mattress = box("Eski Şilte", [-3.6, 0.1, 6.2], [1.8, 0.2, 0.9], [0.3, 0.28, 0.22])
-    return bench + [box_chest, cupboard] + crate + [mattress] + candles + flames + shelves
+    mattress = [stripped(box("Eski Şilte", [-3.6, 0.1, 6.2], [1.8, 0.2, 0.9], [0.3, 0.28, 0.22])),
+                prop("Eski Şilte Gövde", "mattress", [-3.6, 0, 6.2], yaw=4, color=[0.3, 0.28, 0.22], texture="fabric")]
+    return bench + [box_chest, cupboard] + crate + mattress + candles + flames + shelves
 
 
 def exit_gate():

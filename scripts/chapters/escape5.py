@@ -19,7 +19,8 @@ def shell():
             box("Kanal Kenarı Sağ", [1.4, 0.2, 6], [0.3, 0.4, 10], STONE),
             stripped(box("Pompa", [3.6, 1.0, 10.6], [1.6, 2.0, 1.4], [0.25, 0.27, 0.26])),
             prop("Pompa Gövde", "pump", [3.6, 0, 10.6], yaw=180, color=[0.25, 0.27, 0.26], texture="rust"),
-            box("Boru Hattı", [-4.6, 2.6, 6], [0.3, 0.3, 11], [0.3, 0.22, 0.16]),
+            stripped(box("Boru Hattı", [-4.6, 2.6, 6], [0.3, 0.3, 11], [0.3, 0.22, 0.16])),
+            prop("Boru Hattı Gövde", "pipe_1100", [-4.6, 2.6, 6], color=[0.3, 0.22, 0.16], texture="rust"),
             box("Merdiven Sahanlığı", [-3.5, 0.6, 1.0], [2.0, 1.2, 1.6], WOOD_DARK)]
     return out
 

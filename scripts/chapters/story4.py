@@ -41,7 +41,8 @@ def furniture():
                 visual("Küvet Suyu", [5.0, 0.5, 5.55], [0.54, 0.01, 1.16], [0.04, 0.05, 0.05], emission=[0.01, 0.012, 0.012])]
     boiler = [prop("Kazan", "boiler", [0, 0, 14.3], yaw=180, color=[0.22, 0.2, 0.18], texture="rust", scale=[1.6, 2.2 / 1.6, 1.0],
                    collider=([1.6, 2.2, 1.0], [0, 1.1, 0])),
-              box("Boru 1", [-1.5, 2.4, 12.5], [0.15, 0.15, 5.0], [0.3, 0.28, 0.25]),
+              stripped(box("Boru 1", [-1.5, 2.4, 12.5], [0.15, 0.15, 5.0], [0.3, 0.28, 0.25])),
+              prop("Boru 1 Gövde", "pipe_500", [-1.5, 2.4, 12.5], color=[0.3, 0.28, 0.25], texture="rust", scale=[0.5, 0.5, 1]),
               stripped(box("Eski Sandık", [2.4, 0.35, 13.8], [0.9, 0.7, 0.6], WOOD)),
               prop("Eski Sandık Gövde", "chest", [2.4, 0, 13.8], yaw=180, color=WOOD, scale=[0.9, 0.65 / 0.55, 1]),
               model("Eski Sandık Kapağı", "chest_lid", [2.4, 0.675, 13.8], [0.9 / 1.02, 1, 0.6 / 0.62], WOOD,
