@@ -48,7 +48,9 @@ def candles():
 
 
 def ambush():
-    cam = scene_camera("Saldırı Kamerası", [0.8, 1.7, 7.8], [10, 320, 0])
+    # Over the pews, a couple of metres back: the two side on before the confessional, in the
+    # left third of the view, where the struggle's hint in the middle leaves them clear.
+    cam = scene_camera("Saldırı Kamerası", [-2.3, 1.7, 7.15], [10, 51, 0])
     struggle = staged("Boğuşma", cam, struggling("Boğuşma Hilde", [-0.35, 0, 0], "Boğuşma Baba", [0.35, 0, 0]),
                       shake("struggle", 0.4, 0.06, [-1.4, 0, 9.5]), at=(-1.4, 0, 9.5))
     escape = staged("Kurtulma", dict(cam, name="Kurtulma Kamerası"), [leaving("Kurtulma Hilde", [-1.4, 0, 9.5], [-3.0, 0, 9.5])],

@@ -7,7 +7,7 @@
 # the player is made to watch opens the cellar's door on to Hilde's house.
 import math
 
-from geometry import (stripped, leaf_mesh, handle_mesh, prop, figure_mesh, footsteps, lantern, STONE, WOOD, WOOD_DARK, PLASTER_DARK, box, visual, room, point_lamp, cold_spot, trigger,
+from geometry import (stripped, model, leaf_mesh, handle_mesh, prop, figure_mesh, footsteps, lantern, STONE, WOOD, WOOD_DARK, PLASTER_DARK, box, visual, room, point_lamp, cold_spot, trigger,
                       ambience, ads, splash, flicker, pulse, EYE_HEIGHT, PLAYER_CENTRE, _rect)
 from nightmare_parts import fail_panel
 
@@ -44,9 +44,10 @@ def the_player():
             "parts": [{"type": "Camera", "fieldOfView": 62, "nearPlane": 0.05, "farPlane": 60, "background": [0, 0, 0]},
                       {"type": "BlurEffect", "iterations": 3},
                       {"type": "InteractScripts", "Camera_": "Main Camera", "HandTex": "textures/hand.png"}],
-            "children": [{"name": "Eller", "position": [0.25, -0.35, 0.4], "scale": [0.08, 0.08, 0.25],
-                          "parts": [{"type": "MeshRenderer", "materials": [{"color": [0.55, 0.42, 0.36]}]},
-                                    {"type": "ClipAnimation", "clips": [hands_idle], "playOnLoad": "Idle"}]}]}
+            "children": [{"name": "Eller", "position": [0.25, -0.35, 0.4],
+                          "parts": [{"type": "ClipAnimation", "clips": [hands_idle], "playOnLoad": "Idle"}],
+                          "children": [model("Eller Kol", "forearm_r", [0, 0, 0], [1, 1, 1], [0.55, 0.42, 0.36],
+                                             texture="none")]}]}
     view["children"].append(lantern())
     walk, step_sources = footsteps()
     return {"name": "Player", "tag": "Player", "position": [0, PLAYER_CENTRE, 1.0],
@@ -160,9 +161,10 @@ def knife_throw():
 
 def ambush():
     """Hilde in the living room doorway: QuickEvent, 12 taps in 5 s."""
-    # Inside the living room, a couple of metres back from the two and a little toward the
-    # hall: they are seen side on by the doorway, no wall between them and the camera.
-    cam = scene_camera("Saldırı Kamerası", [-2.5, 1.75, 3.75], [14, 14, 0])
+    # Inside the living room, a couple of metres back from the two: they are seen side on by
+    # the doorway, no wall between them and the camera, in the left third of the view, where
+    # the struggle's hint in the middle leaves them clear.
+    cam = scene_camera("Saldırı Kamerası", [-2.9, 1.7, 3.65], [10, 51, 0])
     struggle = staged("Boğuşma", cam, struggling("Boğuşma Hilde", [-0.35, 0, 0], "Boğuşma Baba", [0.35, 0, 0]),
                       shake("struggle", 0.4, 0.06, [-2.0, 0, 6.0]), at=(-2.0, 0, 6.0))
     escape = staged("Kurtulma", cam, [leaving("Kurtulma Hilde", [-2.0, 0, 6.0], [-5.0, 0, 6.0])],

@@ -32,7 +32,8 @@ def house():
 def kitchen_struggle():
     """KarimizAnimBicaklanmQuick: the escape scene keeps the stage; the freed wife's body
     lands in the rescue's trigger volume, which starts the rescue cutscene."""
-    cam = scene_camera("Bıçak Kamerası", [-1.6, 1.7, 2.2], [12, 300, 0])
+    # turned far enough that the two stand right of the struggle's hint, not under it
+    cam = scene_camera("Bıçak Kamerası", [-1.6, 1.7, 2.2], [12, 290, 0])
     struggle = staged("Bıçak Boğuşma", cam,
                       struggling("Bıçak Boğuşma Hilde", [0, 0, 0], "Bıçak Boğuşma Karımız", [0.4, 0, 0.1], height=1.7,
                                  color=WIFE),

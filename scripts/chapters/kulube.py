@@ -152,8 +152,10 @@ def build():
     p = sky(player([0, 0, 2.0], 0, pick_up=6, steps="grass"), SETTINGS["fogColor"])
     view = p["children"][0]
     view["children"] += [{"name": "Eller", "position": [0, -0.45, 0.45],
-                         "children": [visual("El Sol", [-0.25, 0, 0], [0.1, 0.08, 0.22], [0.55, 0.42, 0.35]),
-                                      visual("El Sağ", [0.25, 0, 0], [0.1, 0.08, 0.22], [0.55, 0.42, 0.35])]}]
+                         "children": [model("El Sol", "forearm_l", [-0.25, 0, 0], [1, 1, 1], [0.55, 0.42, 0.35],
+                                            texture="none"),
+                                      model("El Sağ", "forearm_r", [0.25, 0, 0], [1, 1, 1], [0.55, 0.42, 0.35],
+                                            texture="none")]}]
     entities.append(p)
     entities.append({"name": "Geç Joystickler", "parts": [{"type": "JoystickCreate", "JoystickLeft": "MobileJoystick",
                                                            "JoystickRight": "TouchPad", "Hands": "Eller",

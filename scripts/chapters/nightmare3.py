@@ -5,7 +5,7 @@
 # starts to follow and screams once when looked at; the pantry's far corner is a sunken hole
 # that holds whoever steps in until they drown (the fail panel). Up the stairs, the white door
 # leads on.
-from geometry import (prop, strip_all, stripped, sting, figure_mesh, chapter_message, STONE, WOOD, WOOD_DARK, box, visual, room, point_lamp, cold_spot, trigger,
+from geometry import (model, prop, strip_all, stripped, sting, figure_mesh, chapter_message, STONE, WOOD, WOOD_DARK, box, visual, room, point_lamp, cold_spot, trigger,
                       player, ambience, ads, splash, flicker, pulse)
 from nightmare_parts import shadow_body, chaser_animator, fail_panel
 
@@ -133,8 +133,9 @@ def lights():
 
 def the_player():
     p = player([0, 0, 1.5], 0)
-    p["children"].append({"name": "Eller", "active": False, "position": [0.25, 1.2, 0.35], "scale": [0.08, 0.08, 0.25],
-                          "parts": [{"type": "MeshRenderer", "materials": [{"color": [0.55, 0.42, 0.36]}]}]})
+    p["children"].append({"name": "Eller", "active": False, "position": [0.25, 1.2, 0.35],
+                          "children": [model("Eller Kol", "forearm_r", [0, 0, 0], [1, 1, 1], [0.55, 0.42, 0.36],
+                                             texture="none")]})
     return p
 
 

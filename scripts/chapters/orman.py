@@ -172,10 +172,10 @@ def hands():
     """The old hands (empty), the new hands (holding a lantern) and the lantern's light, all on
     the view; the forest opening and the late controls switch them."""
     old = {"name": "Eski Eller", "position": [0, -0.45, 0.45],
-           "children": [visual("Eski El Sol", [-0.25, 0, 0], [0.1, 0.08, 0.22], [0.55, 0.42, 0.35]),
-                        visual("Eski El Sağ", [0.25, 0, 0], [0.1, 0.08, 0.22], [0.55, 0.42, 0.35])]}
+           "children": [model("Eski El Sol", "forearm_l", [-0.25, 0, 0], [1, 1, 1], [0.55, 0.42, 0.35], texture="none"),
+                        model("Eski El Sağ", "forearm_r", [0.25, 0, 0], [1, 1, 1], [0.55, 0.42, 0.35], texture="none")]}
     new = {"name": "Yeni Eller", "position": [0, -0.45, 0.45],
-           "children": [visual("Yeni El Sağ", [0.25, 0, 0], [0.1, 0.08, 0.22], [0.5, 0.38, 0.32]),
+           "children": [model("Yeni El Sağ", "forearm_r", [0.25, 0, 0], [1, 1, 1], [0.5, 0.38, 0.32], texture="none"),
                         # held up before him, its glass in the corner of the view; the iron catches
                         # the glow of its own flame
                         model("Fener Gövde", "lantern", [0.22, 0.1, 0.02], [1, 1, 1], [0.1, 0.085, 0.07],
