@@ -5,7 +5,7 @@
 # (PlayerSeekAndAttack: the run hint, the catch, the fail panel). With the keys, the car door
 # records the chapter and starts the drive (CameraFreeLook): the view leaves the player for the
 # camera on the back seat, then the one over the bonnet, and the forest loads by its name.
-from geometry import (stripped, model, leaf_mesh, handle_mesh, prop, WOOD_DARK, STONE, box, visual, room, dresser, point_lamp, cold_spot, trigger, player,
+from geometry import (stripped, strip_all, model, leaf_mesh, handle_mesh, prop, WOOD_DARK, STONE, box, visual, room, dresser, point_lamp, cold_spot, trigger, player,
                       held_item, ambience, flicker)
 from geometry import moonlight, sky
 
@@ -25,8 +25,11 @@ def garden():
     out += [box(f"Çit {side}", [x, 0.8, 10], [0.2, 1.6, 24], WOOD_DARK) for side, x in (("Batı", -12), ("Doğu", 12))]
     out += [box("Çit Kuzey", [0, 0.8, 22], [24, 1.6, 0.2], WOOD_DARK)]
     # The hedges leave a path from the back door to the shed and another toward the car.
-    out += [box("Çit Sırası 1", [3, 0.9, 6], [8, 1.8, 0.8], HEDGE), box("Çit Sırası 2", [-3, 0.9, 13], [10, 1.8, 0.8], HEDGE),
-            box("Çit Sırası 3", [7, 0.9, 12], [0.8, 1.8, 6], HEDGE)]
+    out += strip_all([box("Çit Sırası 1", [3, 0.9, 6], [8, 1.8, 0.8], HEDGE), box("Çit Sırası 2", [-3, 0.9, 13], [10, 1.8, 0.8], HEDGE),
+                      box("Çit Sırası 3", [7, 0.9, 12], [0.8, 1.8, 6], HEDGE)])
+    out += [prop("Çit Sırası 1 Yaprakları", "hedge_800", [3, 0, 6], color=HEDGE, texture="grass"),
+            prop("Çit Sırası 2 Yaprakları", "hedge_1000", [-3, 0, 13], color=HEDGE, texture="grass"),
+            prop("Çit Sırası 3 Yaprakları", "hedge_600", [7, 0, 12], yaw=90, color=HEDGE, texture="grass")]
     out += [visual("Taş Yol", [-2, 0.01, 5], [1.2, 0.02, 10], STONE),
             stripped(box("Kuyu Bileziği", [-8, 0.4, 4], [1.4, 0.8, 1.4], STONE, shape="cylinder")),
             prop("Kuyu Bileziği Gövde", "well", [-8, 0, 4], yaw=30, color=STONE, texture="brick")]
