@@ -54,7 +54,7 @@ def hatch():
                          "LevelSelectButtonIndex": 2, "SplashScreen": "SplashScreen", "GecikmeVarMi": True,
                          "GecikmeAcilacakObject": "Kapak Işığı"}],
               "children": [model("Merdiven Gövde", "ladder", [0, 0, 0], [1, 1, 1], WOOD)]}
-    lid = visual("Kapak", [0, 2.5, 4.3], [0.9, 0.06, 0.9], WOOD_DARK)
+    lid = model("Kapak", "chest_lid", [0, 2.5, 4.3], [0.9 / 1.02, 0.06 / 0.05, 0.9 / 0.62], WOOD_DARK)
     daylight = {"name": "Kapak Işığı", "active": False, "position": [0, 2.45, 4.3],
                 "parts": [{"type": "Light", "kind": "point", "color": [0.95, 0.95, 1.0], "intensity": 4.0, "range": 6}],
                 "children": [visual("Kapak Aralığı", [0, 0.03, 0], [0.8, 0.01, 0.8], [1, 1, 1], emission=[2, 2, 2])]}

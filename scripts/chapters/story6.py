@@ -22,8 +22,11 @@ def garden():
            leaf_mesh("Arka Kapı", [0, 1.1, -1.27], [1.0, 2.2, 0.05], WOOD_DARK),
            handle_mesh("Arka Kapı Kolu", [0.38, 1.0, -1.27]),
            model("Arka Kapı Kasası", "door_frame", [0, 0, -1.39], [1, 1, 1], WOOD_DARK)]
-    out += [box(f"Çit {side}", [x, 0.8, 10], [0.2, 1.6, 24], WOOD_DARK) for side, x in (("Batı", -12), ("Doğu", 12))]
-    out += [box("Çit Kuzey", [0, 0.8, 22], [24, 1.6, 0.2], WOOD_DARK)]
+    out += [stripped(box(f"Çit {side}", [x, 0.8, 10], [0.2, 1.6, 24], WOOD_DARK)) for side, x in (("Batı", -12), ("Doğu", 12))]
+    out += [stripped(box("Çit Kuzey", [0, 0.8, 22], [24, 1.6, 0.2], WOOD_DARK))]
+    # the boards face the garden
+    out += [prop(f"Çit {side} Tahtaları", "board_fence_2400", pos, yaw=yaw, color=WOOD_DARK)
+            for side, pos, yaw in (("Batı", [-12, 0, 10], 90), ("Doğu", [12, 0, 10], 270), ("Kuzey", [0, 0, 22], 180))]
     # The hedges leave a path from the back door to the shed and another toward the car.
     out += strip_all([box("Çit Sırası 1", [3, 0.9, 6], [8, 1.8, 0.8], HEDGE), box("Çit Sırası 2", [-3, 0.9, 13], [10, 1.8, 0.8], HEDGE),
                       box("Çit Sırası 3", [7, 0.9, 12], [0.8, 1.8, 6], HEDGE)])
