@@ -38,9 +38,10 @@ def hall():
     portrait_face = visual("Hilde Portresi Yüz", [-1.35, 1.75, 6], [0.01, 0.3, 0.22], [0.55, 0.5, 0.45])
     console = [stripped(box("Hol Konsolu", [1.25, 0.4, 5.5], [0.4, 0.8, 1.0], WOOD_DARK)),
                cabinet("Hol Konsolu", [1.25, 0, 5.5], 270, [1.0, 0.8, 0.4], drawers=2)]
-    clock = box("Duvar Saati", [1.3, 1.0, 10.5], [0.3, 2.0, 0.5], WOOD_DARK)
+    clock = [stripped(box("Duvar Saati", [1.3, 1.0, 10.5], [0.3, 2.0, 0.5], WOOD_DARK)),
+             prop("Duvar Saati Kasası", "longcase_clock", [1.3, 0, 10.5], yaw=270, color=WOOD_DARK)]
     clock_face = visual("Duvar Saati Kadran", [1.14, 1.6, 10.5], [0.02, 0.3, 0.3], [0.6, 0.55, 0.45], shape="sphere")
-    return [front_door, rug, portrait, portrait_face] + console + [clock, clock_face,
+    return [front_door, rug, portrait, portrait_face] + console + clock + [clock_face,
             point_lamp("Hol Lambası", [0, 2.55, 3.5], intensity=3.3, range_=7.5),
             point_lamp("Hol Lambası 2", [0, 2.55, 9.5], color=(1.0, 0.6, 0.35), intensity=3.0, range_=6.5),
             arrival("UstKatKapisiYeri", [0.7, 0, 2.5]),
@@ -48,11 +49,14 @@ def hall():
 
 
 def living_room():
-    return [box("Kanepe", [-5.8, 0.25, 1.0], [2.2, 0.5, 0.9], [0.25, 0.14, 0.12]),
-            box("Kanepe Arkalık", [-5.8, 0.65, 0.6], [2.2, 0.5, 0.2], [0.25, 0.14, 0.12]),
+    return [stripped(box("Kanepe", [-5.8, 0.25, 1.0], [2.2, 0.5, 0.9], [0.25, 0.14, 0.12])),
+            stripped(box("Kanepe Arkalık", [-5.8, 0.65, 0.6], [2.2, 0.5, 0.2], [0.25, 0.14, 0.12])),
+            prop("Kanepe Gövde", "sofa", [-5.8, 0, 1.0], color=[0.25, 0.14, 0.12], texture="fabric"),
             prop("Sehpa", "table", [-5.8, 0, 2.3], color=WOOD, scale=[1.2 / 1.4, 0.4 / 0.785, 0.6 / 0.8],
                  collider=([1.2, 0.4, 0.6], [0, 0.2, 0])),
-            box("Şömine", [-6.75, 0.6, 4.0], [0.3, 1.2, 1.6], [0.25, 0.23, 0.22]),
+            stripped(box("Şömine", [-6.75, 0.6, 4.0], [0.3, 1.2, 1.6], [0.25, 0.23, 0.22])),
+            prop("Şömine Gövde", "fireplace", [-6.75, 0, 4.0], yaw=90, color=[0.25, 0.23, 0.22], texture="brick"),
+            visual("Şömine İsi", [-6.84, 0.35, 4.0], [0.02, 0.68, 0.78], [0.03, 0.025, 0.02], texture="none"),
             visual("Şömine Közleri", [-6.6, 0.12, 4.0], [0.2, 0.1, 0.8], [0.3, 0.05, 0.0], emission=[1.2, 0.3, 0.05]),
             prop("Sallanan Sandalye", "rocking_chair", [-3.2, 0, 4.8], yaw=200, color=WOOD_DARK,
                  collider=([0.6, 0.9, 0.6], [0, 0.45, 0])),
@@ -66,7 +70,8 @@ def kitchen():
     return unit + [
         prop("Mutfak Tezgahı", "counter_200", [-6.62, 0, 9.9], yaw=90, color=[0.3, 0.3, 0.28], scale=[1, 1, 0.55 / 0.6],
              collider=([2.0, 0.9, 0.55], [0, 0.45, 0])),
-        box("Buzdolabı", [-6.55, 0.95, 11.4], [0.7, 1.9, 0.7], [0.5, 0.52, 0.5]),
+        stripped(box("Buzdolabı", [-6.55, 0.95, 11.4], [0.7, 1.9, 0.7], [0.5, 0.52, 0.5])),
+        prop("Buzdolabı Gövde", "fridge", [-6.55, 0, 11.4], yaw=90, color=[0.5, 0.52, 0.5], texture="none"),
         prop("Masa", "table", [-4.2, 0, 9.0], color=WOOD, scale=[1, 0.53, 1.12], collider=([1.4, 0.41, 0.9], [0, 0.205, 0])),
         prop("Mutfak Sobası", "stove", [-5.3, 0, 11.62], yaw=180, color=[0.07, 0.07, 0.075], texture="none",
              collider=([0.66, 0.78, 0.54], [0, 0.39, 0])),

@@ -2,7 +2,7 @@
 # of chapter 1 (the player arrives at "BodrumKapisiYeri", at the foot of the stairs). Three
 # things of the family lie in a workbench drawer, a chest and the pantry cupboard; the iron
 # door at the far end lets the player out once all three are found.
-from geometry import (prop, leaf_mesh, handle_mesh, strip_all, STONE, WOOD, WOOD_DARK, BRASS, box, visual, room, door_gap, plain_door, dresser, wardrobe,
+from geometry import (prop, model, stripped, leaf_mesh, handle_mesh, strip_all, STONE, WOOD, WOOD_DARK, BRASS, box, visual, room, door_gap, plain_door, dresser, wardrobe,
                       chest, held_item, point_lamp, cold_spot, trigger, player, arrival, ambience, ads, splash, pulse, flicker, narration)
 
 SETTINGS = {"ambient": [0.1, 0.1, 0.12], "fogColor": [0.012, 0.014, 0.02], "fogDensity": 0.06}
@@ -40,7 +40,8 @@ def furniture():
                          [visual("Gümüş Kolye Zincir", [0, 0, 0], [0.16, 0.02, 0.16], [0.75, 0.75, 0.8],
                                  emission=[0.1, 0.1, 0.12], shape="cylinder")], size=(0.18, 0.06, 0.18))
     cupboard = wardrobe("Eski Dolap", [8.62, 0, 8.2], 270, [necklace], width=0.9, depth=0.5, height=1.9, single=True)
-    crate = box("Kasa", [-3.8, 0.3, 8.6], [0.8, 0.6, 0.6], WOOD)
+    crate = [stripped(box("Kasa", [-3.8, 0.3, 8.6], [0.8, 0.6, 0.6], WOOD)),
+             prop("Kasa Gövde", "crate", [-3.8, 0, 8.6], color=WOOD, scale=[0.8, 0.6, 0.6])]
     candles = [visual(f"Bodrum Mumu {i + 1}", [-3.8 + dx, 0.68, 8.6 + dz], [0.05, 0.16, 0.05], [0.9, 0.88, 0.8],
                       emission=[0.3, 0.2, 0.1], shape="cylinder") for i, (dx, dz) in enumerate([(-0.2, 0), (0.05, 0.1), (0.22, -0.08)])]
     flames = [visual(f"Bodrum Mumu Alevi {i + 1}", [-3.8 + dx, 0.79, 8.6 + dz], [0.03, 0.05, 0.03], [1, 0.7, 0.3],
@@ -52,8 +53,9 @@ def furniture():
         for kind, suffix, color, texture in (("bookcase", "", WOOD_DARK, None),
                                              ("books", " Eşyaları", [0.3, 0.22, 0.16], "fabric"))] + [prop("Kazan", "boiler", [3.6, 0, 8.9], yaw=180, color=[0.2, 0.18, 0.16], texture="rust",
                                                    collider=([1.0, 1.6, 1.0], [0, 0.8, 0]))]
-    mattress = box("Eski Şilte", [-3.6, 0.1, 6.2], [1.8, 0.2, 0.9], [0.3, 0.28, 0.22])
-    return bench + [box_chest, cupboard, crate, mattress] + candles + flames + shelves
+    mattress = [stripped(box("Eski Şilte", [-3.6, 0.1, 6.2], [1.8, 0.2, 0.9], [0.3, 0.28, 0.22])),
+                prop("Eski Şilte Gövde", "mattress", [-3.6, 0, 6.2], yaw=4, color=[0.3, 0.28, 0.22], texture="fabric")]
+    return bench + [box_chest, cupboard] + crate + mattress + candles + flames + shelves
 
 
 def exit_gate():
@@ -64,7 +66,7 @@ def exit_gate():
                        "sesler": ["sounds/gate_success.wav", "sounds/gate_refuse.wav"],
                        "ToplanicakObjeArayüzGoster": 1, "LevelSelectButtonIndex": 3, "SplashScreen": "SplashScreen",
                        "AltyaziKapat": ITEMS_LINE}],
-            "children": [visual("Çıkış Kapısı Sac", [0, 1.15, 0], [1.18, 2.28, 0.1], [0.2, 0.21, 0.23]),
+            "children": [model("Çıkış Kapısı Sac", "metal_door", [0, 1.15, 0], [1, 1, 1], [0.2, 0.21, 0.23], texture="rust"),
                          visual("Çıkış Kapısı Sürgü", [0.35, 1.1, -0.07], [0.3, 0.08, 0.04], [0.35, 0.3, 0.25])]}
     warning = visual("Çıkış Lambası", [-2.5, 2.42, 9.82], [0.18, 0.1, 0.08], [0.6, 0.05, 0.05], emission=[1.6, 0.1, 0.05])
     return [gate, warning]

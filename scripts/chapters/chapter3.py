@@ -1,7 +1,7 @@
 # Story chapter 3, "3-Tavan": the attic corridor the basement stairs lead up to. A narrow
 # passage under the roof beams with the family's old things, a few lines of narration and a
 # low door at its end that takes the player on to the nursery (chapter 4).
-from geometry import (prop, model, leaf_mesh, handle_mesh, WOOD, WOOD_DARK, box, visual, room, door_gap, plain_door, point_lamp, cold_spot, trigger,
+from geometry import (prop, model, stripped, leaf_mesh, handle_mesh, WOOD, WOOD_DARK, box, visual, room, door_gap, plain_door, point_lamp, cold_spot, trigger,
                       player, ambience, ads, splash, narration)
 
 SETTINGS = {"ambient": [0.06, 0.058, 0.07], "fogColor": [0.01, 0.01, 0.014], "fogDensity": 0.09}
@@ -18,10 +18,16 @@ def shell():
 
 
 def clutter():
-    return [box("Bavul", [-0.85, 0.2, 3.0], [0.5, 0.4, 0.8], [0.3, 0.18, 0.1]),
-            box("Koli 1", [0.9, 0.25, 9.0], [0.5, 0.5, 0.5], [0.35, 0.28, 0.18]),
-            box("Koli 2", [0.9, 0.7, 9.1], [0.4, 0.4, 0.4], [0.35, 0.28, 0.18]),
-            box("Sallanan At", [-0.8, 0.35, 11.0], [0.3, 0.7, 0.9], [0.45, 0.3, 0.2]),
+    return [stripped(box("Bavul", [-0.85, 0.2, 3.0], [0.5, 0.4, 0.8], [0.3, 0.18, 0.1])),
+            prop("Bavul Gövde", "suitcase", [-0.85, 0, 3.0], color=[0.3, 0.18, 0.1], texture="fabric"),
+            stripped(box("Koli 1", [0.9, 0.25, 9.0], [0.5, 0.5, 0.5], [0.35, 0.28, 0.18])),
+            stripped(box("Koli 2", [0.9, 0.7, 9.1], [0.4, 0.4, 0.4], [0.35, 0.28, 0.18])),
+            prop("Koli 1 Kartonu", "carton", [0.9, 0, 9.0], yaw=180, color=[0.35, 0.28, 0.18], texture="none",
+                 scale=[0.5, 0.5, 0.5]),
+            prop("Koli 2 Kartonu", "carton", [0.9, 0.5, 9.1], yaw=100, color=[0.35, 0.28, 0.18], texture="none",
+                 scale=[0.4, 0.4, 0.4]),
+            stripped(box("Sallanan At", [-0.8, 0.35, 11.0], [0.3, 0.7, 0.9], [0.45, 0.3, 0.2])),
+            prop("Sallanan At Gövde", "rocking_horse", [-0.8, 0, 11.0], yaw=180, color=[0.45, 0.3, 0.2], texture="wood"),
             prop("Çocuk Yatağı", "bed", [3.3, 0, 6.8], yaw=90, color=WOOD, scale=[0.8, 0.9, 0.7],
                  collider=([0.8, 0.5, 1.4], [0, 0.25, 0])),
             visual("Fotoğraflar", [4.38, 1.4, 6.0], [0.02, 0.6, 1.2], [0.55, 0.5, 0.42], emission=[0.05, 0.04, 0.03]),

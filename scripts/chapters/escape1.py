@@ -1,7 +1,7 @@
 # Escape chapter 1, "21-Kacis": a cellar with a hatch in its ceiling. A battery, a fuse and a
 # crowbar lie about; with all three the ladder lets the player up through the hatch, whose
 # daylight comes on three seconds before the way on to the factory.
-from geometry import (prop, stripped, chapter_message, STONE, WOOD, WOOD_DARK, BRASS, box, visual, room, point_lamp, cold_spot, trigger, player,
+from geometry import (prop, model, stripped, chapter_message, STONE, WOOD, WOOD_DARK, BRASS, box, visual, room, point_lamp, cold_spot, trigger, player,
                       ambience, ads, splash)
 
 SETTINGS = {"ambient": [0.06, 0.062, 0.07], "fogColor": [0.01, 0.012, 0.012], "fogDensity": 0.07}
@@ -17,11 +17,15 @@ def cellar():
              for kind, suffix, color, texture in (("bookcase", "", WOOD_DARK, None),
                                                   ("books", " Kitapları", [0.3, 0.2, 0.16], "fabric"))]
     return out + cases + [stripped(box("Raf Sol", [-3.7, 1.0, 4.0], [0.5, 2.0, 2.5], WOOD_DARK)),
-                  box("Fıçı 1", [3.4, 0.45, 1.0], [0.7, 0.9, 0.7], [0.3, 0.2, 0.12], shape="cylinder"),
-                  box("Fıçı 2", [3.4, 0.45, 2.0], [0.7, 0.9, 0.7], [0.3, 0.2, 0.12], shape="cylinder"),
+                  stripped(box("Fıçı 1", [3.4, 0.45, 1.0], [0.7, 0.9, 0.7], [0.3, 0.2, 0.12], shape="cylinder")),
+                  stripped(box("Fıçı 2", [3.4, 0.45, 2.0], [0.7, 0.9, 0.7], [0.3, 0.2, 0.12], shape="cylinder")),
+                  prop("Fıçı 1 Gövde", "barrel", [3.4, 0, 1.0], color=[0.3, 0.2, 0.12], texture="wood", scale=[0.7, 0.9, 0.7]),
+                  prop("Fıçı 2 Gövde", "barrel", [3.4, 0, 2.0], yaw=40, color=[0.3, 0.2, 0.12], texture="wood",
+                       scale=[0.7, 0.9, 0.7]),
                   prop("Masa", "table", [2.8, 0, 5.5], color=WOOD, scale=[1.2 / 1.4, 0.8 / 0.785, 1],
                        collider=([1.2, 0.8, 0.8], [0, 0.4, 0])),
-                  box("Kasa", [-2.0, 0.3, 7.2], [0.8, 0.6, 0.7], WOOD)]
+                  stripped(box("Kasa", [-2.0, 0.3, 7.2], [0.8, 0.6, 0.7], WOOD)),
+                  prop("Kasa Gövde", "crate", [-2.0, 0, 7.2], color=WOOD, scale=[0.8, 0.6, 0.7])]
 
 
 def item(name, pos, model, size):
@@ -49,11 +53,8 @@ def hatch():
                         {"type": "KacisBolumleriItemGecme", "GerekliObjeSayisi": 3, "HataMesajiString": "Sub_Escape2",
                          "LevelSelectButtonIndex": 2, "SplashScreen": "SplashScreen", "GecikmeVarMi": True,
                          "GecikmeAcilacakObject": "Kapak Işığı"}],
-              "children": [visual(f"Merdiven Basamak {i + 1}", [0, 0.3 + 0.4 * i, 0], [0.6, 0.05, 0.06], WOOD)
-                           for i in range(6)] +
-                          [visual("Merdiven Sol", [-0.3, 1.25, 0], [0.06, 2.5, 0.06], WOOD),
-                           visual("Merdiven Sağ", [0.3, 1.25, 0], [0.06, 2.5, 0.06], WOOD)]}
-    lid = visual("Kapak", [0, 2.5, 4.3], [0.9, 0.06, 0.9], WOOD_DARK)
+              "children": [model("Merdiven Gövde", "ladder", [0, 0, 0], [1, 1, 1], WOOD)]}
+    lid = model("Kapak", "chest_lid", [0, 2.5, 4.3], [0.9 / 1.02, 0.06 / 0.05, 0.9 / 0.62], WOOD_DARK)
     daylight = {"name": "Kapak Işığı", "active": False, "position": [0, 2.45, 4.3],
                 "parts": [{"type": "Light", "kind": "point", "color": [0.95, 0.95, 1.0], "intensity": 4.0, "range": 6}],
                 "children": [visual("Kapak Aralığı", [0, 0.03, 0], [0.8, 0.01, 0.8], [1, 1, 1], emission=[2, 2, 2])]}

@@ -4,7 +4,7 @@
 # to find; it records the last escape chapter and hands the view to the closing shot
 # (CameraFreeLook2: the camera behind him, then the one at the window for the last seconds),
 # which brings up the end card of the escapes: the closing words, the credits and the main menu.
-from geometry import box, visual, point_lamp, cold_spot, trigger, player, ambience
+from geometry import prop, stripped, box, visual, point_lamp, cold_spot, trigger, player, ambience
 from geometry import sky
 from nightmare_parts import restarter
 from kit import opening, exit_door, end_card
@@ -15,9 +15,14 @@ SETTINGS = {"ambient": [0.22, 0.2, 0.2], "fogColor": [0.5, 0.42, 0.4], "fogDensi
 def lane():
     out = [box("Çimen", [0, -0.1, 10], [24, 0.2, 30], [0.2, 0.28, 0.15]),
            visual("Bahçe Yolu", [0, 0.01, 8], [1.2, 0.02, 14], [0.5, 0.45, 0.4])]
-    out += [box(f"Çit {i + 1}", [x, 0.4, 1.5], [4.5, 0.8, 0.1], [0.85, 0.82, 0.78]) for i, x in enumerate((-3.1, 3.1))]
-    house = [box("Ev", [0, 2.0, 18], [8, 4, 6], [0.75, 0.68, 0.6]),
-             visual("Çatı", [0, 4.6, 18], [8.6, 1.2, 6.6], [0.45, 0.2, 0.15]),
+    out += [stripped(box(f"Çit {i + 1}", [x, 0.4, 1.5], [4.5, 0.8, 0.1], [0.85, 0.82, 0.78])) for i, x in enumerate((-3.1, 3.1))]
+    out += [prop(f"Çit {i + 1} Tahtaları", "picket_fence_450", [x, 0, 1.5], yaw=180, color=[0.85, 0.82, 0.78], texture="none")
+            for i, x in enumerate((-3.1, 3.1))]
+    house = [stripped(box("Ev", [0, 2.0, 18], [8, 4, 6], [0.75, 0.68, 0.6])),
+             stripped(visual("Çatı", [0, 4.6, 18], [8.6, 1.2, 6.6], [0.45, 0.2, 0.15])),
+             prop("Ev Duvarları", "house_body", [0, 0, 18], yaw=180, color=[0.75, 0.68, 0.6], texture="plaster"),
+             prop("Ev Çatısı", "house_roof", [0, 0, 18], yaw=180, color=[0.45, 0.2, 0.15], texture="none"),
+             visual("Karanlık Pencere", [-2.5, 1.8, 14.98], [1.2, 1.0, 0.02], [0.07, 0.08, 0.1]),
              visual("Pencere", [2.5, 1.8, 14.98], [1.2, 1.0, 0.02], [1, 0.85, 0.55], emission=[1.4, 1.0, 0.5]),
              box("Basamak", [0, 0.1, 14.6], [1.6, 0.2, 0.8], [0.6, 0.58, 0.55])]
     chime = {"name": "Rüzgar Çanı", "position": [-1.2, 2.4, 14.6],

@@ -5,7 +5,7 @@
 # player brushes past them (AnimOnOffTrigger); something taps on the glass. Past the door the
 # trapdoor in the potting room's floor takes him down after a breath (TetikliBolumGecis): on
 # to the pump house (chapter 5).
-from geometry import (prop, WOOD, WOOD_DARK, STONE, box, visual, room, door_shape, door_leaf, hinge_for, group, point_lamp,
+from geometry import (prop, stripped, WOOD, WOOD_DARK, STONE, box, visual, room, door_shape, door_leaf, hinge_for, group, point_lamp,
                       cold_spot, trigger, player, ambience, pulse)
 from kit import opening, exit_door
 
@@ -18,12 +18,16 @@ def glasshouse():
     out = room("Sera", -4, 4, 0, 12, height=3.2, walls=GLASS, floor=[0.14, 0.12, 0.09], ceiling=[0.25, 0.32, 0.3],
                gaps={"N": [(0, 1.1, 2.25)]})
     out += room("Saksı Odası", -2.5, 2.5, 12, 16, height=2.6, skip=("S",), walls=[0.3, 0.26, 0.2], floor=STONE)
-    beds = [box(f"Tarh {i + 1}", [side * 2.8, 0.35, 2.5 + 3 * i], [1.6, 0.7, 2.4], [0.2, 0.13, 0.08])
+    beds = [stripped(box(f"Tarh {i + 1}", [side * 2.8, 0.35, 2.5 + 3 * i], [1.6, 0.7, 2.4], [0.2, 0.13, 0.08]))
             for i in range(3) for side in (-1, 1)]
+    beds += [prop(f"Tarh {i + 1} Tahtaları", "raised_bed", [side * 2.8, 0, 2.5 + 3 * i], color=[0.2, 0.13, 0.08],
+                  texture="wood") for i in range(3) for side in (-1, 1)]
     plants = [visual(f"Bitki {i + 1} {side}", [side * 2.8, 1.1, 2.5 + 3 * i], [1.4, 0.9, 2.0], LEAVES, shape="sphere")
               for i in range(3) for side in (-1, 1)]
-    barrel = box("Yağmur Fıçısı", [3.3, 0.5, 11.2], [0.8, 1.0, 0.8], [0.25, 0.2, 0.15], shape="cylinder")
-    return out + beds + plants + [barrel, prop("Saksı Rafı", "rack", [0, 0, 15.6], yaw=90, color=WOOD_DARK, texture="wood",
+    barrel = [stripped(box("Yağmur Fıçısı", [3.3, 0.5, 11.2], [0.8, 1.0, 0.8], [0.25, 0.2, 0.15], shape="cylinder")),
+              prop("Yağmur Fıçısı Gövde", "barrel", [3.3, 0, 11.2], color=[0.25, 0.2, 0.15], texture="wood",
+                   scale=[0.8, 1.0, 0.8])]
+    return out + beds + plants + barrel + [prop("Saksı Rafı", "rack", [0, 0, 15.6], yaw=90, color=WOOD_DARK, texture="wood",
                                               scale=[0.5 / 0.6, 1.2 / 2.2, 3 / 4.0], collider=([0.5, 1.2, 3], [0, 0.6, 0]))]
 
 

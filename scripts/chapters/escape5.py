@@ -4,7 +4,7 @@
 # leads on to the furnace (chapter 6). The water rises the whole time (its animator); if the
 # valves are not shut in time it closes over the player and the chapter starts again through
 # its own loading panel (NextLevel showing a MiniLoading of this scene).
-from geometry import (STONE, WOOD_DARK, box, visual, room, point_lamp, cold_spot, trigger, player, ambience, flicker,
+from geometry import (prop, stripped, STONE, WOOD_DARK, box, visual, room, point_lamp, cold_spot, trigger, player, ambience, flicker,
                       splash)
 from kit import opening, fuse_box
 
@@ -17,8 +17,10 @@ def shell():
     out = room("Pompa Dairesi", -5, 5, 0, 12, height=3.4, walls=STONE, floor=[0.13, 0.14, 0.14])
     out += [box("Kanal Kenarı Sol", [-1.4, 0.2, 6], [0.3, 0.4, 10], STONE),
             box("Kanal Kenarı Sağ", [1.4, 0.2, 6], [0.3, 0.4, 10], STONE),
-            box("Pompa", [3.6, 1.0, 10.6], [1.6, 2.0, 1.4], [0.25, 0.27, 0.26]),
-            box("Boru Hattı", [-4.6, 2.6, 6], [0.3, 0.3, 11], [0.3, 0.22, 0.16]),
+            stripped(box("Pompa", [3.6, 1.0, 10.6], [1.6, 2.0, 1.4], [0.25, 0.27, 0.26])),
+            prop("Pompa Gövde", "pump", [3.6, 0, 10.6], yaw=180, color=[0.25, 0.27, 0.26], texture="rust"),
+            stripped(box("Boru Hattı", [-4.6, 2.6, 6], [0.3, 0.3, 11], [0.3, 0.22, 0.16])),
+            prop("Boru Hattı Gövde", "pipe_1100", [-4.6, 2.6, 6], color=[0.3, 0.22, 0.16], texture="rust"),
             box("Merdiven Sahanlığı", [-3.5, 0.6, 1.0], [2.0, 1.2, 1.6], WOOD_DARK)]
     return out
 

@@ -68,7 +68,8 @@ def hatch():
                       {"type": "OutlineHighlight", "enabled": False, "color": [1.0, 0.7, 0.3, 1]},
                       {"type": "KacisBolumleriItemGecme", "GerekliObjeSayisi": 3, "HataMesajiString": "Sub_Furnace1",
                        "LevelSelectButtonIndex": 7, "SplashScreen": "SplashScreen"}],
-            "children": [visual("Servis Kapağı Sac", [0, 1.0, 0], [1.18, 1.38, 0.1], [0.3, 0.28, 0.26]),
+            "children": [model("Servis Kapağı Sac", "metal_door", [0, 1.0, 0], [1, 1.38 / 2.28, 1], [0.3, 0.28, 0.26],
+                               texture="rust"),
                          visual("Servis Kapağı Kilidi", [0.4, 1.0, -0.07], [0.15, 0.25, 0.05], [0.5, 0.4, 0.2])]}
     counter = {"name": "Pim Sayacı", "parts": [{"type": "AdetliOutlineEffect", "OutlineEffectObject": "Servis Kapağı",
                                                  "IstenenAdet": 3}]}
@@ -82,7 +83,8 @@ def burst():
                       {"type": "PhysicsBody", "mass": 4, "isKinematic": True},
                       {"type": "AudioSource", "clip": "sounds/door_slam.wav", "spatial": True},
                       {"type": "AddForceObje", "enabled": False, "ItisYonu": 3, "UpThrust": 3, "ForwardThrust": 6}],
-            "children": [visual("Fırın Kapağı Sac", [0, 0, 0], [0.08, 0.9, 1.1], [0.2, 0.18, 0.17])]}
+            "children": [model("Fırın Kapağı Sac", "metal_door", [0, 0, 0], [1.1 / 1.18, 0.9 / 2.28, 0.08 / 0.1],
+                               [0.2, 0.18, 0.17], rotation=[0, 90, 0], texture="rust")]}
     tetik = trigger("Fırın Patlaması", [0, 1, 7.0], [1.6, 2, 0.6], {"type": "AddForceTetik", "Objeler": ["Fırın Kapağı"]})
     tetik["parts"].insert(1, {"type": "AudioSource", "clip": "sounds/door_slam.wav"})
     return [door, tetik]

@@ -4,7 +4,7 @@
 # the confessional: twelve taps in five seconds throw her off (QuickEvent), too few and the
 # fail panel. The altar candles can be lit with a tap (İsiklar, IsıklarinAcılmasi). With the
 # pull fixed, ringing the bell opens the way on (chapter 9).
-from geometry import (WOOD, WOOD_DARK, STONE, box, visual, room, chest, point_lamp, cold_spot, trigger, held_item,
+from geometry import (prop, stripped, WOOD, WOOD_DARK, STONE, box, visual, room, chest, point_lamp, cold_spot, trigger, held_item,
                       ambience, pulse)
 from family1 import the_player, scene_camera, figure, staged, moving, shake, struggling, struggle_hint, hint_fields, leaving
 from kit import opening, exit_door
@@ -16,10 +16,15 @@ def nave():
     out = room("Şapel", -3.5, 3.5, 0, 16, height=5.0, walls=[0.3, 0.29, 0.27], floor=STONE,
                gaps={"E": [(12.5, 1.0, 2.2)]})
     out += room("Giyinme Odası", 3.5, 6.5, 11, 14, height=2.6, skip=("W",), walls=[0.25, 0.22, 0.2])
-    out += [box(f"Sıra {i + 1} {'Sol' if side < 0 else 'Sağ'}", [side * 1.9, 0.4, 2 + 1.6 * i], [2.0, 0.8, 0.5], WOOD_DARK)
+    out += [stripped(box(f"Sıra {i + 1} {'Sol' if side < 0 else 'Sağ'}", [side * 1.9, 0.4, 2 + 1.6 * i], [2.0, 0.8, 0.5],
+                         WOOD_DARK))
             for i in range(5) for side in (-1, 1)]
-    out += [box("Sunak", [0, 0.55, 14.6], [2.4, 1.1, 0.9], [0.6, 0.58, 0.55]),
-            box("Günah Çıkarma Hücresi", [-3.0, 1.2, 9.5], [1.0, 2.4, 1.6], WOOD),
+    out += [prop(f"Sıra {i + 1} {'Sol' if side < 0 else 'Sağ'} Gövde", "pew", [side * 1.9, 0, 2 + 1.6 * i], color=WOOD_DARK)
+            for i in range(5) for side in (-1, 1)]
+    out += [stripped(box("Sunak", [0, 0.55, 14.6], [2.4, 1.1, 0.9], [0.6, 0.58, 0.55])),
+            prop("Sunak Gövde", "altar", [0, 0, 14.6], yaw=180, color=[0.6, 0.58, 0.55], texture="concrete"),
+            stripped(box("Günah Çıkarma Hücresi", [-3.0, 1.2, 9.5], [1.0, 2.4, 1.6], WOOD)),
+            prop("Günah Çıkarma Hücresi Gövde", "confessional", [-3.0, 0, 9.5], yaw=90, color=WOOD),
             visual("Vitray", [0, 3.4, 15.9], [2.0, 2.6, 0.05], [0.5, 0.1, 0.1], emission=[0.4, 0.08, 0.06])]
     return out
 

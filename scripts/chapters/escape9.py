@@ -5,7 +5,7 @@
 # the player (PlayerHareketIzleme); the camera shows him from the angel's eyes as he passes
 # the middle of the yard, and the next step gives the view back (CameraChangeTrigger); crows settle on random stones (RandomSpawn).
 # With the key whole the gate opens (KacisBolumleriItemGecme): home (chapter 10).
-from geometry import (STONE, box, visual, model, prop, point_lamp, cold_spot, trigger, player, ambience, pulse)
+from geometry import (stripped, STONE, box, visual, model, prop, point_lamp, cold_spot, trigger, player, ambience, pulse)
 from geometry import moonlight, sky
 from kit import opening, find
 
@@ -20,10 +20,15 @@ def yard():
     out += [box("Duvar Güney", [0, 0.7, -1], [14, 1.4, 0.3], STONE),
             box("Duvar Kuzey Sol", [-4, 0.9, 19], [6, 1.8, 0.3], STONE), box("Duvar Kuzey Sağ", [4, 0.9, 19], [6, 1.8, 0.3], STONE)]
     for i, (x, z) in enumerate(GRAVES):
-        out += [box(f"Mezar Taşı {i + 1}", [x, 0.5, z + 0.9], [0.8, 1.0, 0.15], [0.35, 0.35, 0.36]),
+        out += [stripped(box(f"Mezar Taşı {i + 1}", [x, 0.5, z + 0.9], [0.8, 1.0, 0.15], [0.35, 0.35, 0.36])),
+                prop(f"Mezar Taşı {i + 1} Gövde", "gravestone", [x, 0, z + 0.9], yaw=180, color=[0.35, 0.35, 0.36],
+                     texture="concrete"),
                 box(f"Mezar {i + 1}", [x, 0.1, z], [0.9, 0.2, 1.7], [0.2, 0.19, 0.17])]
-    out += [box(f"Eski Taş {i + 1}", [x, 0.35, z], [0.5, 0.7, 0.12], [0.3, 0.3, 0.31])
-            for i, (x, z) in enumerate([(-5.5, 8), (5.5, 9.5), (-1.5, 15), (1.8, 2.5), (-5.5, 15.5)])]
+    old = [(-5.5, 8), (5.5, 9.5), (-1.5, 15), (1.8, 2.5), (-5.5, 15.5)]
+    out += [stripped(box(f"Eski Taş {i + 1}", [x, 0.35, z], [0.5, 0.7, 0.12], [0.3, 0.3, 0.31])) for i, (x, z) in enumerate(old)]
+    out += [prop(f"Eski Taş {i + 1} Gövde", "gravestone", [x, 0, z], yaw=180 + (-8, 5, 12, -4, 7)[i],
+                 color=[0.3, 0.3, 0.31], texture="concrete", scale=[0.5 / 0.8, 0.7, 0.12 / 0.15])
+            for i, (x, z) in enumerate(old)]
     return out
 
 

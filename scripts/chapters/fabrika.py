@@ -57,10 +57,14 @@ def machines():
              "parts": [animator("FabrikaPres", enabled=False)],
              "children": [model("Pres Kafası", "press_head", [0, 0, 0], [1, 1, 1], [0.35, 0.33, 0.3])]}
     starter = {"name": "Makine Şalteri", "parts": [{"type": "DoorOpenTrigger", "anim": "Pres"}]}
-    crates = [box("Kasa 1", [-6.8, 0.5, 1.2], [1.0, 1.0, 1.0], WOOD),
-              box("Kasa 2", [-6.8, 1.4, 1.3], [0.8, 0.8, 0.8], WOOD),
-              box("Varil 1", [6.9, 0.5, 1.5], [0.7, 1.0, 0.7], RUST, shape="cylinder"),
-              box("Varil 2", [6.9, 0.5, 2.5], [0.7, 1.0, 0.7], RUST, shape="cylinder"),
+    crates = strip_all([box("Kasa 1", [-6.8, 0.5, 1.2], [1.0, 1.0, 1.0], WOOD),
+                        box("Kasa 2", [-6.8, 1.4, 1.3], [0.8, 0.8, 0.8], WOOD),
+                        box("Varil 1", [6.9, 0.5, 1.5], [0.7, 1.0, 0.7], RUST, shape="cylinder"),
+                        box("Varil 2", [6.9, 0.5, 2.5], [0.7, 1.0, 0.7], RUST, shape="cylinder")])
+    crates += [prop("Kasa 1 Gövde", "crate", [-6.8, 0, 1.2], color=WOOD),
+               prop("Kasa 2 Gövde", "crate", [-6.8, 1.0, 1.3], yaw=90, color=WOOD, scale=[0.8, 0.8, 0.8]),
+               prop("Varil 1 Gövde", "drum", [6.9, 0, 1.5], color=RUST, texture="rust", scale=[0.7, 1.0, 0.7]),
+               prop("Varil 2 Gövde", "drum", [6.9, 0, 2.5], yaw=130, color=RUST, texture="rust", scale=[0.7, 1.0, 0.7]),
               prop("Tezgah", "table", [-2.5, 0, 17.5], color=STEEL, texture="rust", scale=[2.0 / 1.4, 0.9 / 0.785, 0.9 / 0.8],
                    collider=([2.0, 0.9, 0.9], [0, 0.45, 0])),
               prop("Dolap Sırası", "lockers", [7.6, 0, 18.5], yaw=270, color=STEEL, texture="rust",

@@ -3,7 +3,7 @@
 # the shelves (ToplanaBilenNesnelerBabasizV2, pick-up ray TipIndex 7); finding both lights the
 # outline of the way back and brings a counted line. The threshold in front of that door
 # (Fabrika1eDonus) marks the return, so the factory puts the player at "DonusBaslangic".
-from geometry import (prop, WOOD, WOOD_DARK, box, visual, room, passage_door, point_lamp, trigger, player, ambience, ads,
+from geometry import (prop, stripped, WOOD, WOOD_DARK, box, visual, room, passage_door, point_lamp, trigger, player, ambience, ads,
                       splash, dark_overlay, flicker)
 
 SETTINGS = {"ambient": [0.05, 0.05, 0.055], "fogColor": [0.01, 0.01, 0.012], "fogDensity": 0.09}
@@ -19,8 +19,11 @@ def shell():
     for i, x in enumerate([-2.6, 2.6]):
         shelves.append(prop(f"Raf {i + 1}", "rack", [x, 0, 4.5], color=STEEL, texture="rust",
                             collider=([0.6, 2.2, 4.0], [0, 1.1, 0])))
-    shelves += [box("Kasa Yığını", [-1.0, 0.4, 7.2], [1.6, 0.8, 0.9], WOOD),
-                box("Kasa Yığını Üst", [-1.2, 1.0, 7.2], [1.0, 0.5, 0.8], WOOD_DARK),
+    shelves += [stripped(box("Kasa Yığını", [-1.0, 0.4, 7.2], [1.6, 0.8, 0.9], WOOD)),
+                stripped(box("Kasa Yığını Üst", [-1.2, 1.0, 7.2], [1.0, 0.5, 0.8], WOOD_DARK)),
+                prop("Kasa Yığını 1", "crate", [-1.4, 0, 7.2], color=WOOD, scale=[0.8, 0.8, 0.9]),
+                prop("Kasa Yığını 2", "crate", [-0.6, 0, 7.2], yaw=180, color=WOOD, scale=[0.8, 0.8, 0.9]),
+                prop("Kasa Yığını 3", "crate", [-1.2, 0.8, 7.2], color=WOOD_DARK, scale=[1.0, 0.45, 0.8]),
                 visual("Çamur İzleri", [0.2, 0.005, 4], [0.5, 0.01, 6], [0.1, 0.07, 0.05])]
     return out + shelves
 

@@ -7,7 +7,7 @@
 # the player is made to watch opens the cellar's door on to Hilde's house.
 import math
 
-from geometry import (model, leaf_mesh, handle_mesh, prop, figure_mesh, footsteps, lantern, STONE, WOOD, WOOD_DARK, PLASTER_DARK, box, visual, room, point_lamp, cold_spot, trigger,
+from geometry import (stripped, model, leaf_mesh, handle_mesh, prop, figure_mesh, footsteps, lantern, STONE, WOOD, WOOD_DARK, PLASTER_DARK, box, visual, room, point_lamp, cold_spot, trigger,
                       ambience, ads, splash, flicker, pulse, EYE_HEIGHT, PLAYER_CENTRE, _rect)
 from nightmare_parts import fail_panel
 
@@ -25,7 +25,8 @@ def house():
                 skip=("W",))
     out += room("Kızımızın Odası", -2.5, 2.5, 12, 17, height=2.8, floor=[0.22, 0.16, 0.16],
                 walls=[0.3, 0.24, 0.26], skip=("S",))
-    out += [box("Kanepe", [-5.2, 0.4, 6.2], [0.9, 0.8, 2.2], [0.25, 0.1, 0.1]),
+    out += [stripped(box("Kanepe", [-5.2, 0.4, 6.2], [0.9, 0.8, 2.2], [0.25, 0.1, 0.1])),
+            prop("Kanepe Gövde", "sofa", [-5.2, 0, 6.2], yaw=90, color=[0.25, 0.1, 0.1], texture="fabric"),
             prop("Yatak", "bed", [1.6, 0, 15.8], color=[0.5, 0.45, 0.5], texture="fabric", scale=[1.4, 1, 1],
                  collider=([1.4, 0.6, 2.0], [0, 0.3, 0])),
             prop("Mutfak Tezgahı", "counter_260", [4.5, 0, 9.0], yaw=270, color=WOOD, scale=[1, 1, 0.8 / 0.6],

@@ -105,8 +105,10 @@ def fuse_box(name, pos, yaw, spot_name, spot_pos):
 
 
 def yard():
-    shed = [box("Odunluk", [6, 1.1, 18.5], [2.4, 2.2, 1.6], LOGS, texture="bark"),
-            box("Kütük Yığını", [4.4, 0.4, 18.2], [0.8, 0.8, 1.4], [0.3, 0.2, 0.12])]
+    shed = [stripped(box("Odunluk", [6, 1.1, 18.5], [2.4, 2.2, 1.6], LOGS, texture="bark")),
+            prop("Odunluk Gövde", "woodshed", [6, 0, 18.5], yaw=180, color=LOGS, texture="wood"),
+            stripped(box("Kütük Yığını", [4.4, 0.4, 18.2], [0.8, 0.8, 1.4], [0.3, 0.2, 0.12])),
+            prop("Kütük Yığını Odunları", "log_pile", [4.4, 0, 18.2], color=[0.3, 0.2, 0.12], texture="bark")]
     boxes = fuse_box("Kulübe Sigortası", [0, 1.4, 15.85], 180, "Kulübe Projektörü", [0, 2.45, 13]) + \
         fuse_box("Odunluk Sigortası", [6, 1.3, 17.65], 180, "Avlu Projektörü", [3, 5, 8])
     chair = {"name": "Sallanan Sandalye", "position": [1.1, 0.1, 9.3],

@@ -4,7 +4,7 @@
 # daughter wait half-way and are gone when he reaches them (ObjeOnOff). The door opens for
 # him without a key (KacisBolumleriItemGecme with a delay: its light, three seconds, and the
 # progress), and the end card of the nightmares closes the mode.
-from geometry import (model, leaf_mesh, handle_mesh, figure_mesh, WOOD, WOOD_DARK, box, visual, point_lamp, cold_spot, trigger, player, ambience, pulse)
+from geometry import (prop, stripped, model, leaf_mesh, handle_mesh, figure_mesh, WOOD, WOOD_DARK, box, visual, point_lamp, cold_spot, trigger, player, ambience, pulse)
 from geometry import moonlight, sky
 from nightmare_parts import restarter
 from kit import opening, end_card
@@ -18,7 +18,9 @@ def jetty():
            box("İskele", [0, -0.1, 15], [2.4, 0.2, 32], [0.2, 0.14, 0.09])]
     out += [box(f"İskele Kazığı {i + 1}", [side * 1.1, -0.4, 1 + 2.5 * i], [0.2, 0.8, 0.2], WOOD_DARK, shape="cylinder")
             for i in range(12) for side in (-1, 1)]
-    out += [box(f"Korkuluk {s}", [x, 0.5, 15], [0.08, 1.0, 32], WOOD_DARK) for s, x in (("Sol", -1.15), ("Sağ", 1.15))]
+    out += [stripped(box(f"Korkuluk {s}", [x, 0.5, 15], [0.08, 1.0, 32], WOOD_DARK)) for s, x in (("Sol", -1.15), ("Sağ", 1.15))]
+    out += [prop(f"Korkuluk {s} Gövde", "railing_jetty", [x, 0, 15], yaw=90, color=WOOD_DARK)
+            for s, x in (("Sol", -1.15), ("Sağ", 1.15))]
     return out
 
 

@@ -5,7 +5,7 @@
 # starts to follow and screams once when looked at; the pantry's far corner is a sunken hole
 # that holds whoever steps in until they drown (the fail panel). Up the stairs, the white door
 # leads on.
-from geometry import (model, prop, strip_all, sting, figure_mesh, chapter_message, STONE, WOOD, WOOD_DARK, box, visual, room, point_lamp, cold_spot, trigger,
+from geometry import (model, prop, strip_all, stripped, sting, figure_mesh, chapter_message, STONE, WOOD, WOOD_DARK, box, visual, room, point_lamp, cold_spot, trigger,
                       player, ambience, ads, splash, flicker, pulse)
 from nightmare_parts import shadow_body, chaser_animator, fail_panel
 
@@ -21,7 +21,8 @@ def kitchen():
                  collider=([2.0, 0.9, 1.2], [0, 0.45, 0])),
             prop("Tezgah", "counter_500", [-3.6, 0, 4], yaw=90, color=STONE, texture="tiles", scale=[1, 1, 0.7 / 0.6],
                  collider=([5.0, 0.9, 0.7], [0, 0.45, 0])),
-            box("Büfe", [3.6, 0.6, 4.5], [0.7, 1.2, 1.6], WOOD),
+            stripped(box("Büfe", [3.6, 0.6, 4.5], [0.7, 1.2, 1.6], WOOD)),
+            prop("Büfe Gövde", "sideboard", [3.6, 0, 4.5], yaw=270, color=WOOD),
             box("Kiler Bölmesi", [-2.0, 1.6, 11.0], [4.0, 3.2, 0.2], WALLS)]
     # The way up: steps from the north door to the landing with the white door.
     steps = strip_all([box(f"Basamak {i + 1}", [2.8, 0.1 * (i + 1), 14.2 + 0.4 * i], [1.4, 0.2 * (i + 1), 0.4],

@@ -6,7 +6,7 @@
 # chapter 7. Stopping to look back costs the lead; a catch is the fail panel.
 import math
 
-from geometry import prop, box, visual, point_lamp, cold_spot, trigger, player, ambience, pulse
+from geometry import prop, stripped, box, visual, point_lamp, cold_spot, trigger, player, ambience, pulse
 from geometry import moonlight, sky
 from kit import opening, exit_door, hunter
 
@@ -46,7 +46,8 @@ def forest():
                           rotation=(0, yaw, 0)))
     # The bends, named for whoever walks the path.
     out += [{"name": f"Dönemeç {k + 1}", "position": [x, 0.9, z]} for k, (x, z) in enumerate(PATH[1:])]
-    out.append(box("Devrik Gövde", [6.6, 0.3, 21], [1.2, 0.6, 0.6], BARK, shape="cylinder"))
+    out += [stripped(box("Devrik Gövde", [6.6, 0.3, 21], [1.2, 0.6, 0.6], BARK, shape="cylinder")),
+            prop("Devrik Gövde Ağacı", "log", [6.6, 0, 21], yaw=10, color=BARK, texture="bark")]
     return out
 
 
@@ -74,7 +75,8 @@ def build():
                        (0.55, 0.08, 0.05), rate=0.2),
                  trigger("Kuyu Altyazısı", [-7, 1, 51], [2.4, 2, 0.6],
                          {"type": "GenelAltyaziTetik", "AltyaziMesajiString": "Sub_Red3"}),
-                 box("Kızıl Kuyu", [-9.2, 0.4, 52], [1.4, 0.8, 1.4], [0.2, 0.06, 0.05], shape="cylinder"),
+                 stripped(box("Kızıl Kuyu", [-9.2, 0.4, 52], [1.4, 0.8, 1.4], [0.2, 0.06, 0.05], shape="cylinder")),
+                 prop("Kızıl Kuyu Gövde", "well", [-9.2, 0, 52], yaw=-20, color=[0.2, 0.06, 0.05], texture="brick"),
                  point_lamp("Kapı Parıltısı", [0, 1.5, 66.3], color=(1.0, 0.95, 0.9), intensity=2.5, range_=6, bulb=False)]
     entities.append(sky(player([0, 0, 0.5], 0, steps="grass"), SETTINGS["fogColor"]))
     entities += ambience(clip="sounds/wind_loop.wav", volume=0.6, extra="sounds/whisper.wav")

@@ -8,7 +8,7 @@
 # (AnimOnOffTrigger), eyes in the dark (ObjeOnOff), the view from the well (CameraChangeTrigger),
 # things thrown from the dark (AddForceTetik), crows at random branches (RandomSpawn); the lights
 # of the house at the end take the player on (OrmanNextLevel).
-from geometry import (prop, model, sting, figure_mesh, surface, _rect, WOOD, WOOD_DARK, box, visual, point_lamp, cold_spot, trigger, player, ambience, ads, splash,
+from geometry import (prop, stripped, model, sting, figure_mesh, surface, _rect, WOOD, WOOD_DARK, box, visual, point_lamp, cold_spot, trigger, player, ambience, ads, splash,
                       chapter_message)
 from geometry import moonlight, sky
 from escape_parts import animator, volume
@@ -101,7 +101,8 @@ def scares():
 def well():
     """The old well: stepping past it shows the player from down the well's shaft, the next step
     gives the view back."""
-    stones = [box("Kuyu Duvarı", [-2.4, 0.4, 33], [1.4, 0.8, 1.4], [0.2, 0.2, 0.21], shape="cylinder"),
+    stones = [stripped(box("Kuyu Duvarı", [-2.4, 0.4, 33], [1.4, 0.8, 1.4], [0.2, 0.2, 0.21], shape="cylinder")),
+              prop("Kuyu Duvarı Gövde", "well", [-2.4, 0, 33], yaw=75, color=[0.2, 0.2, 0.21], texture="brick"),
               visual("Kuyu Ağzı", [-2.4, 0.81, 33], [1.1, 0.02, 1.1], [0.0, 0.0, 0.0], shape="cylinder")]
     cam = {"name": "Kuyu Kamerası", "position": [-2.4, 0.6, 33], "rotation": [-35, 60, 0],
            "parts": [{"type": "Camera", "enabled": False, "fieldOfView": 70, "nearPlane": 0.05, "farPlane": 40,

@@ -7,8 +7,8 @@
 # the end card closes the story: its words, the credits and the way back to the main menu.
 import math
 
-from geometry import (prop, model, figure_mesh, PLASTER_DARK, WOOD, WOOD_DARK, box, room, door_gap, point_lamp, cold_spot,
-                      trigger, player, ambience, narration, flicker)
+from geometry import (prop, model, stripped, figure_mesh, PLASTER_DARK, WOOD, WOOD_DARK, box, room, door_gap, point_lamp,
+                      cold_spot, trigger, player, ambience, narration, flicker)
 from escape_parts import clock_text
 from kit import opening, hunter, end_card
 
@@ -40,7 +40,8 @@ def asleep(name, kind, height, color, bed, yaw, bed_scale, back_y, blanket_color
 def shell():
     out = room("Sahanlık", -5, 5, 0, 6, height=2.7, walls=PLASTER_DARK, gaps={"N": [door_gap(-3)]})
     out += room("Çocuk Odası", -5, -1, 6, 10, height=2.7, skip=("S",), walls=[0.3, 0.26, 0.28])
-    out += [box("Korkuluk", [2.5, 0.5, 0.4], [4.6, 1.0, 0.1], WOOD_DARK),
+    out += [stripped(box("Korkuluk", [2.5, 0.5, 0.4], [4.6, 1.0, 0.1], WOOD_DARK)),
+            prop("Korkuluk Gövde", "railing_460", [2.5, 0, 0.4], color=WOOD_DARK),
             box("Merdiven Boşluğu", [2.5, -0.5, 0.4], [4.6, 0.2, 0.6], WOOD_DARK),
             # the beds along the far wall, head to head in the middle: from the door one sees
             # the sleepers side on, their faces close together
@@ -52,7 +53,9 @@ def shell():
                     [0.55, 0.5, 0.6]),
             *asleep("Uyuyan Kızımız", "child", 1.1, [0.8, 0.7, 0.65], CHILD_BED, 270, [1, 1, 1], 0.59,
                     [0.6, 0.42, 0.48]),
-            box("Sandık", [4.2, 0.3, 5.4], [1.0, 0.6, 0.6], WOOD)]
+            stripped(box("Sandık", [4.2, 0.3, 5.4], [1.0, 0.6, 0.6], WOOD)),
+            prop("Sandık Gövde", "chest", [4.2, 0, 5.4], yaw=180, color=WOOD),
+            model("Sandık Kapağı", "chest_lid", [4.2, 0.575, 5.4], [1 / 1.02, 1, 0.6 / 0.62], WOOD, rotation=[0, 180, 0])]
     return out
 
 

@@ -9,7 +9,7 @@
 # stepping up to it takes the view to its screen (BilgisayarTetikler), where it boots and
 # shows photos of the family asleep; his line about them comes 18 s in, then the view and the
 # controls come back.
-from geometry import (prop, PLASTER_DARK, STONE, WOOD, WOOD_DARK, box, visual, room, door_gap, point_lamp, cold_spot,
+from geometry import (prop, model, stripped, PLASTER_DARK, STONE, WOOD, WOOD_DARK, box, visual, room, door_gap, point_lamp, cold_spot,
                       trigger, player, ambience, flicker)
 from kit import opening, fuse_box, paper_note
 
@@ -31,15 +31,22 @@ def furniture():
     mirror = visual("Çamaşırhane Aynası", [5.38, 1.5, 4.5], [0.03, 1.0, 0.7], [0.55, 0.6, 0.62],
                     emission=[0.04, 0.05, 0.05])
     hand = visual("Kanlı El İzi", [5.35, 1.55, 4.4], [0.01, 0.22, 0.16], [0.45, 0.02, 0.02], emission=[0.15, 0.0, 0.0])
-    machines = [box("Çamaşır Makinesi", [4.9, 0.45, 3.0], [0.7, 0.9, 0.7], [0.7, 0.7, 0.68]),
-                box("Çamaşır Sepeti", [2.0, 0.3, 6.0], [0.6, 0.6, 0.5], [0.4, 0.33, 0.22]),
+    machines = [stripped(box("Çamaşır Makinesi", [4.9, 0.45, 3.0], [0.7, 0.9, 0.7], [0.7, 0.7, 0.68])),
+                prop("Çamaşır Makinesi Gövde", "washing_machine", [4.9, 0, 3.0], yaw=270, color=[0.7, 0.7, 0.68],
+                     texture="none"),
+                stripped(box("Çamaşır Sepeti", [2.0, 0.3, 6.0], [0.6, 0.6, 0.5], [0.4, 0.33, 0.22])),
+                prop("Çamaşır Sepeti Gövde", "basket", [2.0, 0, 6.0], yaw=15, color=[0.4, 0.33, 0.22], texture="fabric"),
                 prop("Küvet", "bathtub", [5.0, 0, 5.55], yaw=90, color=[0.78, 0.77, 0.72], texture="none",
                      collider=([1.66, 0.62, 0.78], [0, 0.31, 0])),
                 visual("Küvet Suyu", [5.0, 0.5, 5.55], [0.54, 0.01, 1.16], [0.04, 0.05, 0.05], emission=[0.01, 0.012, 0.012])]
     boiler = [prop("Kazan", "boiler", [0, 0, 14.3], yaw=180, color=[0.22, 0.2, 0.18], texture="rust", scale=[1.6, 2.2 / 1.6, 1.0],
                    collider=([1.6, 2.2, 1.0], [0, 1.1, 0])),
-              box("Boru 1", [-1.5, 2.4, 12.5], [0.15, 0.15, 5.0], [0.3, 0.28, 0.25]),
-              box("Eski Sandık", [2.4, 0.35, 13.8], [0.9, 0.7, 0.6], WOOD)]
+              stripped(box("Boru 1", [-1.5, 2.4, 12.5], [0.15, 0.15, 5.0], [0.3, 0.28, 0.25])),
+              prop("Boru 1 Gövde", "pipe_500", [-1.5, 2.4, 12.5], color=[0.3, 0.28, 0.25], texture="rust", scale=[0.5, 0.5, 1]),
+              stripped(box("Eski Sandık", [2.4, 0.35, 13.8], [0.9, 0.7, 0.6], WOOD)),
+              prop("Eski Sandık Gövde", "chest", [2.4, 0, 13.8], yaw=180, color=WOOD, scale=[0.9, 0.65 / 0.55, 1]),
+              model("Eski Sandık Kapağı", "chest_lid", [2.4, 0.675, 13.8], [0.9 / 1.02, 1, 0.6 / 0.62], WOOD,
+                    rotation=[0, 180, 0])]
     return [table, mirror, hand] + machines + boiler
 
 

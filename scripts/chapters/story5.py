@@ -5,7 +5,7 @@
 # The rocking chair by the window starts by itself when the player passes it (Trigger), the
 # doll's house lights up from inside (AnimasyonSinirsizTetik on its lamp's animator). With all
 # three letters the bookcase gives way (KacisBolumleriItemGecme): the way on to the garden.
-from geometry import (prop, model, _rect, PLASTER_DARK, WOOD, WOOD_DARK, box, visual, room, point_lamp, cold_spot, trigger,
+from geometry import (prop, strip_all, model, _rect, PLASTER_DARK, WOOD, WOOD_DARK, box, visual, room, point_lamp, cold_spot, trigger,
                       player, ambience, pulse)
 from escape_parts import animator
 from kit import opening, find
@@ -28,10 +28,13 @@ def furniture():
     desk = [prop("Yazı Masası", "table", [-2.8, 0, 2.0], color=WOOD, scale=[1, 0.82 / 0.785, 1],
                  collider=([1.4, 0.82, 0.7], [0, 0.41, 0])),  # its top under the first letter
             prop("Masa Sandalyesi", "chair", [-2.8, 0, 1.2], color=WOOD_DARK, collider=([0.5, 0.5, 0.5], [0, 0.25, 0]))]
-    armchair = [box("Koltuk", [2.8, 0.3, 1.6], [1.0, 0.6, 0.9], [0.3, 0.1, 0.1]),
-                box("Koltuk Arkalık", [2.8, 0.8, 1.15], [1.0, 0.8, 0.2], [0.3, 0.1, 0.1])]
-    dollhouse = [box("Bebek Evi", [3.2, 0.5, 4.82], [1.0, 1.0, 0.6], [0.5, 0.38, 0.3]),
-                 visual("Bebek Evi Çatısı", [3.2, 1.15, 4.8], [1.1, 0.3, 0.7], [0.35, 0.12, 0.1])]
+    armchair = strip_all([box("Koltuk", [2.8, 0.3, 1.6], [1.0, 0.6, 0.9], [0.3, 0.1, 0.1]),
+                          box("Koltuk Arkalık", [2.8, 0.8, 1.15], [1.0, 0.8, 0.2], [0.3, 0.1, 0.1])])
+    armchair.append(prop("Koltuk Gövde", "armchair", [2.8, 0, 1.6], color=[0.3, 0.1, 0.1], texture="fabric"))
+    # Its front (and the glow's window) faces the room, toward -z.
+    dollhouse = strip_all([box("Bebek Evi", [3.2, 0.5, 4.82], [1.0, 1.0, 0.6], [0.5, 0.38, 0.3]),
+                           visual("Bebek Evi Çatısı", [3.2, 1.15, 4.8], [1.1, 0.3, 0.7], [0.35, 0.12, 0.1])])
+    dollhouse += [prop("Bebek Evi Gövde", "dollhouse", [3.2, 0, 4.82], yaw=180, color=[0.5, 0.38, 0.3], texture="wood")]
     # The glow in its windows is no bigger than a speck until its animator starts.
     lamp = {"name": "Bebek Evi Işığı", "position": [3.2, 0.6, 4.49], "scale": [0.001, 0.001, 0.001],
             "parts": [{"type": "MeshRenderer", "materials": [{"color": [1.0, 0.75, 0.4], "emission": [1.6, 1.0, 0.4]}]},

@@ -5,7 +5,7 @@
 # (PlayerSeekAndAttack: the run hint, the catch, the fail panel). With the keys, the car door
 # records the chapter and starts the drive (CameraFreeLook): the view leaves the player for the
 # camera on the back seat, then the one over the bonnet, and the forest loads by its name.
-from geometry import (model, leaf_mesh, handle_mesh, prop, WOOD_DARK, STONE, box, visual, room, dresser, point_lamp, cold_spot, trigger, player,
+from geometry import (stripped, strip_all, model, leaf_mesh, handle_mesh, prop, WOOD_DARK, STONE, box, visual, room, dresser, point_lamp, cold_spot, trigger, player,
                       held_item, ambience, flicker)
 from geometry import moonlight, sky
 
@@ -22,13 +22,20 @@ def garden():
            leaf_mesh("Arka Kapı", [0, 1.1, -1.27], [1.0, 2.2, 0.05], WOOD_DARK),
            handle_mesh("Arka Kapı Kolu", [0.38, 1.0, -1.27]),
            model("Arka Kapı Kasası", "door_frame", [0, 0, -1.39], [1, 1, 1], WOOD_DARK)]
-    out += [box(f"Çit {side}", [x, 0.8, 10], [0.2, 1.6, 24], WOOD_DARK) for side, x in (("Batı", -12), ("Doğu", 12))]
-    out += [box("Çit Kuzey", [0, 0.8, 22], [24, 1.6, 0.2], WOOD_DARK)]
+    out += [stripped(box(f"Çit {side}", [x, 0.8, 10], [0.2, 1.6, 24], WOOD_DARK)) for side, x in (("Batı", -12), ("Doğu", 12))]
+    out += [stripped(box("Çit Kuzey", [0, 0.8, 22], [24, 1.6, 0.2], WOOD_DARK))]
+    # the boards face the garden
+    out += [prop(f"Çit {side} Tahtaları", "board_fence_2400", pos, yaw=yaw, color=WOOD_DARK)
+            for side, pos, yaw in (("Batı", [-12, 0, 10], 90), ("Doğu", [12, 0, 10], 270), ("Kuzey", [0, 0, 22], 180))]
     # The hedges leave a path from the back door to the shed and another toward the car.
-    out += [box("Çit Sırası 1", [3, 0.9, 6], [8, 1.8, 0.8], HEDGE), box("Çit Sırası 2", [-3, 0.9, 13], [10, 1.8, 0.8], HEDGE),
-            box("Çit Sırası 3", [7, 0.9, 12], [0.8, 1.8, 6], HEDGE)]
-    out += [visual("Taş Yol", [-2, 0.01, 5], [1.2, 0.02, 10], STONE), box("Kuyu Bileziği", [-8, 0.4, 4], [1.4, 0.8, 1.4], STONE,
-                                                                        shape="cylinder")]
+    out += strip_all([box("Çit Sırası 1", [3, 0.9, 6], [8, 1.8, 0.8], HEDGE), box("Çit Sırası 2", [-3, 0.9, 13], [10, 1.8, 0.8], HEDGE),
+                      box("Çit Sırası 3", [7, 0.9, 12], [0.8, 1.8, 6], HEDGE)])
+    out += [prop("Çit Sırası 1 Yaprakları", "hedge_800", [3, 0, 6], color=HEDGE, texture="grass"),
+            prop("Çit Sırası 2 Yaprakları", "hedge_1000", [-3, 0, 13], color=HEDGE, texture="grass"),
+            prop("Çit Sırası 3 Yaprakları", "hedge_600", [7, 0, 12], yaw=90, color=HEDGE, texture="grass")]
+    out += [visual("Taş Yol", [-2, 0.01, 5], [1.2, 0.02, 10], STONE),
+            stripped(box("Kuyu Bileziği", [-8, 0.4, 4], [1.4, 0.8, 1.4], STONE, shape="cylinder")),
+            prop("Kuyu Bileziği Gövde", "well", [-8, 0, 4], yaw=30, color=STONE, texture="brick")]
     return out
 
 
@@ -42,8 +49,10 @@ def shed():
     keys["parts"][2]["AltyaziVarMi"] = False
     del keys["parts"][2]["AdetliAltyazi"]
     bench = dresser("Saksı Tezgahı", [-9.6, 0, 17.5], 90, [[], [keys]], width=1.2, depth=0.55, color=[0.3, 0.22, 0.15])
-    pots = [box(f"Saksı {i + 1}", [-7 + 0.5 * i, 0.2, 19.6], [0.35, 0.4, 0.35], [0.45, 0.22, 0.12], shape="cylinder")
+    pots = [stripped(box(f"Saksı {i + 1}", [-7 + 0.5 * i, 0.2, 19.6], [0.35, 0.4, 0.35], [0.45, 0.22, 0.12], shape="cylinder"))
             for i in range(3)]
+    pots += [prop(f"Saksı {i + 1} Gövde", "flower_pot", [-7 + 0.5 * i, 0, 19.6], yaw=70 * i, color=[0.45, 0.22, 0.12],
+                  texture="concrete") for i in range(3)]
     return out + bench + pots + [flicker(point_lamp("Kulübe Ampulü", [-7.5, 2.1, 17.5], intensity=1.8, range_=5.0),
                                          (0.1, 0.06, 0.03), frequency=0.8)]
 

@@ -5,7 +5,8 @@
 # pick-up ray TipIndex 4, counted 0/2) opens the niche behind it, and stepping into each niche
 # counts (TetikliObjeler). With both niches found, the little door behind the bed lets the
 # father through to his daughter's voice: the last night (chapter 10).
-from geometry import (WOOD, WOOD_DARK, box, visual, figure_mesh, room, point_lamp, cold_spot, trigger, player, ambience, pulse,
+from geometry import (prop, model, group, cabinet, stripped, strip_all, WOOD, WOOD_DARK, box, visual, figure_mesh, room,
+                      point_lamp, cold_spot, trigger, player, ambience, pulse,
                       flicker)
 from kit import opening, exit_door
 
@@ -22,9 +23,12 @@ def shell():
 
 
 def furniture():
-    bed = [box("Hilde'nin Yatağı", [1.2, 0.3, 6.6], [2.0, 0.6, 2.2], [0.35, 0.2, 0.2]),
-           box("Yatak Başı", [1.2, 0.8, 7.8], [2.0, 1.6, 0.15], WOOD_DARK)]
-    dresser = box("Şifonyer", [-3.0, 0.5, 7.5], [1.4, 1.0, 0.5], WOOD_DARK)
+    bed = strip_all([box("Hilde'nin Yatağı", [1.2, 0.3, 6.6], [2.0, 0.6, 2.2], [0.35, 0.2, 0.2]),
+                     box("Yatak Başı", [1.2, 0.8, 7.8], [2.0, 1.6, 0.15], WOOD_DARK)])
+    bed.append(prop("Hilde'nin Yatağı Gövde", "bed", [1.2, 0, 6.6], color=[0.35, 0.2, 0.2], texture="fabric",
+                    scale=[2.0, 1.1, 1.1]))
+    dresser = [stripped(box("Şifonyer", [-3.0, 0.5, 7.5], [1.4, 1.0, 0.5], WOOD_DARK)),
+               cabinet("Şifonyer", [-3.0, 0, 7.5], 180, [1.4, 1.0, 0.5], drawers=3)]
     spin = {"name": "spin", "length": 3, "loop": True, "animatesRotation": True,
             "keys": [{"time": 0, "euler": [0, 0, 0]}, {"time": 1.5, "euler": [0, 180, 0]}, {"time": 3, "euler": [0, 360, 0]}]}
     dancer = {"name": "Müzik Kutusu Balerini", "position": [-3.0, 1.12, 7.4],
@@ -34,17 +38,22 @@ def furniture():
               "children": [figure_mesh("Balerin", "woman", [0, 0, 0], 0.2, [0.9, 0.85, 0.85]),
                            visual("Balerin Eteği", [0, 0.11, 0], [0.1, 0.015, 0.1], [0.9, 0.7, 0.75], shape="cylinder")]}
     box_ = box("Müzik Kutusu", [-3.0, 1.06, 7.4], [0.3, 0.12, 0.2], [0.5, 0.3, 0.2])
-    wardrobe = [box("Hilde'nin Dolabı", [-3.3, 1.0, 1.0], [1.2, 2.0, 0.7], WOOD_DARK)]
+    # Shut: two leaves just inside the front, behind the one that knocks.
+    wardrobe = [stripped(box("Hilde'nin Dolabı", [-3.3, 1.0, 1.0], [1.2, 2.0, 0.7], WOOD_DARK)),
+                group("Hilde'nin Dolabı Görünüşü",
+                      [model("Hilde'nin Dolabı Gövde", "wardrobe", [0, 0, 0], [1, 1, 0.7 / 0.6], WOOD_DARK)] +
+                      [model(f"Hilde'nin Dolabı Kapak {side}", "cabinet_leaf", [x, 1.0, 0.33], [0.59 / 0.6, 1.84 / 1.85, 1],
+                             WOOD_DARK) for side, x in (("Sol", -0.3), ("Sağ", 0.3))], [-3.3, 0, 1.0])]
     shake = {"name": "knock", "length": 1.4, "animatesRotation": True,
              "keys": [{"time": 0, "euler": [0, 0, 0]}, {"time": 0.1, "euler": [0, -6, 0]}, {"time": 0.25, "euler": [0, 0, 0]},
                       {"time": 0.45, "euler": [0, -8, 0]}, {"time": 0.6, "euler": [0, 0, 0]}, {"time": 1.4, "euler": [0, 0, 0]}]}
     knock = {"name": "Dolap Vuruşu", "active": False,
              "parts": [{"type": "Animator", "states": [{"name": "Knock", "clip": "knock"}], "clips": [shake]},
                        {"type": "AudioSource", "clip": "sounds/knock.wav", "playOnLoad": True, "spatial": True}],
-             "children": [visual("Dolap Kapağı", [0.55, 0, 0], [1.1, 1.9, 0.04], WOOD)]}
+             "children": [model("Dolap Kapağı", "cabinet_leaf", [0.55, 0, 0], [1.1 / 0.6, 1.9 / 1.85, 0.04 / 0.03], WOOD)]}
     knocker = {"name": "Dolap Kapağı Yeri", "position": [-3.85, 1.0, 1.36],
                "parts": [{"type": "AnimasyonLoop", "HildeAttack": "Dolap Vuruşu"}]}
-    return bed + [dresser, box_, dancer] + wardrobe + [knock, knocker]
+    return bed + dresser + [box_, dancer] + wardrobe + [knock, knocker]
 
 
 def mirror(name, side):
