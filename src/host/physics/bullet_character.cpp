@@ -41,15 +41,31 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
   const Entity& self_;
 };
 
-// The deepest overlap of the capsule with a solid shape.
+// Whether an object's own box (which holds its shape whole) and the box lo..hi overlap by less
+// than `depth` on some axis, or not at all: the two shapes then overlap by less than that.
+bool shallowOverlap(const btCollisionObject& o, const btVector3& lo, const btVector3& hi, float depth) {
+  btVector3 olo, ohi;
+  o.getCollisionShape()->getAabb(o.getWorldTransform(), olo, ohi);
+  for (int i = 0; i < 3; ++i)
+    if (olo[i] > hi[i] - depth || ohi[i] < lo[i] + depth) return true;
+  return false;
+}
+
+// The deepest overlap of the capsule with a solid shape. Only an overlap deeper than the skin
+// moves the capsule, so a shape whose box reaches less than half a skin into the capsule's
+// (the floor it stands on, a wall it leans on) is passed over without a contact test: the
+// broad phase pads every box by the contact threshold and would hand it over in every frame.
 struct DeepestContact : btCollisionWorld::ContactResultCallback {
   DeepestContact(const btCollisionObject* self, const Entity& owner) : self_(self), owner_(owner) {
     m_collisionFilterGroup = kQuery;
     m_collisionFilterMask = kStatic | kBody;
+    self->getCollisionShape()->getAabb(self->getWorldTransform(), lo_, hi_);
   }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return ContactResultCallback::needsCollision(proxy) && !ownedBy(proxy, owner_);
+    if (!ContactResultCallback::needsCollision(proxy) || ownedBy(proxy, owner_)) return false;
+    return !shallowOverlap(*static_cast<const btCollisionObject*>(proxy->m_clientObject), lo_, hi_, 0.5f * kSkin);
   }
+  btVector3 lo_, hi_;
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                            const btCollisionObjectWrapper*, int, int) override {
     const float d = cp.getDistance();
