@@ -163,6 +163,27 @@ TEST_F(CharacterTest, PushesOutOfAWallItWasPlacedInto) {
   EXPECT_LT(player->position().z, -character->radius + 0.01f);
 }
 
+// Only an overlap deeper than the skin moves the capsule, however shallow beyond it.
+TEST_F(CharacterTest, PushedOutOfAnOverlapJustDeeperThanTheSkinOnly) {
+  struct Case {
+    float overlap;
+    bool pushed;
+  };
+  for (const Case c : {Case{0.012f, true}, Case{0.007f, true}, Case{0.002f, false}}) {
+    SCOPED_TRACE(c.overlap);
+    standAt({0, 0, 0});
+    steps(2);
+    const float z = player->position().z;
+    Entity& wall = block("Wall", {0, 1, z + character->radius + 0.2f - c.overlap}, {4, 2, 0.4f});
+    steps(1);
+    if (c.pushed)
+      EXPECT_LT(player->position().z, z - c.overlap + 0.003f);
+    else
+      EXPECT_NEAR(player->position().z, z, 1e-5f);
+    wall.destroyPart(*wall.get<CollisionShape>());
+  }
+}
+
 TEST_F(CharacterTest, LooksAtAPointAndFindsTheAxisTowardIt) {
   character->lookAt(view->position() + Vec3(5, 5, 5));
   EXPECT_NEAR(player->forward().x, std::sqrt(0.5f), 1e-3);
