@@ -146,6 +146,18 @@ void settle(Level& level) {
   for (int i = 0; i < 50; ++i) level.world().step(0.02f);
 }
 
+// The player alone on the tiled floor, standing still or walking (and turning) across it: the
+// sweeps and the overlap test that move the capsule, one physics step per iteration.
+void BM_CharacterStep(benchmark::State& state) {
+  Level level;
+  level.statics();
+  level.player();
+  if (state.range(0) == 0) level.host->input.heldMove = {0, 0};
+  settle(level);
+  for (auto _ : state) level.world().step(0.02f);
+}
+BENCHMARK(BM_CharacterStep)->ArgName("walking")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // Rays across the level that end on a pillar, a tile or nothing within reach.
 const Ray kRays[] = {
     {{-49, 3, -49}, {1, -0.05f, 0.7f}},
