@@ -45,9 +45,9 @@ def shell():
             box("Merdiven Boşluğu", [2.5, -0.5, 0.4], [4.6, 0.2, 0.6], WOOD_DARK),
             # the beds along the far wall, head to head in the middle: from the door one sees
             # the sleepers side on, their faces close together
-            prop("Çocuk Yatağı", "bed", CHILD_BED, yaw=270, color=[0.5, 0.35, 0.4],
+            prop("Çocuk Yatağı", "bed", CHILD_BED, yaw=90, color=[0.5, 0.35, 0.4],
                  collider=([1.1, 0.6, 2.0], [0, 0.3, 0])),
-            prop("Büyük Yatak", "bed", BIG_BED, yaw=90, color=[0.35, 0.3, 0.3], texture="fabric", scale=[1.6, 1, 0.9],
+            prop("Büyük Yatak", "bed", BIG_BED, yaw=270, color=[0.35, 0.3, 0.3], texture="fabric", scale=[1.6, 1, 0.9],
                  collider=([1.6, 0.6, 1.8], [0, 0.3, 0])),
             *asleep("Uyuyan Karımız", "woman", 1.62, [0.7, 0.6, 0.55], BIG_BED, 90, [1.6, 1, 0.9], 0.6,
                     [0.55, 0.5, 0.6]),
