@@ -34,7 +34,8 @@ def hall():
                                    visual("Ön Kapı Zincir", [0.3, 1.2, 0.17], [0.04, 0.5, 0.02], [0.3, 0.3, 0.32])],
                        [0, 0, 0])
     rug = visual("Hol Halısı", [0, 0.005, 6], [1.3, 0.01, 8], [0.22, 0.07, 0.06])
-    portrait = visual("Hilde Portresi", [-1.38, 1.7, 6], [0.04, 0.8, 0.6], [0.12, 0.1, 0.08])
+    portrait = model("Hilde Portresi", "picture_frame", [-1.38, 1.7, 6], [0.6, 0.8, 1.0], [0.12, 0.1, 0.08],
+                     rotation=[0, 90, 0])
     portrait_face = visual("Hilde Portresi Yüz", [-1.35, 1.75, 6], [0.01, 0.3, 0.22], [0.55, 0.5, 0.45])
     console = [stripped(box("Hol Konsolu", [1.25, 0.4, 5.5], [0.4, 0.8, 1.0], WOOD_DARK)),
                cabinet("Hol Konsolu", [1.25, 0, 5.5], 270, [1.0, 0.8, 0.4], drawers=2)]
