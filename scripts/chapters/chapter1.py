@@ -34,7 +34,8 @@ def hall():
                                    visual("Ön Kapı Zincir", [0.3, 1.2, 0.17], [0.04, 0.5, 0.02], [0.3, 0.3, 0.32])],
                        [0, 0, 0])
     rug = visual("Hol Halısı", [0, 0.005, 6], [1.3, 0.01, 8], [0.22, 0.07, 0.06])
-    portrait = visual("Hilde Portresi", [-1.38, 1.7, 6], [0.04, 0.8, 0.6], [0.12, 0.1, 0.08])
+    portrait = model("Hilde Portresi", "picture_frame", [-1.38, 1.7, 6], [0.6, 0.8, 1.0], [0.12, 0.1, 0.08],
+                     rotation=[0, 90, 0])
     portrait_face = visual("Hilde Portresi Yüz", [-1.35, 1.75, 6], [0.01, 0.3, 0.22], [0.55, 0.5, 0.45])
     console = [stripped(box("Hol Konsolu", [1.25, 0.4, 5.5], [0.4, 0.8, 1.0], WOOD_DARK)),
                cabinet("Hol Konsolu", [1.25, 0, 5.5], 270, [1.0, 0.8, 0.4], drawers=2)]
@@ -104,9 +105,10 @@ def bedroom():
     letters = visual("Eski Mektuplar", [-0.1, -0.08, 0], [0.25, 0.03, 0.18], [0.6, 0.56, 0.45])
     chest = dresser("Şifonyer", [6.62, 0, 7.2], 270, [[letters], [key], []])
     return chest + [
-        box("Şifonyer Lambası Ayak", [6.62, 0.98, 7.45], [0.1, 0.22, 0.1], BRASS),
-        visual("Şifonyer Lambası Şapka", [6.62, 1.14, 7.45], [0.26, 0.16, 0.26], [0.5, 0.4, 0.3],
-               emission=[0.32, 0.18, 0.07], shape="cylinder"),
+        stripped(box("Şifonyer Lambası Ayak", [6.62, 0.98, 7.45], [0.1, 0.22, 0.1], BRASS)),
+        prop("Şifonyer Lambası Gövde", "lamp_base", [6.62, 0.87, 7.45], color=BRASS),
+        model("Şifonyer Lambası Şapka", "lamp_shade", [6.62, 1.06, 7.45], [1, 1, 1], [0.5, 0.4, 0.3],
+              emission=[0.32, 0.18, 0.07], texture="fabric"),
         point_lamp("Şifonyer Lambası", [5.9, 1.3, 7.45], color=(1.0, 0.68, 0.4), intensity=3.0, range_=4.5, bulb=False),
         point_lamp("Yatak Odası Lambası", [4.2, 2.55, 8.5], color=(0.95, 0.7, 0.5), intensity=2.2, range_=6.5),
         prop("Yatak", "bed", [5.9, 0, 10.4], color=WOOD_DARK, scale=[1.5, 1, 1.05], collider=([1.5, 0.5, 2.1], [0, 0.25, 0])),

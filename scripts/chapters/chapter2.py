@@ -20,8 +20,10 @@ def shell():
     steps.append(box("Merdiven Sahanlığı", [0, 1.2, -3.85], [1.6, 2.4, 0.5], WOOD_DARK))
     top_door = leaf_mesh("Bodrum Üst Kapısı", [0, 3.5, -4.08], [1.0, 2.2, 0.05], WOOD_DARK)
     steps.append(handle_mesh("Bodrum Üst Kapısı Kolu", [0.38, 3.4, -4.08]))
-    pillars = [box(f"Direk {i + 1}", [x, 1.3, z], [0.4, 2.6, 0.4], [0.22, 0.22, 0.23])
-               for i, (x, z) in enumerate([(-2, 4), (2, 4), (-2, 7.5), (2, 7.5)])]
+    spots = [(-2, 4), (2, 4), (-2, 7.5), (2, 7.5)]
+    pillars = [stripped(box(f"Direk {i + 1}", [x, 1.3, z], [0.4, 2.6, 0.4], [0.22, 0.22, 0.23])) for i, (x, z) in enumerate(spots)]
+    pillars += [prop(f"Direk {i + 1} Taşları", "pillar", [x, 0, z], color=[0.22, 0.22, 0.23], texture="brick")
+                for i, (x, z) in enumerate(spots)]
     return out + steps + [top_door] + pillars
 
 

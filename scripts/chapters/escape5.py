@@ -21,7 +21,8 @@ def shell():
             prop("Pompa Gövde", "pump", [3.6, 0, 10.6], yaw=180, color=[0.25, 0.27, 0.26], texture="rust"),
             stripped(box("Boru Hattı", [-4.6, 2.6, 6], [0.3, 0.3, 11], [0.3, 0.22, 0.16])),
             prop("Boru Hattı Gövde", "pipe_1100", [-4.6, 2.6, 6], color=[0.3, 0.22, 0.16], texture="rust"),
-            box("Merdiven Sahanlığı", [-3.5, 0.6, 1.0], [2.0, 1.2, 1.6], WOOD_DARK)]
+            stripped(box("Merdiven Sahanlığı", [-3.5, 0.6, 1.0], [2.0, 1.2, 1.6], WOOD_DARK)),
+            prop("Merdiven Sahanlığı Tahtaları", "platform", [-3.5, 0, 1.0], color=WOOD_DARK)]
     return out
 
 

@@ -23,7 +23,8 @@ def yard():
         out += [stripped(box(f"Mezar Taşı {i + 1}", [x, 0.5, z + 0.9], [0.8, 1.0, 0.15], [0.35, 0.35, 0.36])),
                 prop(f"Mezar Taşı {i + 1} Gövde", "gravestone", [x, 0, z + 0.9], yaw=180, color=[0.35, 0.35, 0.36],
                      texture="concrete"),
-                box(f"Mezar {i + 1}", [x, 0.1, z], [0.9, 0.2, 1.7], [0.2, 0.19, 0.17])]
+                stripped(box(f"Mezar {i + 1}", [x, 0.1, z], [0.9, 0.2, 1.7], [0.2, 0.19, 0.17])),
+                prop(f"Mezar {i + 1} Taşı", "grave", [x, 0, z], color=[0.2, 0.19, 0.17], texture="concrete")]
     old = [(-5.5, 8), (5.5, 9.5), (-1.5, 15), (1.8, 2.5), (-5.5, 15.5)]
     out += [stripped(box(f"Eski Taş {i + 1}", [x, 0.35, z], [0.5, 0.7, 0.12], [0.3, 0.3, 0.31])) for i, (x, z) in enumerate(old)]
     out += [prop(f"Eski Taş {i + 1} Gövde", "gravestone", [x, 0, z], yaw=180 + (-8, 5, 12, -4, 7)[i],

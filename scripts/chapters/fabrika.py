@@ -39,7 +39,8 @@ def shell():
             box("Fırın Dolabı Sol", [8.6, 1.25, 13.3], [1.2, 2.5, 0.1], RUST),
             box("Fırın Dolabı Sağ", [8.6, 1.25, 14.7], [1.2, 2.5, 0.1], RUST),
             box("Fırın Dolabı Tavan", [8.6, 2.5, 14], [1.2, 0.1, 1.4], RUST),
-            box("Fırın Izgarası", [8.35, 1.1, 14], [0.06, 2.2, 1.0], [0.08, 0.08, 0.08]),
+            stripped(box("Fırın Izgarası", [8.35, 1.1, 14], [0.06, 2.2, 1.0], [0.08, 0.08, 0.08])),
+            prop("Fırın Izgarası Çubukları", "grate", [8.35, 1.1, 14], yaw=90, color=[0.08, 0.08, 0.08], texture="none"),
             visual("Fırın Közleri", [9.15, 0.9, 14], [0.05, 1.2, 1.0], [0.4, 0.08, 0.0], emission=[2.2, 0.6, 0.05])]
     return out
 

@@ -1,7 +1,7 @@
 # Nightmare chapter 1, "11-Kabus": a street of the same house front repeated in red fog. The
 # key of the street door lies on a pedestal in an alcove; the door swings open once it is
 # found, and walking on toward the white door beyond wakes the player into the escape chapter.
-from geometry import (chapter_message, narration, STONE, WOOD_DARK, box, visual, room, door_shape, door_leaf, hinge_for, group, point_lamp,
+from geometry import (prop, stripped, chapter_message, narration, STONE, WOOD_DARK, box, visual, room, door_shape, door_leaf, hinge_for, group, point_lamp,
                       cold_spot, trigger, player, ambience, ads, splash, pulse)
 
 SETTINGS = {"ambient": [0.08, 0.03, 0.035], "fogColor": [0.09, 0.015, 0.02], "fogDensity": 0.11}
@@ -33,7 +33,8 @@ def key_and_door():
                                emission=[0.6, 0.55, 0.5], shape="cylinder"),
                         visual("Rüya Anahtarı Gövde", [0.05, 0, 0], [0.2, 0.02, 0.035], [0.9, 0.85, 0.8],
                                emission=[0.6, 0.55, 0.5])]}
-    pedestal = box("Kaide", [-4.2, 0.55, 6.0], [0.5, 1.1, 0.5], STONE)
+    pedestal = [stripped(box("Kaide", [-4.2, 0.55, 6.0], [0.5, 1.1, 0.5], STONE)),
+                prop("Kaide Taşı", "pedestal", [-4.2, 0, 6.0], color=STONE, texture="concrete", scale=[0.5, 1.1, 0.5])]
     leaf = {"name": "Sokak Kapısı", "tag": "DreamSokakKapısı",
             "parts": [door_shape(), {"type": "AudioSource", "spatial": True},
                       {"type": "OutlineHighlight", "color": [0.9, 0.2, 0.15, 1]},
@@ -41,7 +42,7 @@ def key_and_door():
                        "sesler": ["sounds/door_creak.wav", "sounds/door_locked.wav"]}],
             "children": door_leaf("Sokak Kapısı", [0.3, 0.08, 0.07])}
     door = group("Sokak Kapısı Menteşe", [leaf], hinge_for([0, 0, 12], 180), [-90, 180, 0])
-    return [key, pedestal, door]
+    return [key] + pedestal + [door]
 
 
 def wake_gate():

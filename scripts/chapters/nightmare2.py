@@ -4,7 +4,7 @@
 # the stabbing that ends the dream. Behind the sixth door a shadow grows while the player is
 # near and, once grown, hunts and kills: the fail panel.
 import figure_poses as fp
-from geometry import (prop, figure_mesh, chapter_message, STONE, WOOD, box, visual, room, point_lamp, cold_spot, player, ambience,
+from geometry import (prop, stripped, figure_mesh, chapter_message, STONE, WOOD, box, visual, room, point_lamp, cold_spot, player, ambience,
                       ads, splash, flicker, pulse)
 from nightmare_parts import (fail_panel, dream_door, wall_writings, shadow_body, chaser_animator)
 
@@ -34,7 +34,8 @@ def hallway():
     out += room("Gölge Odası", 1.5, 4.5, 17.3, 19.7, height=2.6, floor=FLOOR, walls=[0.12, 0.08, 0.08], skip=("W",))
     out += [prop("Mutfak Masası", "table", [4.2, 0, 12.5], color=WOOD, scale=[1, 0.8 / 0.785, 1],
                  collider=([1.4, 0.8, 0.8], [0, 0.4, 0])),
-            box("Kaide", [0, 0.25, 23.3], [1.6, 0.5, 0.8], STONE)]
+            stripped(box("Kaide", [0, 0.25, 23.3], [1.6, 0.5, 0.8], STONE)),
+            prop("Kaide Taşı", "pedestal", [0, 0, 23.3], color=STONE, texture="concrete", scale=[1.6, 0.5, 0.8])]
     return out
 
 

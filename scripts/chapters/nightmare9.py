@@ -6,7 +6,7 @@
 # (PlayerFollowTetik, FollowPlayer) and screams once when looked in the face. Three things of
 # the real family are hidden in the house's drawers and cupboards (ToplanabilenNesneler,
 # counted 0/3); with all three the front door lets the father out: chapter 10.
-from geometry import (figure_mesh, PLASTER, PLASTER_DARK, WOOD_DARK, visual, room, door_gap, dresser, wardrobe, point_lamp,
+from geometry import (model, figure_mesh, PLASTER, PLASTER_DARK, WOOD_DARK, visual, room, door_gap, dresser, wardrobe, point_lamp,
                       cold_spot, trigger, player, held_item, ambience, flicker)
 from kit import opening, exit_door
 
@@ -25,7 +25,8 @@ def shell():
 def portrait():
     def picture(name, face_color):
         return {"name": name, "position": [-4.2, 1.7, 5.88],
-                "children": [visual(f"{name} Çerçeve", [0, 0, 0], [1.2, 0.9, 0.04], WOOD_DARK),
+                "children": [model(f"{name} Çerçeve", "picture_frame", [0, 0, 0], [1.2, 0.9, 1.0], WOOD_DARK,
+                                   rotation=[0, 180, 0]),
                              visual(f"{name} Karımız", [-0.3, -0.05, -0.03], [0.2, 0.45, 0.01], [0.75, 0.65, 0.6]),
                              visual(f"{name} Kızımız", [0.0, -0.15, -0.03], [0.15, 0.3, 0.01], [0.8, 0.7, 0.65]),
                              visual(f"{name} Baba", [0.3, -0.02, -0.03], [0.22, 0.5, 0.01], face_color)]}

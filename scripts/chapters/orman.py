@@ -85,7 +85,8 @@ def scares():
                 "children": [visual("Salıncak İp Sol", [-0.3, -1.2, 0], [0.02, 2.4, 0.02], [0.3, 0.26, 0.2]),
                              visual("Salıncak İp Sağ", [0.3, -1.2, 0], [0.02, 2.4, 0.02], [0.3, 0.26, 0.2]),
                              visual("Salıncak Oturak", [0, -2.4, 0], [0.8, 0.05, 0.3], WOOD)]})
-    out.append(box("Salıncak Dalı", [3.4, 3.45, 24], [1.6, 0.15, 0.15], BARK, solid=False))
+    out.append(stripped(box("Salıncak Dalı", [3.4, 3.45, 24], [1.6, 0.15, 0.15], BARK, solid=False)))
+    out.append(prop("Salıncak Dalı Gövde", "bough", [3.4, 3.45, 24], color=BARK, texture="bark"))
     out.append(trigger("Salıncak Tetiği", [0, 1, 23], [4.4, 2, 0.8], {"type": "AnimOnOffTrigger", "Obje": "Salıncak"}))
     # Eyes open in the dark to the left.
     out.append({"name": "Kırmızı Gözler", "active": False, "position": [-4.6, 1.7, 31],

@@ -6,7 +6,7 @@
 # stands behind him once he has passed it (ArkanaBakTuzakScript) and is gone, with the house
 # number, when he turns at the stairs (ArkanaBakTuzakScript2). His hands come back a moment
 # after he arrives (EllerSonradanGelsin).
-from geometry import (prop, cabinet, stripped, figure_mesh, PLASTER_DARK, WOOD_DARK, BRASS, box, visual, room, door_gap, point_lamp, cold_spot, trigger,
+from geometry import (prop, cabinet, stripped, strip_all, figure_mesh, PLASTER_DARK, WOOD_DARK, BRASS, box, visual, room, door_gap, point_lamp, cold_spot, trigger,
                       player, ambience, flicker, pulse)
 from kit import opening, exit_door
 
@@ -14,8 +14,9 @@ SETTINGS = {"ambient": [0.07, 0.07, 0.09], "fogColor": [0.01, 0.01, 0.016], "fog
 
 
 def shell():
-    out = [box("Veranda", [0, -0.1, 1.5], [5, 0.2, 3], [0.25, 0.2, 0.15]),
-           box("Veranda Çatısı", [0, 3.1, 1.5], [5, 0.2, 3], WOOD_DARK)]
+    out = strip_all([box("Veranda", [0, -0.1, 1.5], [5, 0.2, 3], [0.25, 0.2, 0.15]),
+                     box("Veranda Çatısı", [0, 3.1, 1.5], [5, 0.2, 3], WOOD_DARK)])
+    out.append(prop("Veranda Gövde", "veranda", [0, 0, 1.5], color=[0.25, 0.2, 0.15], texture="wood"))
     out += room("Dönüş Holü", -1.5, 1.5, 3, 15, gaps={"S": [door_gap(0)], "W": [door_gap(8.5)], "E": [door_gap(8.5)],
                                                      "N": [door_gap(0)]})
     out += room("Yatak Odası", -6, -1.5, 6, 11, skip=("E",), walls=[0.27, 0.25, 0.24])

@@ -65,7 +65,8 @@ def mirror(name, side):
                                      {"type": "AudioSource", "clip": "sounds/door_creak.wav", "spatial": True},
                                      {"type": "CornerRotater", "RotateYValue": -90 * side, "smooth": 2.0,
                                       "sesler": ["sounds/door_creak.wav"], "Corner": f"{name} Menteşe"}],
-                           "children": [visual(f"{name} Çerçeve", [0, 0, 0], [0.1, 2.2, 1.0], WOOD_DARK),
+                           "children": [model(f"{name} Çerçeve", "picture_frame", [0, 0, 0], [1.0, 2.2, 2.0],
+                                              WOOD_DARK, rotation=[0, 90 if side < 0 else 270, 0]),
                                         visual(f"{name} Cam", [0.06 * -side, 0, 0], [0.01, 2.0, 0.85],
                                                [0.55, 0.6, 0.65], emission=[0.05, 0.06, 0.07])]}]}
     niche = trigger(f"{name} Nişi", [x + 0.8 * side, 1, 4.0], [0.8, 2, 1.2],

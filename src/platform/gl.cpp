@@ -61,6 +61,39 @@ GLuint program(const char* vertexSource, const char* fragmentSource, const std::
   return p;
 }
 
+namespace {
+
+bool softwareRasterizer() {
+  static const bool software = [] {
+    const auto* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = r ? r : "";
+    for (const char* s : {"llvmpipe", "softpipe", "SwiftShader"})
+      if (name.find(s) != std::string::npos) return true;
+    return false;
+  }();
+  return software;
+}
+
+float mostAnisotropy() {
+  static const float most = [] {
+    float m = 1;
+    if (!softwareRasterizer() &&
+        (hasExtension("GL_EXT_texture_filter_anisotropic") || hasExtension("GL_ARB_texture_filter_anisotropic")))
+      glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &m);
+    return m;
+  }();
+  return most;
+}
+
+}  // namespace
+
+void setMipFiltering(GLuint sampler, int anisotropy) {
+  glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER,
+                      anisotropy >= 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+  if (const float most = mostAnisotropy(); most > 1)
+    glSamplerParameterf(sampler, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::clamp(static_cast<float>(anisotropy), 1.0f, most));
+}
+
 bool hasExtension(const char* name) {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> out;

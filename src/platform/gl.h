@@ -18,6 +18,13 @@ int errorCount();
 // Whether the current context offers an extension (read once per process).
 bool hasExtension(const char* name);
 
+// Sets a mip-mapped sampler's filtering for a quality level's anisotropy: 0 reads one mip level,
+// 1 blends two, above 1 filters anisotropically up to that many samples where the context
+// can. A software rasterizer (llvmpipe, softpipe, SwiftShader) gets no anisotropic filtering:
+// there it multiplies the cost of every grazing surface (an open forest floor took a frame
+// from 20 ms to 275 ms at 1280x720), where a GPU does it for next to nothing.
+void setMipFiltering(GLuint sampler, int anisotropy);
+
 // Compiles and links a program; throws std::runtime_error with the log on failure.
 GLuint program(const char* vertexSource, const char* fragmentSource, const std::string& name);
 

@@ -133,14 +133,7 @@ GLuint ScenePass::textSampler(const QualitySettings& q) {
   if (q.anisotropy != textSamplerAnisotropy_) {
     textSamplerAnisotropy_ = q.anisotropy;
     // As the material sampler: the lowest level reads one mip level, bilinearly.
-    glSamplerParameteri(textSampler_, GL_TEXTURE_MIN_FILTER,
-                        q.anisotropy >= 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
-    float most = 1;
-    if (gl::hasExtension("GL_EXT_texture_filter_anisotropic") || gl::hasExtension("GL_ARB_texture_filter_anisotropic"))
-      glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
-    if (most > 1)
-      glSamplerParameterf(textSampler_, GL_TEXTURE_MAX_ANISOTROPY_EXT,
-                          std::clamp(static_cast<float>(q.anisotropy), 1.0f, most));
+    gl::setMipFiltering(textSampler_, q.anisotropy);
   }
   return textSampler_;
 }

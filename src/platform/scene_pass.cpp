@@ -228,14 +228,7 @@ GLuint ScenePass::materialSampler(const QualitySettings& q) {
   }
   if (q.anisotropy != samplerAnisotropy_) {
     samplerAnisotropy_ = q.anisotropy;
-    glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER,
-                        q.anisotropy >= 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
-    float most = 1;
-    if (gl::hasExtension("GL_EXT_texture_filter_anisotropic") || gl::hasExtension("GL_ARB_texture_filter_anisotropic"))
-      glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
-    if (most > 1)
-      glSamplerParameterf(sampler_, GL_TEXTURE_MAX_ANISOTROPY_EXT,
-                          std::clamp(static_cast<float>(q.anisotropy), 1.0f, most));
+    gl::setMipFiltering(sampler_, q.anisotropy);
   }
   return sampler_;
 }
