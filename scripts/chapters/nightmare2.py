@@ -139,5 +139,10 @@ def build():
     entities += hallway() + doors() + [knife()] + hilde() + [shadow()] + lights()
     entities += wall_writings("Duvar Yazıları", WRITING_SPOTS)
     entities.append(player([0, 0, 1.0], 0, pick_up=2))
+    # The stabbing takes the player away; this view, below the player's, then shows Hilde's
+    # recoil from where the player stood, instead of a black screen.
+    entities.append({"name": "Bitiş Kamerası", "position": [0.35, 1.55, 20.9], "rotation": [0, 0, 0],
+                     "parts": [{"type": "Camera", "fieldOfView": 58, "farPlane": 40, "depth": -1,
+                                "background": [0, 0, 0]}]})
     entities += sounds()
     return SETTINGS, entities
