@@ -9,7 +9,7 @@ from geometry import (prop, stripped, WOOD, WOOD_DARK, STONE, box, visual, room,
 from family1 import the_player, scene_camera, figure, staged, moving, shake, struggling, struggle_hint, hint_fields, leaving
 from kit import opening, exit_door
 
-SETTINGS = {"ambient": [0.05, 0.05, 0.065], "fogColor": [0.012, 0.012, 0.018], "fogDensity": 0.07}
+SETTINGS = {"ambient": [0.065, 0.065, 0.085], "fogColor": [0.012, 0.012, 0.018], "fogDensity": 0.07}
 
 
 def nave():
@@ -89,7 +89,7 @@ def build():
                                   bulb=False), (0.3, 0.05, 0.04), rate=0.3),
                  point_lamp("Giriş Lambası", [0, 3.0, 2], color=(1.0, 0.7, 0.45), intensity=1.6, range_=8),
                  # a votive candle by the confessional, where she waits
-                 point_lamp("Hücre Mumu", [-2.2, 0.9, 8.3], color=(1.0, 0.62, 0.35), intensity=1.8, range_=4, bulb=False),
+                 point_lamp("Hücre Mumu", [-2.2, 0.9, 8.3], color=(1.0, 0.62, 0.35), intensity=2.2, range_=5, bulb=False),
                  cold_spot("Ay Işığı", [0, 4.8, 8], intensity=2.0, range_=9, angle=75)]
     p = the_player()
     p["position"] = [0, 0.9, 0.8]
