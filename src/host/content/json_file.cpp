@@ -146,34 +146,6 @@ class QuickReader {
     }
   }
 
-  // One well-formed UTF-8 sequence of two to four bytes (no overlong forms, no surrogates).
-  bool multiByte(std::string& out) {
-    const auto b0 = static_cast<unsigned char>(*p_);
-    int n;
-    unsigned char lo = 0x80, hi = 0xBF;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-      n = 1;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-      n = 2;
-      if (b0 == 0xE0) lo = 0xA0;
-      if (b0 == 0xED) hi = 0x9F;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-      n = 3;
-      if (b0 == 0xF0) lo = 0x90;
-      if (b0 == 0xF4) hi = 0x8F;
-    } else {
-      return false;
-    }
-    if (end_ - p_ < n + 1) return false;
-    for (int i = 1; i <= n; ++i) {
-      const auto b = static_cast<unsigned char>(p_[i]);
-      if (b < (i == 1 ? lo : 0x80) || b > (i == 1 ? hi : 0xBF)) return false;
-    }
-    out.append(p_, static_cast<std::size_t>(n + 1));
-    p_ += n + 1;
-    return true;
-  }
-
   // A string with the simple escapes; \u escapes are left to the library.
   bool string(std::string& out) {
     out.clear();
@@ -190,7 +162,7 @@ class QuickReader {
       if (c == '"') return ++p_, true;
       if (c < 0x20) return false;
       if (c >= 0x80) {
-        if (!multiByte(out)) return false;
+        if (!appendUtf8Sequence(p_, end_, out)) return false;
         continue;
       }
       if (++p_ == end_) return false;
@@ -350,6 +322,33 @@ std::string jsonShown(const json& value) {
   if (!flat) return jsonKindOf(value);
   std::string text = value.dump();
   return text.size() <= kLongest ? text : text.substr(0, kLongest) + "…";
+}
+
+bool appendUtf8Sequence(const char*& p, const char* end, std::string& out) {
+  const auto b0 = static_cast<unsigned char>(*p);
+  int n;
+  unsigned char lo = 0x80, hi = 0xBF;
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    n = 1;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    n = 2;
+    if (b0 == 0xE0) lo = 0xA0;
+    if (b0 == 0xED) hi = 0x9F;
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    n = 3;
+    if (b0 == 0xF0) lo = 0x90;
+    if (b0 == 0xF4) hi = 0x8F;
+  } else {
+    return false;
+  }
+  if (end - p < n + 1) return false;
+  for (int i = 1; i <= n; ++i) {
+    const auto b = static_cast<unsigned char>(p[i]);
+    if (b < (i == 1 ? lo : 0x80) || b > (i == 1 ? hi : 0xBF)) return false;
+  }
+  out.append(p, static_cast<std::size_t>(n + 1));
+  p += n + 1;
+  return true;
 }
 
 }  // namespace gloam

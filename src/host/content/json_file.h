@@ -22,4 +22,8 @@ std::string jsonKindOf(const nlohmann::json& value);
 // nested thousands deep is never written out).
 std::string jsonShown(const nlohmann::json& value);
 
+// Appends the well-formed UTF-8 sequence of two to four bytes at `p` (no overlong forms, no
+// surrogates) to `out` and moves `p` past it; false, with nothing moved, for anything else.
+bool appendUtf8Sequence(const char*& p, const char* end, std::string& out);
+
 }  // namespace gloam

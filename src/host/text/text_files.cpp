@@ -181,33 +181,6 @@ class FlatReader {
       out += static_cast<char>(0x80 | (cp & 0x3F));
     }
   }
-  // One well-formed UTF-8 sequence of two to four bytes (no overlong forms, no surrogates).
-  bool multiByte(std::string& out) {
-    const auto b0 = static_cast<unsigned char>(*p_);
-    int n;
-    unsigned char lo = 0x80, hi = 0xBF;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-      n = 1;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-      n = 2;
-      if (b0 == 0xE0) lo = 0xA0;
-      if (b0 == 0xED) hi = 0x9F;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-      n = 3;
-      if (b0 == 0xF0) lo = 0x90;
-      if (b0 == 0xF4) hi = 0x8F;
-    } else {
-      return false;
-    }
-    if (end_ - p_ < n + 1) return false;
-    for (int i = 1; i <= n; ++i) {
-      const auto b = static_cast<unsigned char>(p_[i]);
-      if (b < (i == 1 ? lo : 0x80) || b > (i == 1 ? hi : 0xBF)) return false;
-    }
-    out.append(p_, static_cast<std::size_t>(n + 1));
-    p_ += n + 1;
-    return true;
-  }
   bool string(std::string& out) {
     out.clear();
     if (!eat('"')) return false;
@@ -225,7 +198,7 @@ class FlatReader {
       }
       if (c < 0x20) return false;
       if (c >= 0x80) {
-        if (!multiByte(out)) return false;
+        if (!appendUtf8Sequence(p_, end_, out)) return false;
         continue;
       }
       // A backslash escape.
