@@ -153,6 +153,28 @@ void BM_RotationsEqual(benchmark::State& state) {
 BENCHMARK(BM_RotationsEqual);
 
 #ifdef GLOAM_EXE
+// Times whole `gloam run` processes with these arguments, their output thrown away.
+void timeGloamRuns(benchmark::State& state, const char* const* argv) {
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+  for (auto _ : state) {
+    pid_t pid = 0;
+    if (posix_spawn(&pid, GLOAM_EXE, &quiet, nullptr, const_cast<char**>(argv), environ) != 0) {
+      state.SkipWithError("cannot start gloam");
+      break;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("gloam run failed");
+      break;
+    }
+  }
+  posix_spawn_file_actions_destroy(&quiet);
+}
+
 // A whole headless `gloam run` of one frame of an almost empty scene: process start, the
 // engine, the shipped texts and settings, the scene, one frame, and exit.
 void BM_HeadlessRunProcess(benchmark::State& state) {
@@ -164,19 +186,7 @@ void BM_HeadlessRunProcess(benchmark::State& state) {
   std::ofstream(dir / "one.playtest") << "scene scenes/tiny.json\nend 0.001\n";
   const std::string script = (dir / "one.playtest").string(), contentDir = content.string();
   const char* argv[] = {GLOAM_EXE, "run", "--content", contentDir.c_str(), "--script", script.c_str(), nullptr};
-  posix_spawn_file_actions_t quiet;
-  posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-  for (auto _ : state) {
-    pid_t pid = 0;
-    if (posix_spawn(&pid, GLOAM_EXE, &quiet, nullptr, const_cast<char**>(argv), environ) != 0)
-      return state.SkipWithError("cannot start gloam");
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return state.SkipWithError("gloam run failed");
-  }
-  posix_spawn_file_actions_destroy(&quiet);
+  timeGloamRuns(state, argv);
   fs::remove_all(dir);
 }
 BENCHMARK(BM_HeadlessRunProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -186,19 +196,7 @@ BENCHMARK(BM_HeadlessRunProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_ShippedPlaytestProcess(benchmark::State& state, const char* name) {
   const std::string script = std::string(GLOAM_CONTENT_DIR) + "/playtests/" + name + ".playtest";
   const char* argv[] = {GLOAM_EXE, "run", "--content", GLOAM_CONTENT_DIR, "--script", script.c_str(), nullptr};
-  posix_spawn_file_actions_t quiet;
-  posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-  for (auto _ : state) {
-    pid_t pid = 0;
-    if (posix_spawn(&pid, GLOAM_EXE, &quiet, nullptr, const_cast<char**>(argv), environ) != 0)
-      return state.SkipWithError("cannot start gloam");
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return state.SkipWithError("gloam run failed");
-  }
-  posix_spawn_file_actions_destroy(&quiet);
+  timeGloamRuns(state, argv);
 }
 BENCHMARK_CAPTURE(BM_ShippedPlaytestProcess, steps_ev, "steps-ev")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_ShippedPlaytestProcess, menu, "menu")->Unit(benchmark::kMillisecond)->UseRealTime();
